@@ -1,0 +1,44 @@
+#include "app/HeadlessRuntime.h"
+
+#include "app/Catalog.h"
+#include "app/ScreenNames.h"
+
+#include <cstdlib>
+
+namespace trinca {
+
+namespace {
+DeveloperLog makeLog(const RuntimeOptions& o) {
+    if (o.ephemeral)
+        return DeveloperLog({}, o.verbose);
+    std::error_code ec;
+    std::filesystem::create_directories(o.dataFolder, ec);
+    return DeveloperLog(o.dataFolder / HeadlessRuntime::kLogFile, o.verbose);
+}
+} // namespace
+
+HeadlessRuntime::HeadlessRuntime(RuntimeOptions options)
+    : options_(std::move(options)), log_(makeLog(options_)), platform_(options_.buildKind),
+      documents_(options_.documentsFolder) {
+    auto sink = [this](std::string_view line) { log_.write(line); };
+    prefs_ = std::make_unique<SqlitePreferenceStore>(
+        options_.ephemeral ? std::filesystem::path(":memory:") : options_.dataFolder / kStoreFile,
+        sink);
+    app_ = std::make_unique<App>(
+        applicationCatalog(), Services{*prefs_, platform_, log_, documents_, options_.dataFolder},
+        screens::kArranque);
+}
+
+std::filesystem::path HeadlessRuntime::defaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "trinca";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/trinca";
+    return std::filesystem::temp_directory_path() / "trinca";
+}
+
+std::filesystem::path HeadlessRuntime::defaultDocumentsFolder() {
+    return TRINCA_DOCUMENTS_DIR;
+}
+
+} // namespace trinca

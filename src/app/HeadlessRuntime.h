@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/DeveloperLog.h"
+#include "platform/DocumentsFolder.h"
+#include "platform/HeadlessPlatform.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "ui/App.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace trinca {
+
+struct RuntimeOptions {
+    std::filesystem::path dataFolder;
+    std::filesystem::path documentsFolder;
+    BuildKind buildKind = hostBuildKind();
+    bool verbose = false;
+    // A store in memory and no log file: a one-shot calculation leaves nothing behind.
+    bool ephemeral = false;
+};
+
+// The application without a window: the SQLite store in the data folder, the developer log
+// beside it, the documents folder and a platform that only records.
+class HeadlessRuntime {
+  public:
+    explicit HeadlessRuntime(RuntimeOptions options);
+
+    App& app() { return *app_; }
+    HeadlessPlatform& platform() { return platform_; }
+    PreferenceStore& prefs() { return *prefs_; }
+
+    static std::filesystem::path defaultDataFolder();
+    static std::filesystem::path defaultDocumentsFolder();
+    static constexpr const char* kStoreFile = "preferencias.sqlite";
+    static constexpr const char* kLogFile = "trinca.log";
+
+  private:
+    RuntimeOptions options_;
+    DeveloperLog log_;
+    std::unique_ptr<SqlitePreferenceStore> prefs_;
+    HeadlessPlatform platform_;
+    DirectoryDocumentsFolder documents_;
+    std::unique_ptr<App> app_;
+};
+
+} // namespace trinca

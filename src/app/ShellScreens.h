@@ -1,0 +1,10 @@
+#pragma once
+
+namespace trinca {
+
+class ScreenCatalog;
+
+// Start-up, welcome screen, main menu, home screen, legal notice and slideshow.
+void addShellScreens(ScreenCatalog& catalog);
+
+} // namespace trinca

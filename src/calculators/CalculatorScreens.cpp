@@ -1,0 +1,256 @@
+#include "calculators/CalculatorScreens.h"
+
+#include "app/ScreenNames.h"
+#include "app/Settings.h"
+#include "calculators/CalculatorTable.h"
+#include "calculators/ComputeHandlers.h"
+#include "calculators/FieldInput.h"
+#include "calculators/NumberText.h"
+#include "ui/App.h"
+#include "ui/Layout.h"
+
+#include <cctype>
+
+namespace trinca {
+
+namespace {
+
+std::string lower(std::string s) {
+    for (auto& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string twoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+std::string illustration(const CalculatorSpec& spec, int index) {
+    return "iconos_cargas/" + spec.prefix + "_" + twoDigits(index);
+}
+
+bool hasEndEdit(const CalculatorSpec& spec, const std::string& quantity) {
+    for (const auto& e : spec.endEdits)
+        if (e.quantity == quantity)
+            return true;
+    return false;
+}
+
+// First entry writes the defaults; re-entry puts the user's values back. The lists notify their
+// change actions as a user's choice would, so a restored surface rewrites the friction.
+void loadCalculator(App& app, const CalculatorSpec& spec) {
+    CalculatorState& st = app.session()[spec.id];
+    app.log("seleccionSuperficie = " + formatInt(st.seleccionSuperficie));
+    for (const auto& in : spec.inputs)
+        app.log(lower(in.quantity) + " = " + formatFloat(st.*in.field));
+
+    const bool tracesEachDefault = spec.id == Calc::Amarres;
+    if (!st.estasDeVuelta) {
+        if (!tracesEachDefault)
+            app.log("estasDeVuelta false");
+        for (const auto& in : spec.inputs) {
+            if (!in.defaultText)
+                continue;
+            const std::string element = "Input" + in.quantity;
+            if (tracesEachDefault)
+                app.log(lower(in.quantity) + "_else_antes = " + app.text(element));
+            app.setText(element, in.defaultText);
+            st.*in.field = *parseNumber(in.defaultText);
+            if (tracesEachDefault)
+                app.log(lower(in.quantity) + "_else_despues = " + app.text(element));
+        }
+        return;
+    }
+
+    if (!tracesEachDefault)
+        app.log("estasDeVuelta true");
+    app.setSelected("DropboxSuperficie", st.seleccionSuperficie);
+    if (spec.restoresLoadType) {
+        app.log("Selección tipo de carga: " + formatInt(app.selected("DropboxTipoCarga")));
+        app.setSelected("DropboxTipoCarga", st.seleccionTipoCarga);
+    }
+    for (const auto& in : spec.inputs)
+        if (in.restored)
+            app.setText("Input" + in.quantity, formatFloat(st.*in.field));
+}
+
+void cambioValorSuperficie(App& app, const CalculatorSpec& spec) {
+    CalculatorState& st = app.session()[spec.id];
+    int index = app.selected("DropboxSuperficie");
+    app.log("Selección superficie: " + formatInt(index));
+    st.seleccionSuperficie = index;
+    float mu = 0.0f;
+    if (frictionFor(index, spec.friction13, mu))
+        st.rozamiento = mu;
+    app.setText("InputRozamiento", formatFloat(st.rozamiento));
+}
+
+void cambioValorTipoCarga(App& app, const CalculatorSpec& spec) {
+    CalculatorState& st = app.session()[spec.id];
+    int index = app.selected("DropboxTipoCarga");
+    app.log("Selección tipo de carga: " + formatInt(index));
+    st.seleccionTipoCarga = index;
+    if (index >= 0 && index < spec.illustrations)
+        app.setImage("ImageAmarre", illustration(spec, index));
+}
+
+void finEdicionAngulo(App& app, const std::string& element, float& stored) {
+    stored = readNumberField(app, element, stored);
+    if (stored > 90.0f) {
+        stored = 90.0f;
+        app.setText(element, "90");
+    }
+    if (stored <= 0.0f) {
+        stored = 0.0f;
+        app.setText(element, "0");
+    }
+}
+
+// LC ends between 2 x STF and 10 x STF, bounds included; STF is read again first because the
+// bounds depend on it.
+void finEdicionLC(App& app, CalculatorState& st) {
+    st.stf = readNumberField(app, "InputSTF", st.stf);
+    float lc = readNumberField(app, "InputLC", st.lc);
+    if (lc >= st.stf * 10.0f)
+        app.setText("InputLC", formatFloat(st.stf * 10.0f));
+    lc = readNumberField(app, "InputLC", st.lc);
+    if (lc <= st.stf * 2.0f)
+        app.setText("InputLC", formatFloat(st.stf * 2.0f));
+    st.lc = readNumberField(app, "InputLC", st.lc);
+}
+
+void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
+    CalculatorState& st = app.session()[spec.id];
+    const std::string element = "Input" + edit.quantity;
+    if (spec.id == Calc::AmarresADD && edit.quantity == "AnguloB")
+        app.log("FinEdicionValorAnguloB");
+    switch (edit.kind) {
+    case EditKind::Plain:
+        st.*edit.field = readNumberField(app, element, st.*edit.field);
+        break;
+    case EditKind::Angle:
+        finEdicionAngulo(app, element, st.*edit.field);
+        break;
+    case EditKind::LC:
+        finEdicionLC(app, st);
+        break;
+    }
+    if (spec.id == Calc::AmarresASEV && edit.quantity == "Rozamiento") {
+        app.log("Esto es lo que hay en el campo rozamiento = " + app.text(element));
+        app.log("Y Esto es lo que hay en la variable rozamiento = " + formatFloat(st.rozamiento));
+    }
+}
+
+Handler opener(const std::string& screen) {
+    return [screen](App& app) { app.loadScreen(screen); };
+}
+
+ScreenDef calculatorScreen(const CalculatorSpec& spec) {
+    using namespace layout;
+    ScreenDef def;
+    def.name = spec.screenName();
+    def.title = spec.methodTitle;
+    def.owner = spec.className;
+    def.back = spec.backHandler;
+
+    auto& el = def.elements;
+    el.push_back(dropdown("DropboxSuperficie", "Superficies en contacto (carga / piso)",
+                          surfaceOptions(spec.friction13), "CambioValorSuperficie"));
+    el.push_back(
+        dropdown("DropboxTipoCarga", "Tipo de carga", spec.loadTypes, "CambioValorTipoCarga"));
+    el.push_back(image("ImageAmarre", illustration(spec, 0)));
+    for (const auto& in : spec.inputs) {
+        std::string onEnd =
+            hasEndEdit(spec, in.quantity) ? "FinEdicionValor" + in.quantity : std::string();
+        el.push_back(field("Input" + in.quantity, in.caption, onEnd));
+    }
+    std::optional<Handler> compute = computeHandler(spec.id);
+    if (compute) {
+        el.push_back(button("BotonCalcular", "CALCULAR", spec.computeHandler));
+        def.handlers[spec.computeHandler] = *compute;
+    }
+    for (const auto& r : spec.results)
+        el.push_back(label(r.element, r.initialText, Style::Result));
+    for (const auto& h : spec.helps) {
+        el.push_back(button("Boton" + h.handler, h.caption, h.handler, Style::Secondary));
+        def.handlers[h.handler] = opener(h.screen);
+    }
+    el.push_back(button("BotonInstrucciones", "Instrucciones de colocación",
+                        "AbrirPantallaInstruccion", Style::Secondary));
+    el.push_back(button("BotonFichaTecnica", "Ficha técnica", "AbrirPantallaFichaTecnica",
+                        Style::Secondary));
+    el.push_back(button("BotonVolver", "Volver a los métodos", spec.backHandler, Style::Link));
+
+    def.onLoad = {"Cargar"};
+    def.handlers["Cargar"] = [&spec](App& app) { loadCalculator(app, spec); };
+    def.handlers["CambioValorSuperficie"] = [&spec](App& app) { cambioValorSuperficie(app, spec); };
+    def.handlers["CambioValorTipoCarga"] = [&spec](App& app) { cambioValorTipoCarga(app, spec); };
+    for (const auto& edit : spec.endEdits)
+        def.handlers["FinEdicionValor" + edit.quantity] = [&spec, &edit](App& app) {
+            finEdicion(app, spec, edit);
+        };
+    def.handlers["AbrirPantallaInstruccion"] = opener(spec.instruccionScreen);
+    def.handlers["AbrirPantallaFichaTecnica"] = opener(spec.fichaScreen);
+    def.handlers["VolverMenuAmarresFree"] = opener(spec.volverFree);
+    def.handlers["VolverMenuAmarresPro"] = opener(spec.volverPro);
+    if (spec.id == Calc::AmarresASEV)
+        def.handlers["Salir"] = opener(screens::kSeleccionAmarres);
+    return def;
+}
+
+ScreenDef methodMenu(const std::string& name) {
+    using namespace layout;
+    ScreenDef def;
+    def.name = name;
+    def.title = "Métodos de amarre";
+    def.owner = "AmarresMenu";
+    def.back = "VolverMenuPrincipal";
+    def.elements.push_back(
+        label("TextoMetodos", "Elija el método de amarre que va a usar.", Style::Paragraph));
+    for (const auto& spec : calculatorSpecs()) {
+        def.elements.push_back(
+            button("Boton" + spec.menuHandler, spec.methodTitle, spec.menuHandler));
+        def.handlers[spec.menuHandler] = [&spec](App& app) {
+            app.log(spec.menuTrace);
+            app.session().pantalla = spec.code;
+            app.loadScreen(spec.screenName());
+        };
+    }
+    def.elements.push_back(button("BotonBloqueo", "Amarre con bloqueo (documento)",
+                                  "AbrirPantallaBloqueo", Style::Secondary));
+    def.handlers["AbrirPantallaBloqueo"] = [](App& app) {
+        app.log("PDF_Bloqueo");
+        app.session().pantalla = "BLQ";
+        app.loadScreen(screens::kPdfBloqueo);
+    };
+    def.elements.push_back(
+        button("BotonFormacion", "Cursos de formación (web)", "AbrirFormacion", Style::Link));
+    def.handlers["AbrirFormacion"] = [](App& app) {
+        app.openUrl(Settings::sitioFabricante() + "/cursos/");
+    };
+    def.elements.push_back(
+        button("BotonMenuPrincipal", "Menú principal", "VolverMenuPrincipal", Style::Secondary));
+    def.handlers["VolverMenuPrincipal"] = [](App& app) {
+        app.log("Pantalla Menu");
+        app.session().pantalla = "Menu";
+        app.loadScreen(screens::kMenuPrincipal);
+    };
+    def.elements.push_back(button("BotonCerrar", "Cerrar", "CerrarAplicacion", Style::Link));
+    def.handlers["CerrarAplicacion"] = [](App& app) { app.loadScreen(screens::kMenuPrincipal); };
+    return def;
+}
+
+} // namespace
+
+void addCalculatorScreens(ScreenCatalog& catalog) {
+    for (const auto& spec : calculatorSpecs())
+        catalog.add(calculatorScreen(spec));
+}
+
+void addMethodMenuScreens(ScreenCatalog& catalog) {
+    for (const char* name : {screens::kSeleccionAmarres, screens::kSeleccionAmarresFree,
+                             screens::kSeleccionAmarresPro})
+        catalog.add(methodMenu(name));
+}
+
+} // namespace trinca

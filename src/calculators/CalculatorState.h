@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace trinca {
+
+// The seven calculator classes, in the order of the method menu's tables.
+enum class Calc {
+    Amarres,
+    AmarresADD,
+    AmarresADR,
+    AmarresAEB,
+    AmarresAPR,
+    AmarresASEV,
+    AmarresASEVL
+};
+inline constexpr std::size_t kCalcCount = 7;
+
+// What one calculator class keeps for the whole run. Each class uses the fields its method
+// needs; the others stay 0.
+struct CalculatorState {
+    std::int32_t seleccionSuperficie = 0;
+    std::int32_t seleccionTipoCarga = 0;
+    std::int32_t seleccionSuelo = 0;
+    float rozamiento = 0.0f;
+    float masa = 0.0f;
+    float angulo = 0.0f;
+    float angulob = 0.0f;
+    float stf = 0.0f;
+    float lc = 0.0f;
+    float ancho = 0.0f;
+    float alto = 0.0f;
+    float largo = 0.0f;
+    bool estasDeVuelta = false;
+
+    float resultado = 0.0f;
+    float resultado_recomendado = 0.0f;
+    float asevt1_resultado = 0.0f;
+    float asevt2_resultado = 0.0f;
+    float asevl_resultado = 0.0f;
+    float asev_resultado = 0.0f;
+    float asedl_resultado = 0.0f;
+    float asedt_resultado = 0.0f;
+    float ased_resultado = 0.0f;
+    float as_resultado = 0.0f;
+};
+
+// Class-wide values that live for one run: a restart is a new Session.
+struct Session {
+    std::optional<std::string> pantalla; // method code of AmarresMenu; unset at start
+    std::array<CalculatorState, kCalcCount> calc{};
+    std::array<std::string, kCalcCount> cliente; // per technical-sheet class
+
+    Session();
+    CalculatorState& operator[](Calc c) { return calc[static_cast<std::size_t>(c)]; }
+    const CalculatorState& operator[](Calc c) const { return calc[static_cast<std::size_t>(c)]; }
+};
+
+// The `state CLASS FIELD` view of a Session: the value in its text form, or nothing when the
+// class or the field does not exist.
+std::optional<std::string> describeState(const Session& session, std::string_view className,
+                                         std::string_view field);
+
+} // namespace trinca

@@ -1,0 +1,18 @@
+#include "calculators/ComputeHandlers.h"
+#include "calculators/FormulaASED.h"
+#include "calculators/NumberText.h"
+#include "ui/App.h"
+
+namespace trinca {
+
+void calcularAmarresASED(App& app) {
+    CalculatorState& st = app.session()[Calc::Amarres];
+    FormulaASEDResult r = computeASED({st.rozamiento, st.masa, st.angulo, st.stf});
+    st.angulo = r.angulo;
+    app.log("Resultado amarres = " + formatFloat(r.resultado));
+    std::int32_t n = roundUpCount(r.resultado);
+    app.log("Resultado amarres redondeado = " + formatInt(n));
+    app.setText("TextResultado", "Resultado: " + formatInt(n) + " amarres");
+}
+
+} // namespace trinca

@@ -1,0 +1,16 @@
+#include "calculators/FieldInput.h"
+
+#include "calculators/NumberText.h"
+#include "ui/App.h"
+
+namespace trinca {
+
+float readNumberField(App& app, const std::string& element, float stored) {
+    std::string typed = app.text(element);
+    if (auto v = parseNumber(typed))
+        return *v;
+    app.setText(element, formatFloat(stored));
+    throw HandlerFailure("\"" + typed + "\" no es un número en " + element);
+}
+
+} // namespace trinca

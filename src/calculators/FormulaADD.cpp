@@ -1,0 +1,38 @@
+#include "calculators/FormulaADD.h"
+
+#include "calculators/Trig.h"
+
+namespace trinca {
+
+FormulaADDResult computeADD(const FormulaADDInputs& in) {
+    FormulaADDResult out;
+    out.angulo = anguloConRespaldo(in.angulo);
+    out.angulob = anguloConRespaldo(in.angulob);
+    out.radianesAlfa = out.angulo * kGradosARadianes;
+    out.radianesBeta = out.angulob * kGradosARadianes;
+    out.senoAlfa = sinf32(out.radianesAlfa);
+    out.cosenoAlfa = cosf32(out.radianesAlfa);
+    out.cosenoBeta = cosf32(out.radianesBeta);
+
+    // The mass is multiplied before g; multiplying g first would move the last bit.
+    const float rozamientoNegado = in.rozamiento * -0.75f;
+    const float margen = rozamientoNegado + 0.8f;
+    const float masaMargen = in.masa * margen;
+    out.bloque1 = masaMargen * 9.81f;
+
+    const float cosenos = out.cosenoAlfa * out.cosenoBeta;
+    const float rozamientoReducido = in.rozamiento * 0.75f;
+    const float friccion = rozamientoReducido * out.senoAlfa;
+    out.s = cosenos + friccion;
+    out.bloque3 = out.s + out.s;
+
+    const float newtons = out.bloque1 / out.bloque3;
+    out.resultado = newtons / 10.0f;
+
+    out.resultado_recomendado = out.resultado;
+    if (out.resultado_recomendado <= 2000.0f)
+        out.resultado_recomendado = 2000.0f;
+    return out;
+}
+
+} // namespace trinca

@@ -1,0 +1,48 @@
+#include "calculators/FormulaADR.h"
+
+#include "calculators/Trig.h"
+
+namespace trinca {
+
+namespace {
+
+float bloque(float masa, float coeficiente, float q) {
+    const float margen = coeficiente - q;
+    const float masaMargen = masa * margen;
+    return masaMargen * 9.81f;
+}
+
+float capacidad(float fuerza, float d) {
+    const float newtons = fuerza / d;
+    float daN = newtons / 10.0f;
+    // Ordered comparison: a NaN stays NaN and the caller shows it as 0.
+    if (daN <= 0.0f)
+        daN = 0.0f;
+    return daN;
+}
+
+} // namespace
+
+FormulaADRResult computeADR(const FormulaADRInputs& in) {
+    FormulaADRResult out;
+    out.angulo = anguloConRespaldo(in.angulo);
+    out.radianes = out.angulo * kGradosARadianes;
+    out.seno = sinf32(out.radianes);
+    out.coseno = cosf32(out.radianes);
+
+    out.q = in.rozamiento * 0.75f;
+    out.bloque1 = bloque(in.masa, 0.5f, out.q);
+    out.bloque2 = bloque(in.masa, 0.8f, out.q);
+    out.bloque3 = bloque(in.masa, 1.0f, out.q);
+
+    const float friccion = out.q * out.seno;
+    out.s = out.coseno + friccion;
+    out.d = out.s + out.s;
+
+    out.r1 = capacidad(out.bloque1, out.d);
+    out.r2 = capacidad(out.bloque2, out.d);
+    out.r3 = capacidad(out.bloque3, out.d);
+    return out;
+}
+
+} // namespace trinca

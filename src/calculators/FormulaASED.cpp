@@ -1,0 +1,30 @@
+#include "calculators/FormulaASED.h"
+
+#include "calculators/Trig.h"
+
+namespace trinca {
+
+FormulaASEDResult computeASED(const FormulaASEDInputs& in) {
+    FormulaASEDResult out;
+    out.angulo = anguloConRespaldo(in.angulo);
+    out.radianes = out.angulo * kGradosARadianes;
+    out.seno = sinf32(out.radianes);
+
+    const float margen = 0.8f - in.rozamiento;
+    const float peso = in.masa * 9.81f;
+    out.numerador = margen * peso;
+
+    const float dobleRozamiento = in.rozamiento + in.rozamiento;
+    const float rozamientoSeno = dobleRozamiento * out.seno;
+    const float tension = in.stf * 10.0f;
+    out.denominador = rozamientoSeno * tension;
+
+    const float cociente = out.numerador / out.denominador;
+    out.resultado = cociente * 1.25f;
+    // Ordered comparison: a 0/0 quotient stays NaN and the caller shows it as 0.
+    if (out.resultado <= 0.0f)
+        out.resultado = 0.0f;
+    return out;
+}
+
+} // namespace trinca

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace trinca {
+
+// Top-over lashing against longitudinal sliding: number of lashings, each tensioned with STF.
+struct FormulaASEDInputs {
+    float rozamiento = 0.0f; // friction coefficient
+    float masa = 0.0f;       // kg
+    float angulo = 0.0f;     // degrees against the platform
+    float stf = 0.0f;        // daN
+};
+
+struct FormulaASEDResult {
+    float angulo = 0.0f; // degrees actually used; the caller stores it back
+    float radianes = 0.0f;
+    float seno = 0.0f;
+    float numerador = 0.0f;   // (0.8 - mu) * (m * g)
+    float denominador = 0.0f; // ((mu + mu) * sin a) * (STF * 10)
+    float resultado = 0.0f;   // lashings, unrounded, clamped at 0 unless NaN
+};
+
+FormulaASEDResult computeASED(const FormulaASEDInputs& in);
+
+} // namespace trinca

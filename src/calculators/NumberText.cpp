@@ -1,0 +1,79 @@
+#include "calculators/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace trinca {
+
+std::string formatFloat(float value) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (ec != std::errc{})
+        return {};
+    return std::string(buffer, end);
+}
+
+std::string formatInt(std::int32_t value) {
+    return std::to_string(value);
+}
+
+std::optional<float> parseNumber(std::string_view text) {
+    auto isBlank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+
+    // Only [sign] digits [separator digits]: from_chars alone would also take exponents,
+    // "nan" and "inf", which nobody types as a mass or an angle.
+    std::string normal;
+    normal.reserve(text.size());
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        if (text[i] == '-')
+            normal.push_back('-');
+        ++i;
+    }
+    bool separator = false;
+    bool digits = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= '0' && c <= '9') {
+            normal.push_back(c);
+            digits = true;
+        } else if ((c == '.' || c == ',') && !separator) {
+            normal.push_back('.');
+            separator = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+
+    float value = 0.0f;
+    const char* first = normal.data();
+    const char* last = normal.data() + normal.size();
+    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
+    if (ec != std::errc{} || ptr != last)
+        return std::nullopt;
+    return value;
+}
+
+std::int32_t roundUpCount(float value) {
+    if (std::isnan(value))
+        return 0;
+    float up = std::ceil(value);
+    // 2147483648 is exactly representable as a float; anything at or above it saturates.
+    if (up >= 2147483648.0f)
+        return std::numeric_limits<std::int32_t>::max();
+    if (up < -2147483648.0f)
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(up);
+}
+
+} // namespace trinca

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace trinca {
+
+// Shortest text that reads back as the same single-precision value: 0.45f -> "0.45".
+std::string formatFloat(float value);
+
+// Decimal text of a 32-bit integer, with a leading minus sign when negative.
+std::string formatInt(std::int32_t value);
+
+// Reads a number typed into a field. Either a point or a comma separates the decimals, blanks
+// around the number are ignored; an empty text, letters, exponents, "nan", "inf" or a second
+// separator give no value.
+std::optional<float> parseNumber(std::string_view text);
+
+// The smallest whole number not below the value, saturated to 32 bits: +inf and everything above
+// the range give INT32_MAX, -inf and everything below give INT32_MIN, NaN gives 0.
+std::int32_t roundUpCount(float value);
+
+} // namespace trinca

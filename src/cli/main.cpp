@@ -1,0 +1,111 @@
+// trinca-cli: the application without a window. Runs session scripts and one-off calculations.
+#include "app/HeadlessRuntime.h"
+#include "cli/Calcular.h"
+#include "ui/ScriptRunner.h"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+using namespace trinca;
+
+namespace {
+
+const char* const kHelp =
+    R"(Uso:
+  trinca-cli script FICHERO|- [--data CARPETA] [--documents CARPETA]
+                              [--build-kind windows|macos|other] [--verbose]
+      Ejecuta un guion de acciones de usuario (una orden por línea) y escribe en la salida
+      estándar lo que preguntan sus consultas. "-" lee el guion de la entrada estándar.
+      --data        carpeta de datos con escritura; guarda también las preferencias, así que
+                    dos ejecuciones con la misma carpeta comparten lo guardado
+      --documents   carpeta de documentos de solo lectura (por omisión, los de la aplicación)
+      --build-kind  tipo de compilación que la aplicación cree ser
+      --verbose     copia las líneas de depuración en la salida de errores
+
+  trinca-cli calcular MÉTODO [--superficie N] [--rozamiento X] [--masa KG] [--angulo GRADOS]
+                             [--angulob GRADOS] [--stf DAN] [--lc DAN] [--ancho M] [--alto M]
+                             [--largo M]
+      Calcula como la pantalla del método y escribe los resultados que mostraría, uno por
+      línea. Lo que no se indique toma el valor inicial de la pantalla. --superficie elige
+      la pareja de superficies de la tabla de rozamiento (0 a 15) antes de aplicar
+      --rozamiento. Métodos: )";
+
+int usage(const std::string& message) {
+    std::cerr << "trinca-cli: " << message << "\nPruebe «trinca-cli --help».\n";
+    return 2;
+}
+
+int runScriptCommand(const std::vector<std::string>& args) {
+    std::string file;
+    RuntimeOptions options;
+    options.dataFolder = HeadlessRuntime::defaultDataFolder();
+    options.documentsFolder = HeadlessRuntime::defaultDocumentsFolder();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= args.size())
+                throw std::runtime_error(a + " necesita un valor");
+            return args[++i];
+        };
+        if (a == "--data")
+            options.dataFolder = value();
+        else if (a == "--documents")
+            options.documentsFolder = value();
+        else if (a == "--build-kind") {
+            std::string k = value();
+            if (k == "windows")
+                options.buildKind = BuildKind::Windows;
+            else if (k == "macos")
+                options.buildKind = BuildKind::MacOS;
+            else if (k == "other")
+                options.buildKind = BuildKind::Other;
+            else
+                throw std::runtime_error("--build-kind no admite «" + k + "»");
+        } else if (a == "--verbose")
+            options.verbose = true;
+        else if (file.empty() && (a == "-" || a.rfind("--", 0) != 0))
+            file = a;
+        else
+            throw std::runtime_error("opción desconocida: " + a);
+    }
+    if (file.empty())
+        throw std::runtime_error("falta el guion");
+
+    std::ifstream stream;
+    if (file != "-") {
+        stream.open(file);
+        if (!stream)
+            throw std::runtime_error("no se puede leer " + file);
+    }
+    std::istream& in = file == "-" ? std::cin : stream;
+
+    HeadlessRuntime runtime(options);
+    runtime.app().start();
+    ScriptHooks hooks;
+    hooks.tilt = [&](Acceleration a) { runtime.platform().setAcceleration(a); };
+    return runScript(runtime.app(), in, std::cout, std::cerr, hooks);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty())
+        return usage("falta la orden");
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "ayuda") {
+        std::cout << kHelp << calcularMethods() << "\n";
+        return 0;
+    }
+    try {
+        std::vector<std::string> rest(args.begin() + 1, args.end());
+        if (args[0] == "script")
+            return runScriptCommand(rest);
+        if (args[0] == "calcular")
+            return runCalcular(rest, std::cout);
+        return usage("orden desconocida: " + args[0]);
+    } catch (const std::exception& e) {
+        return usage(e.what());
+    }
+}

@@ -1,0 +1,119 @@
+#include "help/HelpScreens.h"
+
+#include "app/ScreenNames.h"
+#include "calculators/CalculatorTable.h"
+#include "calculators/ReturnToCalculator.h"
+#include "help/HelpTexts.h"
+#include "ui/App.h"
+#include "ui/Layout.h"
+
+namespace trinca {
+
+namespace {
+
+using namespace layout;
+
+std::string classSuffix(const CalculatorSpec& spec) {
+    return spec.className.substr(7);
+}
+
+std::string twoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+ScreenDef helpScreen(const CalculatorSpec& spec, const OpenSpec& open) {
+    std::string topic = open.handler.substr(std::string("AbrirAyuda").size());
+    ScreenDef def;
+    def.name = open.screen;
+    def.title = helpTitle(topic);
+    def.owner = "Ayuda" + classSuffix(spec);
+    def.back = "CerrarPantalla";
+    def.elements = {
+        label("TextoAyuda", helpText(topic, spec.code), Style::Paragraph),
+        image("ImagenAyuda", "ayuda/" + topic),
+        button("BotonCerrar", "Volver al cálculo", "CerrarPantalla"),
+    };
+    Calc id = spec.id;
+    def.handlers["CerrarPantalla"] = [id](App& app) { returnToCalculator(app, id); };
+    return def;
+}
+
+// Shared by four calculators: it closes as the calculator of the current method.
+ScreenDef reducirScreen() {
+    ScreenDef def;
+    def.name = screens::kAyudaReducir;
+    def.title = helpTitle("Reducir");
+    def.owner = "AyudaReducir";
+    def.back = "CerrarPantalla";
+    def.elements = {
+        label("TextoAyuda", helpText("Reducir", ""), Style::Paragraph),
+        button("BotonCerrar", "Volver al cálculo", "CerrarPantalla"),
+    };
+    def.handlers["CerrarPantalla"] = [](App& app) {
+        if (const CalculatorSpec* spec = currentCalculator(app))
+            returnToCalculator(app, spec->id);
+        else
+            app.loadScreen("Screen" + app.session().pantalla.value_or(""));
+    };
+    return def;
+}
+
+// The instruction picture of a load type; nothing outside the class's range.
+std::string instructionImage(Calc id, int index) {
+    static const int asMapping[8] = {0, 1, 2, 4, 6, 7, 6, 7};
+    switch (id) {
+    case Calc::Amarres:
+        return index >= 0 && index <= 7 ? "micro/micro_ASED_" + twoDigits(index) : "";
+    case Calc::AmarresADD:
+        return index >= 0 && index <= 4 ? "micro/micro_ADD_" + twoDigits(index) : "";
+    case Calc::AmarresADR:
+        return index >= 0 && index <= 4 ? "micro/micro_ADR_" + twoDigits(index) : "";
+    case Calc::AmarresAEB:
+        return index >= 0 && index <= 7 ? "micro/micro_AEB_" + twoDigits(index) : "";
+    case Calc::AmarresAPR:
+        return index >= 0 && index <= 7 ? "micro/micro_APR_" + twoDigits(index) : "";
+    case Calc::AmarresASEV:
+    case Calc::AmarresASEVL:
+        return index >= 0 && index <= 7 ? "micro/micro_ASED_" + twoDigits(asMapping[index]) : "";
+    }
+    return "";
+}
+
+ScreenDef instructionScreen(const CalculatorSpec& spec) {
+    ScreenDef def;
+    def.name = spec.instruccionScreen;
+    def.title = "Instrucciones de colocación";
+    def.owner = "AyudaInstruccion" + classSuffix(spec);
+    def.back = "CerrarPantalla";
+    def.elements = {
+        image("ImagenInstruccion", "micro/instrucciones"),
+        button("BotonCerrar", "Volver al cálculo", "CerrarPantalla"),
+    };
+    Calc id = spec.id;
+    std::string code = spec.code;
+    def.onLoad = {"Cargar"};
+    def.handlers["Cargar"] = [id, code](App& app) {
+        app.element("ImagenInstruccion");
+        if (app.session().pantalla != code)
+            return;
+        std::string path = instructionImage(id, app.session()[id].seleccionTipoCarga);
+        if (!path.empty())
+            app.setImage("ImagenInstruccion", path);
+    };
+    def.handlers["CerrarPantalla"] = [id](App& app) { returnToCalculator(app, id); };
+    return def;
+}
+
+} // namespace
+
+void addHelpScreens(ScreenCatalog& catalog) {
+    for (const auto& spec : calculatorSpecs()) {
+        for (const auto& open : spec.helps)
+            if (open.screen != screens::kAyudaReducir)
+                catalog.add(helpScreen(spec, open));
+        catalog.add(instructionScreen(spec));
+    }
+    catalog.add(reducirScreen());
+}
+
+} // namespace trinca

@@ -1,0 +1,156 @@
+#include "platform/AtomicFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace trinca {
+namespace {
+
+[[noreturn]] void throwErrno(int err, const std::string& what, const std::filesystem::path& p) {
+    throw std::system_error(err, std::generic_category(), what + " " + p.string());
+}
+
+// Owns the temporary file until it has been renamed over the target, so that every early exit
+// (including exceptions) closes and removes it.
+struct TempFile {
+    int fd = -1;
+    std::string path;
+
+    ~TempFile() {
+        if (fd >= 0)
+            ::close(fd);
+        if (!path.empty())
+            ::unlink(path.c_str());
+    }
+};
+
+std::string randomSuffix() {
+    static constexpr char kChars[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 gen{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof(kChars)) - 2);
+    std::string s(6, '0');
+    for (char& c : s)
+        c = kChars[pick(gen)];
+    return s;
+}
+
+// mkstemp would create the file with mode 0600 whatever the umask; opening with O_EXCL and 0666
+// gives a new file the same permissions any other program would give it.
+void createTemp(const std::filesystem::path& target, TempFile& tmp) {
+    const std::string prefix = target.string() + ".tmp-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = prefix + randomSuffix();
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            tmp.fd = fd;
+            tmp.path = std::move(name);
+            return;
+        }
+        if (errno != EEXIST && errno != EINTR)
+            throwErrno(errno, "cannot create a temporary file beside", target);
+    }
+    throwErrno(EEXIST, "cannot find a free temporary file name beside", target);
+}
+
+void writeAll(int fd, std::string_view bytes, const std::filesystem::path& target) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throwErrno(errno, "cannot write", target);
+        }
+        if (n == 0)
+            throwErrno(EIO, "cannot write", target);
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+int fsyncRetrying(int fd) {
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    return rc;
+}
+
+} // namespace
+
+void writeFileAtomic(const std::filesystem::path& target, std::string_view bytes) {
+    TempFile tmp;
+    createTemp(target, tmp);
+
+    // rename() gives the target the temporary file's inode, so carry over the permissions a
+    // user may have set on the old file. Failing to do so is not worth losing the write.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        (void)::fchmod(tmp.fd, old.st_mode & 07777);
+
+    writeAll(tmp.fd, bytes, target);
+    if (fsyncRetrying(tmp.fd) != 0)
+        throwErrno(errno, "cannot flush to disk", target);
+    const int fd = tmp.fd;
+    tmp.fd = -1;
+    // Linux closes the descriptor even when close() reports EINTR; the data is already synced.
+    if (::close(fd) != 0 && errno != EINTR)
+        throwErrno(errno, "cannot write", target);
+
+    if (::rename(tmp.path.c_str(), target.c_str()) != 0)
+        throwErrno(errno, "cannot replace", target);
+    tmp.path.clear();
+
+    // The rename lives in the folder's entry table: until that is synced a power cut can bring
+    // the old file back.
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        throwErrno(errno, "written but cannot open the folder to flush it:", target);
+    const int rc = fsyncRetrying(dirFd);
+    const int err = errno;
+    ::close(dirFd);
+    // Some file systems cannot sync a folder at all and say so with EINVAL.
+    if (rc != 0 && err != EINVAL)
+        throwErrno(err, "written but cannot flush the folder of", target);
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& p) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+
+    std::string out;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        out.reserve(static_cast<std::size_t>(st.st_size));
+    // Read to end of file rather than trusting st_size: files under /proc report 0, and the
+    // file may grow while being read.
+    char buf[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    return out;
+}
+
+} // namespace trinca

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace trinca {
+
+// Replaces the file's content so that a reader, or the file after a crash or power cut, holds
+// either the old content or the new one, never a mix. An existing file keeps its permission
+// bits. Throws std::system_error naming the path when the content could not be written; the old
+// file is then left as it was and no temporary file remains. The one exception is a failure to
+// sync the folder after the new file is in place: it still throws, because the replacement may
+// not survive a power cut, but readers already see the new content.
+void writeFileAtomic(const std::filesystem::path& target, std::string_view bytes);
+
+// The file's bytes exactly as stored, or nothing when it is missing, is a folder or cannot be
+// read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& p);
+
+} // namespace trinca

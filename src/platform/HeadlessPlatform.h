@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace trinca {
+
+// Without a window: nothing is opened, shared or drawn; the core's records answer the queries.
+class HeadlessPlatform final : public Platform {
+  public:
+    explicit HeadlessPlatform(BuildKind kind = BuildKind::Other) : kind_(kind) {}
+
+    void openUrl(const std::string&) override {}
+    void share(const std::vector<std::string>&) override {}
+    void requestCapture(const std::string&, int) override {}
+    Acceleration acceleration() override { return tilt_; }
+    BuildKind buildKind() const override { return kind_; }
+    void quit() override {}
+
+    void setAcceleration(Acceleration a) { tilt_ = a; }
+
+  private:
+    BuildKind kind_;
+    Acceleration tilt_{};
+};
+
+// The kind this binary was built for.
+BuildKind hostBuildKind();
+
+} // namespace trinca

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace trinca {
+
+enum class BuildKind { Windows, MacOS, Other };
+
+struct Acceleration {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+};
+
+// What the application asks of the system beyond its own screens. Each front end supplies one;
+// the core records every request itself, so both answer the same queries.
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    virtual void openUrl(const std::string& url) = 0;
+    // Sends one share request with these files. Throws when a file cannot be added; the request
+    // is sent all the same.
+    virtual void share(const std::vector<std::string>& paths) = 0;
+    // Captures the screen to a PNG file once the current frame has been drawn.
+    virtual void requestCapture(const std::string& path, int scale) = 0;
+    virtual Acceleration acceleration() = 0;
+    virtual BuildKind buildKind() const = 0;
+    virtual void quit() = 0;
+};
+
+} // namespace trinca

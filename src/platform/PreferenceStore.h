@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace trinca {
+
+// A stored entry: the kind it was written with and its value.
+using PreferenceValue = std::variant<std::int32_t, float, std::string>;
+
+// Persistent key-value store. A key never written reads as 0, 0.0 or "". Reading a key as
+// another kind than the one it holds answers as if the key were never written (0, 0.0 or "");
+// writing a key with another kind replaces the entry and its kind. Every write is committed
+// and durable before the call returns.
+class PreferenceStore {
+  public:
+    virtual ~PreferenceStore() = default;
+
+    virtual std::int32_t getInt(const std::string& key) = 0;
+    virtual float getFloat(const std::string& key) = 0;
+    virtual std::string getString(const std::string& key) = 0;
+
+    virtual void setInt(const std::string& key, std::int32_t value) = 0;
+    virtual void setFloat(const std::string& key, float value) = 0;
+    virtual void setString(const std::string& key, const std::string& value) = 0;
+
+    // The entry under the key with its kind, or nothing when the key was never written.
+    virtual std::optional<PreferenceValue> find(const std::string& key) = 0;
+};
+
+} // namespace trinca

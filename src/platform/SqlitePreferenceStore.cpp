@@ -1,0 +1,415 @@
+#include "platform/SqlitePreferenceStore.h"
+
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <limits>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace trinca {
+namespace {
+
+constexpr int kKindInt = 0;
+constexpr int kKindFloat = 1;
+constexpr int kKindString = 2;
+
+// SQLite turns a NaN REAL into NULL and may store an integral REAL as an integer, losing -0.0.
+// Every float is therefore kept as its 32-bit pattern in an INTEGER (0 .. 2^32-1), which gives
+// back every value, NaN payloads included, bit for bit.
+std::int64_t floatToStored(float value) {
+    return static_cast<std::int64_t>(std::bit_cast<std::uint32_t>(value));
+}
+
+float storedToFloat(std::int64_t stored) {
+    return std::bit_cast<float>(static_cast<std::uint32_t>(stored));
+}
+
+// SQLite files left beside a database while a transaction is open or in WAL mode. A hot journal
+// left behind next to a fresh store would be rolled back into it.
+constexpr std::array<const char*, 3> kCompanions = {"-journal", "-wal", "-shm"};
+
+bool isDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool pathExists(const std::string& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+// Moving a damaged file aside must never replace anything already there, not even an earlier
+// damaged file moved aside in the same second.
+int renameNoReplace(const std::string& from, const std::string& to) {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    // Other errors than "this file system or kernel lacks the flag" are final.
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+#endif
+    if (pathExists(to))
+        return EEXIST;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// SQLite deals with a hot journal before it reads the database header, so a file of garbage
+// would have its journal rolled into it or deleted before SQLite reports that it is not a
+// database. Looking at the header first leaves such a file and its companions as they were.
+// Anything that is not a regular file is left for SQLite to refuse: it is not ours to move.
+bool hasForeignHeader(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    static constexpr char kMagic[] = "SQLite format 3"; // with its terminating NUL: 16 bytes
+    char head[sizeof kMagic] = {};
+    struct stat st {};
+    bool foreign = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        ssize_t got;
+        do {
+            got = ::pread(fd, head, sizeof head, 0);
+        } while (got < 0 && errno == EINTR);
+        foreign = got >= 0 && (static_cast<std::size_t>(got) < sizeof head ||
+                               std::memcmp(head, kMagic, sizeof head) != 0);
+    }
+    ::close(fd);
+    return foreign;
+}
+
+std::string utcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+// Resets a cached statement on every way out, so that it never holds a read lock or points at
+// a bound buffer that no longer exists.
+struct StatementReset {
+    sqlite3_stmt* stmt;
+    ~StatementReset() {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+// The first column of the first row, or "" when there is none.
+int queryText(sqlite3* db, const char* sql, std::string& out) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    out.clear();
+    rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        if (const unsigned char* text = sqlite3_column_text(stmt, 0))
+            out.assign(reinterpret_cast<const char*>(text),
+                       static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+        rc = SQLITE_OK;
+    } else if (rc == SQLITE_DONE) {
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+struct Column {
+    std::string name;
+    int pk;
+};
+
+int tableColumns(sqlite3* db, std::vector<Column>& out) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    out.clear();
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const unsigned char* name = sqlite3_column_text(stmt, 1);
+        out.push_back(
+            {name ? reinterpret_cast<const char*>(name) : "", sqlite3_column_int(stmt, 5)});
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool hasExpectedShape(const std::vector<Column>& cols) {
+    if (cols.size() != 3)
+        return false;
+    bool key = false, kind = false, value = false;
+    for (const Column& c : cols) {
+        key |= c.name == "key" && c.pk == 1;
+        kind |= c.name == "kind";
+        value |= c.name == "value";
+    }
+    return key && kind && value;
+}
+
+std::string describeColumns(const std::vector<Column>& cols) {
+    std::string s;
+    for (const Column& c : cols)
+        s += (s.empty() ? "" : ", ") + c.name;
+    return s;
+}
+
+} // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, LogSink log)
+    : file_(std::move(file)), log_(std::move(log)) {
+    if (file_ != ":memory:" && file_.has_parent_path())
+        std::filesystem::create_directories(file_.parent_path());
+
+    std::string reason;
+    OpenResult result = tryOpen(reason);
+    if (result == OpenResult::Damaged) {
+        close();
+        moveDamagedAside(reason);
+        result = tryOpen(reason);
+    }
+    if (result != OpenResult::Ok) {
+        close();
+        throw std::runtime_error("cannot open the preferences in " + file_.string() + ": " +
+                                 reason);
+    }
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    close();
+}
+
+void SqlitePreferenceStore::close() {
+    sqlite3_finalize(select_);
+    sqlite3_finalize(upsert_);
+    select_ = upsert_ = nullptr;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void SqlitePreferenceStore::log(std::string_view line) const {
+    if (log_)
+        log_(line);
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::tryOpen(std::string& reason) {
+    const auto fail = [&](int rc) {
+        reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+    };
+
+    if (file_ != ":memory:" && hasForeignHeader(file_)) {
+        reason = "not an SQLite database";
+        return OpenResult::Damaged;
+    }
+
+    int rc =
+        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    sqlite3_extended_result_codes(db_, 1);
+    // Another instance of the program may be writing at the same moment.
+    sqlite3_busy_timeout(db_, 2000);
+
+    // DELETE rather than WAL: writes are rare and small, so the extra syncs cost nothing
+    // noticeable, while the store stays one self-contained file at rest (simple to copy or
+    // move aside) and keeps working on network home folders, where WAL's shared memory does not.
+    // FULL syncs the journal and the database on every commit.
+    std::string mode;
+    rc = queryText(db_, "PRAGMA journal_mode=DELETE", mode);
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    if (mode != "delete" && mode != "memory")
+        log("preferences: " + file_.string() + " stays in journal mode " + mode);
+    rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        return fail(rc);
+
+    std::string check;
+    rc = queryText(db_, "PRAGMA quick_check", check);
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    if (check != "ok") {
+        reason = "integrity check failed: " + check;
+        return OpenResult::Damaged;
+    }
+
+    std::vector<Column> cols;
+    rc = tableColumns(db_, cols);
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    if (cols.empty()) {
+        rc = sqlite3_exec(db_,
+                          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
+                          "NULL, value)",
+                          nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return fail(rc);
+    } else if (!hasExpectedShape(cols)) {
+        reason = "table prefs has columns (" + describeColumns(cols) + ")";
+        return OpenResult::Damaged;
+    }
+
+    rc = sqlite3_prepare_v3(db_, "SELECT kind, value FROM prefs WHERE key = ?1", -1,
+                            SQLITE_PREPARE_PERSISTENT, &select_, nullptr);
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    rc =
+        sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)",
+                           -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    return OpenResult::Ok;
+}
+
+void SqlitePreferenceStore::moveDamagedAside(const std::string& reason) {
+    const std::string original = file_.string();
+    const std::string stem = original + ".damaged-" + utcStamp();
+    for (int n = 0; n < 1000; ++n) {
+        const std::string dest = n == 0 ? stem : stem + "-" + std::to_string(n);
+        bool taken = pathExists(dest);
+        for (const char* suffix : kCompanions)
+            taken = taken || pathExists(dest + suffix);
+        if (taken)
+            continue;
+
+        // Companions first: should moving the database fail, it stays damaged where it is and
+        // is found again next time, whereas a database moved without its hot journal would
+        // leave that journal to be rolled into the fresh store.
+        std::vector<std::string> suffixes(kCompanions.begin(), kCompanions.end());
+        suffixes.emplace_back();
+        std::string companionsMoved;
+        bool raced = false;
+        for (const std::string& suffix : suffixes) {
+            const std::string from = original + suffix;
+            if (!pathExists(from))
+                continue;
+            const int err = renameNoReplace(from, dest + suffix);
+            if (err == EEXIST) {
+                raced = true;
+                break;
+            }
+            if (err != 0)
+                throw std::runtime_error("cannot move the damaged preferences file " + from +
+                                         " aside: " + std::strerror(err));
+            if (!suffix.empty())
+                companionsMoved += (companionsMoved.empty() ? " with its " : ", ") + suffix;
+        }
+        if (!raced) {
+            log("preferences: " + original + " is damaged (" + reason + "); moved it to " + dest +
+                companionsMoved + " and starting afresh");
+            return;
+        }
+    }
+    throw std::runtime_error("cannot find a free name to move the damaged preferences file " +
+                             original + " aside");
+}
+
+std::optional<PreferenceValue> SqlitePreferenceStore::find(const std::string& key) {
+    StatementReset reset{select_};
+    sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(select_);
+    if (rc == SQLITE_DONE)
+        return std::nullopt;
+    if (rc != SQLITE_ROW) {
+        log("preferences: cannot read \"" + key + "\" from " + file_.string() + ": " +
+            sqlite3_errmsg(db_));
+        return std::nullopt;
+    }
+
+    const std::int64_t kind = sqlite3_column_int64(select_, 0);
+    const int type = sqlite3_column_type(select_, 1);
+    if (kind == kKindInt && type == SQLITE_INTEGER) {
+        const std::int64_t v = sqlite3_column_int64(select_, 1);
+        if (v >= std::numeric_limits<std::int32_t>::min() &&
+            v <= std::numeric_limits<std::int32_t>::max())
+            return PreferenceValue{static_cast<std::int32_t>(v)};
+    } else if (kind == kKindFloat && type == SQLITE_INTEGER) {
+        const std::int64_t v = sqlite3_column_int64(select_, 1);
+        if (v >= 0 && v <= std::numeric_limits<std::uint32_t>::max())
+            return PreferenceValue{storedToFloat(v)};
+    } else if (kind == kKindString && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
+        // The length must be asked for after the pointer, so that it counts the bytes of the
+        // form the pointer gives.
+        const void* p = type == SQLITE_TEXT
+                            ? static_cast<const void*>(sqlite3_column_text(select_, 1))
+                            : sqlite3_column_blob(select_, 1);
+        const int n = sqlite3_column_bytes(select_, 1);
+        if (p == nullptr)
+            return PreferenceValue{std::string()};
+        return PreferenceValue{
+            std::string(static_cast<const char*>(p), static_cast<std::size_t>(n))};
+    }
+    log("preferences: entry \"" + key + "\" in " + file_.string() +
+        " holds a value this program cannot read; treating it as never written");
+    return std::nullopt;
+}
+
+std::int32_t SqlitePreferenceStore::getInt(const std::string& key) {
+    const auto v = find(key);
+    const auto* i = v ? std::get_if<std::int32_t>(&*v) : nullptr;
+    return i ? *i : 0;
+}
+
+float SqlitePreferenceStore::getFloat(const std::string& key) {
+    const auto v = find(key);
+    const auto* f = v ? std::get_if<float>(&*v) : nullptr;
+    return f ? *f : 0.0f;
+}
+
+std::string SqlitePreferenceStore::getString(const std::string& key) {
+    auto v = find(key);
+    auto* s = v ? std::get_if<std::string>(&*v) : nullptr;
+    return s ? std::move(*s) : std::string();
+}
+
+void SqlitePreferenceStore::setInt(const std::string& key, std::int32_t value) {
+    StatementReset reset{upsert_};
+    commit(key, kKindInt, sqlite3_bind_int64(upsert_, 3, value));
+}
+
+void SqlitePreferenceStore::setFloat(const std::string& key, float value) {
+    StatementReset reset{upsert_};
+    commit(key, kKindFloat, sqlite3_bind_int64(upsert_, 3, floatToStored(value)));
+}
+
+void SqlitePreferenceStore::setString(const std::string& key, const std::string& value) {
+    StatementReset reset{upsert_};
+    // Lengths beyond int are refused by SQLite anyway; say so rather than truncating.
+    const int bound = value.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())
+                          ? SQLITE_TOOBIG
+                          : sqlite3_bind_text(upsert_, 3, value.data(),
+                                              static_cast<int>(value.size()), SQLITE_STATIC);
+    commit(key, kKindString, bound);
+}
+
+// The caller has bound the value (parameter 3) and owns the reset of the statement.
+void SqlitePreferenceStore::commit(const std::string& key, int kind, int bindValueResult) {
+    int rc = bindValueResult;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_int(upsert_, 2, kind);
+    // Outside an explicit transaction the step is a whole transaction, committed and synced
+    // before it returns.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(upsert_);
+    if (rc == SQLITE_DONE)
+        return;
+    const std::string message = "cannot save the preference \"" + key + "\" in " + file_.string() +
+                                ": " +
+                                (rc == SQLITE_TOOBIG ? sqlite3_errstr(rc) : sqlite3_errmsg(db_));
+    log("preferences: " + message);
+    throw std::runtime_error(message);
+}
+
+} // namespace trinca

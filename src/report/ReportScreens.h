@@ -1,0 +1,10 @@
+#pragma once
+
+namespace trinca {
+
+class ScreenCatalog;
+
+// The four report screens.
+void addReportScreens(ScreenCatalog& catalog);
+
+} // namespace trinca

@@ -1,0 +1,375 @@
+#include "ui/App.h"
+
+#include <filesystem>
+
+namespace trinca {
+
+namespace {
+// A screen whose load action loads another, and so on, stops after this many in one go.
+constexpr int kMaxChainedLoads = 64;
+
+const char* kindName(ElementKind kind) {
+    switch (kind) {
+    case ElementKind::TextField:
+        return "campo de texto";
+    case ElementKind::DropDown:
+        return "lista desplegable";
+    case ElementKind::CheckBox:
+        return "casilla";
+    case ElementKind::Label:
+        return "etiqueta";
+    case ElementKind::Image:
+        return "imagen";
+    case ElementKind::Button:
+        return "botón";
+    case ElementKind::RowList:
+        return "lista de filas";
+    case ElementKind::PdfViewer:
+        return "visor de PDF";
+    }
+    return "elemento";
+}
+} // namespace
+
+App::App(const ScreenCatalog& catalog, Services services, std::string startScreen)
+    : catalog_(catalog), services_(services), startScreen_(std::move(startScreen)) {}
+
+void App::start() {
+    session_ = std::make_unique<Session>();
+    current_.reset();
+    pending_.clear();
+    closed_ = false;
+    touched();
+    loadScreen(startScreen_);
+    processPendingLoads();
+}
+
+void App::restart() {
+    start();
+}
+
+// ---------------------------------------------------------------- dispatcher
+
+void App::dispatch(const std::string& label, const Handler& handler) {
+    ++depth_;
+    try {
+        handler(*this);
+    } catch (const std::exception& e) {
+        log("Error en " + label + ": " + e.what());
+    }
+    --depth_;
+    touched();
+    if (depth_ == 0)
+        processPendingLoads();
+}
+
+void App::invoke(const std::string& handler) {
+    if (!current_)
+        return;
+    const auto& handlers = current_->def->handlers;
+    auto it = handlers.find(handler);
+    if (it == handlers.end()) {
+        log("Error: la pantalla " + current_->def->name + " no tiene la acción " + handler);
+        return;
+    }
+    Handler h = it->second; // the map outlives the call, but the screen may change under it
+    dispatch(handler, h);
+}
+
+void App::loadScreen(const std::string& name) {
+    pending_.push_back(name);
+    if (depth_ == 0)
+        processPendingLoads();
+}
+
+void App::processPendingLoads() {
+    if (loading_)
+        return;
+    loading_ = true;
+    int loads = 0;
+    while (!pending_.empty() && !closed_) {
+        std::string name = pending_.front();
+        pending_.erase(pending_.begin());
+        if (++loads > kMaxChainedLoads) {
+            log("Error: demasiadas cargas de pantalla seguidas; se detiene en " + name);
+            pending_.clear();
+            break;
+        }
+        const ScreenDef* def = catalog_.find(name);
+        if (!def) {
+            log("Error: no existe la pantalla \"" + name + "\"");
+            continue;
+        }
+        current_.emplace();
+        current_->def = def;
+        current_->elements = def->elements;
+        ++instanceId_;
+        touched();
+        for (const auto& action : def->onLoad) {
+            unsigned long id = instanceId_;
+            invoke(action);
+            if (id != instanceId_ || closed_)
+                break;
+        }
+    }
+    loading_ = false;
+}
+
+// ---------------------------------------------------------------- elements
+
+Element* App::findElement(const std::string& name) {
+    return current_ ? current_->find(name) : nullptr;
+}
+
+Element& App::element(const std::string& name) {
+    Element* e = findElement(name);
+    if (!e)
+        throw HandlerFailure("no se encuentra el elemento \"" + name + "\"");
+    return *e;
+}
+
+ScreenInstance& App::screen() {
+    if (!current_)
+        throw HandlerFailure("no hay pantalla");
+    return *current_;
+}
+
+void App::setText(const std::string& name, const std::string& text) {
+    element(name).text = text;
+    touched();
+}
+
+void App::setSelected(const std::string& name, int index) {
+    Element& e = element(name);
+    if (e.selected == index)
+        return;
+    e.selected = index;
+    touched();
+    if (!e.action.empty())
+        invoke(e.action);
+}
+
+void App::setChecked(const std::string& name, bool on) {
+    Element& e = element(name);
+    if (e.checked == on)
+        return;
+    e.checked = on;
+    touched();
+    if (!e.action.empty())
+        invoke(e.action);
+}
+
+void App::setImage(const std::string& name, const std::string& path) {
+    Element& e = element(name);
+    e.image = path;
+    e.imageSet = true;
+    touched();
+}
+
+void App::setVisible(const std::string& name, bool visible) {
+    element(name).visible = visible;
+    touched();
+}
+
+void App::clearRows(const std::string& name) {
+    element(name).rows.clear();
+    touched();
+}
+
+void App::addRow(const std::string& name, Row row) {
+    element(name).rows.push_back(std::move(row));
+    touched();
+}
+
+void App::showDocument(const std::string& name, PdfDocument doc) {
+    element(name).document = std::move(doc);
+    touched();
+}
+
+void App::startSequence(TimedSequence sequence) {
+    if (sequence.steps.empty())
+        return;
+    sequence.next = 0;
+    sequence.resumeAt = now_ + sequence.steps.front().waitMicros;
+    screen().sequences.push_back(std::move(sequence));
+}
+
+// ---------------------------------------------------------------- platform requests
+
+void App::openUrl(const std::string& url) {
+    lastUrl_ = url;
+    touched();
+    services_.platform.openUrl(url);
+}
+
+void App::share(const std::vector<std::string>& paths) {
+    ++shareCount_;
+    lastShare_.clear();
+    for (const auto& p : paths)
+        lastShare_.push_back(std::filesystem::path(p).filename().string());
+    touched();
+    try {
+        services_.platform.share(paths);
+    } catch (const std::exception& e) {
+        throw HandlerFailure(std::string("no se pudo compartir: ") + e.what());
+    }
+}
+
+void App::requestCapture(const std::string& fileName, int scale) {
+    captures_.push_back(fileName + "@" + std::to_string(scale));
+    touched();
+    services_.platform.requestCapture((services_.dataFolder / fileName).string(), scale);
+}
+
+void App::quit() {
+    closed_ = true;
+    current_.reset();
+    pending_.clear();
+    touched();
+    services_.platform.quit();
+}
+
+// ---------------------------------------------------------------- user entry points
+
+Element& App::userElement(const std::string& name, ElementKind kind) {
+    if (closed_ || !current_)
+        throw InputError("la aplicación está cerrada");
+    Element* e = current_->find(name);
+    if (!e)
+        throw InputError("la pantalla " + current_->def->name + " no tiene el elemento " + name);
+    if (e->kind != kind)
+        throw InputError(name + " no es un " + kindName(kind));
+    return *e;
+}
+
+void App::userCall(const std::string& handler) {
+    if (closed_ || !current_)
+        throw InputError("la aplicación está cerrada");
+    bool bound = false;
+    bool tappable = false;
+    for (const auto& e : current_->elements) {
+        if (e.kind == ElementKind::Button && e.action == handler) {
+            bound = true;
+            tappable = tappable || (e.visible && e.enabled);
+        }
+    }
+    if (!bound)
+        throw InputError("la pantalla " + current_->def->name + " no tiene un botón para " +
+                         handler);
+    if (!tappable)
+        throw InputError("el botón de " + handler + " no se puede pulsar ahora");
+    invoke(handler);
+}
+
+void App::userEdit(const std::string& name, const std::string& text) {
+    Element& e = userElement(name, ElementKind::TextField);
+    e.text = text;
+    touched();
+    if (!e.onTextChanged.empty())
+        invoke(e.onTextChanged);
+}
+
+void App::userEndEdit(const std::string& name) {
+    Element& e = userElement(name, ElementKind::TextField);
+    if (!e.onEndEdit.empty())
+        invoke(e.onEndEdit);
+}
+
+void App::userType(const std::string& name, const std::string& text) {
+    userEdit(name, text);
+    // The text-changed action may have changed the screen.
+    if (findElement(name))
+        userEndEdit(name);
+}
+
+void App::userSelect(const std::string& name, int index) {
+    Element& e = userElement(name, ElementKind::DropDown);
+    if (index < 0 || index >= static_cast<int>(e.options.size()))
+        throw InputError(name + " no tiene la entrada " + std::to_string(index));
+    if (e.selected == index)
+        return;
+    e.selected = index;
+    touched();
+    if (!e.action.empty())
+        invoke(e.action);
+}
+
+void App::userCheck(const std::string& name, bool on) {
+    Element& e = userElement(name, ElementKind::CheckBox);
+    if (e.checked == on)
+        return;
+    e.checked = on;
+    touched();
+    if (!e.action.empty())
+        invoke(e.action);
+}
+
+void App::userRow(const std::string& name, int oneBased) {
+    Element& e = userElement(name, ElementKind::RowList);
+    if (oneBased < 1 || oneBased > static_cast<int>(e.rows.size()))
+        throw InputError(name + " no tiene la fila " + std::to_string(oneBased));
+    // The handler may rebuild the rows; it works on a copy of the touched one.
+    Row row = e.rows[static_cast<std::size_t>(oneBased - 1)];
+    activeRow_ = &row;
+    invoke(row.action);
+    activeRow_ = nullptr;
+}
+
+// ---------------------------------------------------------------- frames and time
+
+void App::runFrame() {
+    now_ += kFrameMicros;
+    if (!current_)
+        return;
+    unsigned long id = instanceId_;
+    for (const auto& h : current_->def->perFrame) {
+        invoke(h);
+        if (id != instanceId_ || !current_)
+            return;
+    }
+    for (std::size_t i = 0; current_ && id == instanceId_ && i < current_->sequences.size(); ++i) {
+        while (current_ && id == instanceId_ && i < current_->sequences.size()) {
+            TimedSequence& seq = current_->sequences[i];
+            if (now_ < seq.resumeAt)
+                break;
+            Handler action = seq.steps[seq.next].action;
+            std::string label = seq.name;
+            ++seq.next;
+            bool finished = false;
+            if (seq.next == seq.steps.size()) {
+                if (seq.repeat)
+                    seq.next = 0;
+                else
+                    finished = true;
+            }
+            if (!finished)
+                seq.resumeAt = now_ + seq.steps[seq.next].waitMicros;
+            else
+                seq.resumeAt = std::numeric_limits<long long>::max();
+            if (action)
+                dispatch(label, action);
+        }
+    }
+    if (current_ && id == instanceId_) {
+        auto& seqs = current_->sequences;
+        std::erase_if(seqs, [](const TimedSequence& s) {
+            return s.resumeAt == std::numeric_limits<long long>::max();
+        });
+    }
+    touched();
+}
+
+void App::advanceFrames(int count) {
+    for (int i = 0; i < count && !closed_; ++i)
+        runFrame();
+}
+
+void App::advanceTime(long long micros) {
+    long long end = now_ + micros;
+    while (now_ < end && !closed_)
+        runFrame();
+    if (closed_)
+        now_ = end;
+}
+
+} // namespace trinca

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "calculators/CalculatorState.h"
+#include "platform/DeveloperLog.h"
+#include "platform/DocumentsFolder.h"
+#include "platform/Platform.h"
+#include "platform/PreferenceStore.h"
+#include "ui/Failures.h"
+#include "ui/ScreenCatalog.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trinca {
+
+// What the application needs from outside; owned by the front end.
+struct Services {
+    PreferenceStore& prefs;
+    Platform& platform;
+    DeveloperLog& log;
+    const DocumentsFolder& documents;
+    std::filesystem::path dataFolder;
+};
+
+// The application loop: the current screen, the class-wide values, the dispatcher of handlers,
+// frames and timed sequences. Both front ends drive it through the same user entry points.
+class App {
+  public:
+    App(const ScreenCatalog& catalog, Services services, std::string startScreen);
+
+    // Starts the application: a fresh Session and the start-up screen.
+    void start();
+    // The system ended the application and started it again.
+    void restart();
+
+    // --- user entry points (throw InputError for what no user could do) ---
+    void userCall(const std::string& handler);
+    void userType(const std::string& name, const std::string& text);
+    void userEdit(const std::string& name, const std::string& text);
+    void userEndEdit(const std::string& name);
+    void userSelect(const std::string& name, int index);
+    void userCheck(const std::string& name, bool on);
+    void userRow(const std::string& name, int oneBased);
+    void advanceFrames(int count);
+    void advanceTime(long long micros);
+    static constexpr long long kFrameMicros = 20000;
+
+    // --- for handlers ---
+    Session& session() { return *session_; }
+    const Session& session() const { return *session_; }
+    PreferenceStore& prefs() { return services_.prefs; }
+    const DocumentsFolder& documents() const { return services_.documents; }
+    const std::filesystem::path& dataFolder() const { return services_.dataFolder; }
+    Platform& platform() { return services_.platform; }
+    void log(std::string_view line) { services_.log.write(line); }
+
+    // Loads a screen once the running handler has returned.
+    void loadScreen(const std::string& name);
+    // The element on the current screen; throws HandlerFailure when it is missing.
+    Element& element(const std::string& name);
+    Element* findElement(const std::string& name);
+
+    std::string text(const std::string& name) { return element(name).text; }
+    // Setting a text from code raises no event.
+    void setText(const std::string& name, const std::string& text);
+    int selected(const std::string& name) { return element(name).selected; }
+    // Notifies the list's change action when the index differs, as a user's choice does.
+    void setSelected(const std::string& name, int index);
+    bool checked(const std::string& name) { return element(name).checked; }
+    void setChecked(const std::string& name, bool on);
+    void setImage(const std::string& name, const std::string& path);
+    void setVisible(const std::string& name, bool visible);
+    void clearRows(const std::string& name);
+    void addRow(const std::string& name, Row row);
+    void showDocument(const std::string& name, PdfDocument doc);
+    // The row whose click is being handled, while its handler runs.
+    const Row* activeRow() const { return activeRow_; }
+    // Values a screen's components keep while it is shown.
+    ScreenInstance& screen();
+    void startSequence(TimedSequence sequence);
+
+    void openUrl(const std::string& url);
+    void share(const std::vector<std::string>& paths);
+    void requestCapture(const std::string& fileName, int scale);
+    void quit();
+
+    // --- what the application did in this run ---
+    bool closed() const { return closed_; }
+    const ScreenInstance* current() const { return current_ ? &*current_ : nullptr; }
+    const ScreenCatalog& catalog() const { return catalog_; }
+    long long now() const { return now_; }
+    int shareCount() const { return shareCount_; }
+    const std::vector<std::string>& lastShare() const { return lastShare_; }
+    const std::optional<std::string>& lastUrl() const { return lastUrl_; }
+    const std::vector<std::string>& captures() const { return captures_; }
+    // Grows with every change a front end may have to draw.
+    unsigned long revision() const { return revision_; }
+
+    // Runs one handler of the current screen as the platform does: a failure is logged and stops
+    // only that handler.
+    void invoke(const std::string& handler);
+
+  private:
+    void dispatch(const std::string& label, const Handler& handler);
+    void processPendingLoads();
+    void runFrame();
+    Element& userElement(const std::string& name, ElementKind kind);
+    void touched() { ++revision_; }
+
+    const ScreenCatalog& catalog_;
+    Services services_;
+    std::string startScreen_;
+    std::unique_ptr<Session> session_;
+    std::optional<ScreenInstance> current_;
+    unsigned long instanceId_ = 0;
+    std::vector<std::string> pending_;
+    int depth_ = 0;
+    bool loading_ = false;
+    bool closed_ = false;
+    const Row* activeRow_ = nullptr;
+    long long now_ = 0;
+    unsigned long revision_ = 0;
+
+    int shareCount_ = 0;
+    std::vector<std::string> lastShare_;
+    std::optional<std::string> lastUrl_;
+    std::vector<std::string> captures_;
+};
+
+} // namespace trinca

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trinca {
+
+enum class ElementKind { TextField, DropDown, CheckBox, Label, Image, Button, RowList, PdfViewer };
+
+// How a front end should present a label or button; the core never looks at it.
+enum class Style { Normal, Title, Heading, Paragraph, Result, Primary, Secondary, Link };
+
+struct Row {
+    std::string text;
+    std::string action; // the click handler every row carries
+};
+
+struct PdfDocument {
+    std::string subfolder;
+    std::string file;
+    int page = 0;
+};
+
+// One element of a screen: its name, kind and state. Handlers reach it by name only.
+struct Element {
+    std::string name;
+    ElementKind kind = ElementKind::Label;
+    Style style = Style::Normal;
+    std::string caption;              // what the user reads beside a field
+    std::string text;                 // field, label or button text
+    std::vector<std::string> options; // drop-down entries
+    int selected = 0;
+    bool checked = false;
+    std::string layoutImage; // the picture the screen layout gives an image element
+    std::string image;       // resource path set by a handler; empty shows the layout's picture
+    bool imageSet = false;
+    bool visible = true;
+    bool numeric = false;      // input fields that take a number
+    std::string action;        // button tap, list or check box change
+    std::string onTextChanged; // text fields
+    std::string onEndEdit;     // text fields
+    std::vector<Row> rows;     // scrolling list
+    std::optional<PdfDocument> document;
+    std::string hint; // short explanation shown under a disabled control, set by a front end
+    bool enabled = true;
+};
+
+} // namespace trinca

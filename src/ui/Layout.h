@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/Element.h"
+
+#include <string>
+#include <vector>
+
+namespace trinca::layout {
+
+// Shorthands for declaring screens as data.
+Element label(std::string name, std::string text, Style style = Style::Normal);
+Element button(std::string name, std::string text, std::string action,
+               Style style = Style::Primary);
+Element field(std::string name, std::string caption, std::string onEndEdit, bool numeric = true);
+Element dropdown(std::string name, std::string caption, std::vector<std::string> options,
+                 std::string action);
+Element checkbox(std::string name, std::string caption, std::string action);
+Element image(std::string name, std::string layoutImage);
+Element rowList(std::string name);
+Element pdfViewer(std::string name);
+
+} // namespace trinca::layout

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace trinca {
+
+class App;
+
+// What differs between the front ends that run a session script.
+struct ScriptHooks {
+    // Writes a picture of the window; empty where there is no window (a script error then).
+    std::function<void(const std::string& file)> snapshot;
+    // The accelerometer reads these values from now on.
+    std::function<void(Acceleration)> tilt;
+};
+
+// Runs a session script against a started application. Queries print one line each on out;
+// a script error prints "error: line N: WHAT" on err. Returns the exit status (0, or 2).
+int runScript(App& app, std::istream& in, std::ostream& out, std::ostream& err,
+              const ScriptHooks& hooks);
+
+// A text as a query prints it: "\" as "\\", a line break as "\n".
+std::string escapeText(const std::string& text);
+
+} // namespace trinca

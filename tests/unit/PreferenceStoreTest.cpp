@@ -1,0 +1,366 @@
+#include "platform/AtomicFile.h"
+#include "platform/SqlitePreferenceStore.h"
+
+#include <bit>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <map>
+#include <memory>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace trinca {
+namespace {
+
+class PreferenceStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "trinca-prefs-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        file_ = dir_ / "prefs.db";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::unique_ptr<SqlitePreferenceStore> open() {
+        return std::make_unique<SqlitePreferenceStore>(
+            file_, [this](std::string_view line) { log_.emplace_back(line); });
+    }
+
+    // Files moved aside, by name, with their bytes.
+    std::map<std::string, std::string> damagedFiles() const {
+        std::map<std::string, std::string> found;
+        const std::string prefix = file_.filename().string() + ".damaged-";
+        for (const auto& e : fs::directory_iterator(file_.parent_path())) {
+            const std::string name = e.path().filename().string();
+            if (name.starts_with(prefix))
+                found[name] = readWholeFile(e.path()).value_or("<unreadable>");
+        }
+        return found;
+    }
+
+    void runSql(const std::string& sql) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+        char* err = nullptr;
+        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+        EXPECT_EQ(rc, SQLITE_OK) << (err ? err : "");
+        sqlite3_free(err);
+        sqlite3_close(db);
+    }
+
+    void writeRaw(const fs::path& p, const std::string& bytes) const {
+        std::ofstream(p, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), std::streamsize(bytes.size()));
+    }
+
+    fs::path dir_;
+    fs::path file_;
+    std::vector<std::string> log_;
+};
+
+float fromBits(std::uint32_t bits) {
+    return std::bit_cast<float>(bits);
+}
+
+const std::vector<std::pair<std::string, float>>& sampleFloats() {
+    static const std::vector<std::pair<std::string, float>> floats = {
+        {"f.frac", 0.45f},
+        {"f.negzero", -0.0f},
+        {"f.inf", std::numeric_limits<float>::infinity()},
+        {"f.neginf", -std::numeric_limits<float>::infinity()},
+        {"f.nan", fromBits(0x7fc00001u)},
+        {"f.negnan", fromBits(0xffc12345u)},
+        {"f.big", 2924.671f},
+        {"f.denormal", fromBits(0x00000001u)},
+        {"f.max", std::numeric_limits<float>::max()},
+    };
+    return floats;
+}
+
+const std::vector<std::pair<std::string, std::string>>& sampleStrings() {
+    static const std::vector<std::pair<std::string, std::string>> strings = {
+        {"s.empty", ""},
+        {"s.lines", "primera línea\nsegunda\r\ntercera\n"},
+        {"s.quotes", "it's \"quoted\"; DROP TABLE prefs; --"},
+        {"s.unicode", "Zurrón — ñandú 🚚 中文"},
+        {"s.nul", std::string("a\0b", 3)},
+        {"clave 'rara'\n\"ñ\"", "key with quotes and a newline"},
+    };
+    return strings;
+}
+
+const std::vector<std::pair<std::string, std::int32_t>>& sampleInts() {
+    static const std::vector<std::pair<std::string, std::int32_t>> ints = {
+        {"i.zero", 0},
+        {"i.neg", -1},
+        {"i.min", std::numeric_limits<std::int32_t>::min()},
+        {"i.max", std::numeric_limits<std::int32_t>::max()},
+    };
+    return ints;
+}
+
+void expectSamples(SqlitePreferenceStore& store) {
+    for (const auto& [key, value] : sampleFloats()) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(store.getFloat(key)),
+                  std::bit_cast<std::uint32_t>(value));
+        const auto found = store.find(key);
+        ASSERT_TRUE(found && std::holds_alternative<float>(*found));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(std::get<float>(*found)),
+                  std::bit_cast<std::uint32_t>(value));
+    }
+    for (const auto& [key, value] : sampleStrings()) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(store.getString(key), value);
+        EXPECT_EQ(store.find(key), std::optional<PreferenceValue>(value));
+    }
+    for (const auto& [key, value] : sampleInts()) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(store.getInt(key), value);
+        EXPECT_EQ(store.find(key), std::optional<PreferenceValue>(value));
+    }
+}
+
+TEST_F(PreferenceStoreTest, NeverWrittenKeysReadAsDefaults) {
+    for (const fs::path& where : {file_, fs::path(":memory:")}) {
+        SCOPED_TRACE(where);
+        SqlitePreferenceStore store(where, {});
+        EXPECT_EQ(store.getInt("absent"), 0);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(store.getFloat("absent")), 0u);
+        EXPECT_EQ(store.getString("absent"), "");
+        EXPECT_EQ(store.find("absent"), std::nullopt);
+    }
+}
+
+TEST_F(PreferenceStoreTest, EveryKindRoundTripsBitForBitAndSurvivesReopening) {
+    {
+        auto store = open();
+        for (const auto& [key, value] : sampleFloats())
+            store->setFloat(key, value);
+        for (const auto& [key, value] : sampleStrings())
+            store->setString(key, value);
+        for (const auto& [key, value] : sampleInts())
+            store->setInt(key, value);
+        expectSamples(*store);
+    }
+    auto reopened = open();
+    expectSamples(*reopened);
+    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(damagedFiles().empty());
+}
+
+TEST_F(PreferenceStoreTest, WritingAnotherKindReplacesEntryAndOtherKindsReadAsDefaults) {
+    auto store = open();
+    const std::vector<std::function<void()>> writes = {
+        [&] { store->setInt("k", 42); },
+        [&] { store->setFloat("k", 1.5f); },
+        [&] { store->setString("k", "texto"); },
+        [&] { store->setInt("k", -7); },
+    };
+    const std::vector<PreferenceValue> expected = {42, 1.5f, std::string("texto"), -7};
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        SCOPED_TRACE(i);
+        writes[i]();
+        const PreferenceValue& want = expected[i];
+        EXPECT_EQ(store->find("k"), std::optional<PreferenceValue>(want));
+        EXPECT_EQ(store->getInt("k"),
+                  std::holds_alternative<std::int32_t>(want) ? std::get<std::int32_t>(want) : 0);
+        EXPECT_EQ(store->getFloat("k"),
+                  std::holds_alternative<float>(want) ? std::get<float>(want) : 0.0f);
+        EXPECT_EQ(store->getString("k"),
+                  std::holds_alternative<std::string>(want) ? std::get<std::string>(want) : "");
+    }
+}
+
+TEST_F(PreferenceStoreTest, MemoryStoreCreatesNoFile) {
+    const bool existedBefore = fs::exists(":memory:");
+    {
+        SqlitePreferenceStore store(":memory:", {});
+        store.setString("unidad", "kN");
+        EXPECT_EQ(store.getString("unidad"), "kN");
+    }
+    EXPECT_EQ(fs::exists(":memory:"), existedBefore);
+    SqlitePreferenceStore other(":memory:", {});
+    EXPECT_EQ(other.find("unidad"), std::nullopt);
+}
+
+TEST_F(PreferenceStoreTest, MissingFolderIsCreatedAndEmptyFileIsAFreshStore) {
+    file_ = dir_ / "nested" / "deeper" / "prefs.db";
+    {
+        auto store = open();
+        store->setInt("n", 3);
+    }
+    EXPECT_EQ(open()->getInt("n"), 3);
+
+    file_ = dir_ / "empty.db";
+    writeRaw(file_, "");
+    {
+        auto store = open();
+        EXPECT_EQ(store->find("n"), std::nullopt);
+        store->setInt("n", 4);
+    }
+    EXPECT_EQ(open()->getInt("n"), 4);
+    EXPECT_TRUE(damagedFiles().empty());
+    EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(PreferenceStoreTest, WriteSurvivesProcessKilledRightAfterSet) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        try {
+            // Never destroyed: the process dies with the connection open.
+            auto* store = new SqlitePreferenceStore(file_, {});
+            store->setString("ultimo", "guardado");
+            store->setFloat("carga", 2924.671f);
+            std::raise(SIGKILL);
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child failed: " << status;
+
+    auto store = open();
+    EXPECT_EQ(store->getString("ultimo"), "guardado");
+    EXPECT_EQ(store->getFloat("carga"), 2924.671f);
+    EXPECT_TRUE(damagedFiles().empty());
+    EXPECT_TRUE(log_.empty());
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<std::string()> make; // writes file_, answers its bytes
+};
+
+class PreferenceStoreRecoveryTest : public PreferenceStoreTest {
+  public:
+    std::string garbage(std::size_t size) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = char("not a database "[i % 15] ^ (i / 15));
+        writeRaw(file_, bytes);
+        return bytes;
+    }
+
+    std::string truncatedDatabase() {
+        {
+            auto store = open();
+            for (int i = 0; i < 400; ++i)
+                store->setString("key." + std::to_string(i), std::string(200, char('a' + i % 26)));
+        }
+        const std::string whole = readWholeFile(file_).value();
+        writeRaw(file_, whole.substr(0, whole.size() / 2 + 100));
+        return readWholeFile(file_).value();
+    }
+
+    std::string wrongShape() {
+        runSql("CREATE TABLE prefs(key TEXT); INSERT INTO prefs VALUES('x');");
+        return readWholeFile(file_).value();
+    }
+};
+
+TEST_F(PreferenceStoreRecoveryTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
+    const std::vector<DamageCase> cases = {
+        {"short garbage", [this] { return garbage(7); }},
+        {"garbage", [this] { return garbage(8192); }},
+        {"truncated database", [this] { return truncatedDatabase(); }},
+        {"table of another shape", [this] { return wrongShape(); }},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(dir_))
+            fs::remove_all(e.path());
+        log_.clear();
+        const std::string original = c.make();
+        log_.clear();
+
+        {
+            auto store = open();
+            const auto moved = damagedFiles();
+            ASSERT_EQ(moved.size(), 1u);
+            EXPECT_EQ(moved.begin()->second, original);
+            ASSERT_FALSE(log_.empty());
+            EXPECT_NE(log_.front().find(moved.begin()->first), std::string::npos) << log_.front();
+
+            EXPECT_EQ(store->find("key.1"), std::nullopt);
+            store->setInt("after", 9);
+        }
+        EXPECT_EQ(open()->getInt("after"), 9);
+        EXPECT_EQ(damagedFiles().size(), 1u);
+    }
+}
+
+TEST_F(PreferenceStoreRecoveryTest, JournalOfDamagedFileIsMovedWithIt) {
+    const std::string db = garbage(4096);
+    const fs::path journal = file_.string() + "-journal";
+    writeRaw(journal, "hot journal bytes");
+
+    auto store = open();
+    EXPECT_FALSE(fs::exists(journal));
+    const auto moved = damagedFiles();
+    ASSERT_EQ(moved.size(), 2u);
+    const std::string& dbName = moved.begin()->first; // sorts before its "-journal"
+    EXPECT_EQ(moved.begin()->second, db);
+    EXPECT_EQ(moved.at(dbName + "-journal"), "hot journal bytes");
+    store->setInt("after", 1);
+    EXPECT_EQ(store->getInt("after"), 1);
+}
+
+TEST_F(PreferenceStoreRecoveryTest, SecondDamagedFileDoesNotReplaceTheFirst) {
+    const std::string first = garbage(3000);
+    open();
+    writeRaw(file_, "second garbage, of another length");
+    open();
+
+    std::vector<std::string> contents;
+    for (const auto& [name, bytes] : damagedFiles())
+        contents.push_back(bytes);
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{first, "second garbage, of another length"}));
+}
+
+TEST_F(PreferenceStoreTest, DamageFoundAfterOpeningFailsWritesAndDefaultsReads) {
+    auto store = open();
+    store->setInt("a", 1);
+    {
+        // Another program scribbles over the header while the store is open.
+        std::fstream f(file_, std::ios::binary | std::ios::in | std::ios::out);
+        const std::string junk(100, '\x5a');
+        f.write(junk.data(), std::streamsize(junk.size()));
+    }
+    EXPECT_THROW(store->setInt("b", 2), std::runtime_error);
+    log_.clear();
+    EXPECT_EQ(store->getInt("a"), 0);
+    EXPECT_EQ(store->find("a"), std::nullopt);
+    EXPECT_FALSE(log_.empty());
+}
+
+TEST_F(PreferenceStoreTest, EntriesThisProgramCannotReadAnswerDefaults) {
+    open()->setInt("ok", 5);
+    runSql("INSERT INTO prefs VALUES('int.too.big', 0, 5000000000);"
+           "INSERT INTO prefs VALUES('float.out.of.range', 1, -1);"
+           "INSERT INTO prefs VALUES('int.as.text', 0, 'abc');"
+           "INSERT INTO prefs VALUES('unknown.kind', 9, 1);");
+    auto store = open();
+    EXPECT_EQ(store->getInt("int.too.big"), 0);
+    EXPECT_EQ(store->getFloat("float.out.of.range"), 0.0f);
+    EXPECT_EQ(store->getInt("int.as.text"), 0);
+    EXPECT_EQ(store->find("unknown.kind"), std::nullopt);
+    EXPECT_EQ(log_.size(), 4u);
+    EXPECT_EQ(store->getInt("ok"), 5);
+}
+
+} // namespace
+} // namespace trinca
