@@ -2,10 +2,12 @@
 
 #include "app/ScreenNames.h"
 #include "app/Settings.h"
+#include "calculators/AccelerometerInput.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FieldInput.h"
 #include "calculators/NumberText.h"
+#include "report/PrintActions.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -171,6 +173,12 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     }
     for (const auto& r : spec.results)
         el.push_back(label(r.element, r.initialText, Style::Result));
+    if (std::optional<Handler> print = printHandler(spec.id)) {
+        el.push_back(
+            button("BotonImprimir", "Informe del cálculo", spec.printHandler, Style::Secondary));
+        def.handlers[spec.printHandler] = *print;
+    }
+    addAngleCapture(def, spec);
     for (const auto& h : spec.helps) {
         el.push_back(button("Boton" + h.handler, h.caption, h.handler, Style::Secondary));
         def.handlers[h.handler] = opener(h.screen);

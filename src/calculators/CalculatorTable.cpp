@@ -97,6 +97,7 @@ std::vector<CalculatorSpec> buildSpecs() {
         "VolverMenuAmarresPro",
         {{"TextResultado", "Pulse CALCULAR para obtener el número de amarres."}},
         "CalcularAmarresASED",
+        "",
         kTiposFriccion,
     });
 
@@ -128,6 +129,7 @@ std::vector<CalculatorSpec> buildSpecs() {
         "VolverMenuAmarresPro",
         {{"TextResultado", "Pulse CALCULAR para obtener la LC de cada amarre."}},
         "CalcularAmarresADD",
+        "ImpresionADD",
         {"Máquina con cáncamos de amarre", "Caja de acero con cáncamos", "Vehículo sobre ruedas",
          "Estructura metálica", "Bloque de hormigón con anclajes"},
     });
@@ -160,6 +162,7 @@ std::vector<CalculatorSpec> buildSpecs() {
          {"TextResultadoLong", ""},
          {"TextResultadoSin", ""}},
         "CalcularAmarresADR",
+        "",
         {"Máquina contra la cabecera", "Caja de acero con cáncamos", "Vehículo de cadenas",
          "Viga sobre calzos", "Depósito sobre cunas"},
     });
@@ -199,6 +202,7 @@ std::vector<CalculatorSpec> buildSpecs() {
         "VolverMenuAmarresPro",
         {{"TextResultado", "Pulse CALCULAR para obtener los pares de amarres."}},
         "CalcularAmarresAEB",
+        "ImpresionAEB",
         {"Bobinas de papel en vertical", "Paquete de tubos", "Paquete de perfiles",
          "Paquete de tablones", "Fila de bidones", "Fila de palés", "Rollos de alambrón",
          "Losas de piedra en caballete"},
@@ -239,6 +243,7 @@ std::vector<CalculatorSpec> buildSpecs() {
         "VolverMenuAmarresPro",
         {{"TextResultado", "Pulse CALCULAR para obtener los pares de amarres."}},
         "CalcularAmarresAPR",
+        "ImpresionAPR",
         {"Fila de palés", "Cajas de madera", "Bobinas de papel en vertical", "Paquetes de madera",
          "Bidones paletizados", "Sacos paletizados", "Máquina sobre palé", "Contenedores IBC"},
     });
@@ -282,6 +287,7 @@ std::vector<CalculatorSpec> buildSpecs() {
          {"TextResultadoASED", ""},
          {"TextResultadoAS", ""}},
         "CalcularAmarresASEV",
+        "ImpresionAS",
         kTiposVuelco,
     });
 
@@ -321,6 +327,7 @@ std::vector<CalculatorSpec> buildSpecs() {
         "VolverMenuAmarresPro",
         {{"TextResultadoASEVL", "Pulse CALCULAR para obtener el número de amarres."}},
         "CalcularAmarresASEVL",
+        "ImpresionAS",
         kTiposVuelco,
     });
     return v;

@@ -60,6 +60,7 @@ struct CalculatorSpec {
     std::string backHandler; // the action of the screen's back button
     std::vector<ResultLabelSpec> results;
     std::string computeHandler;
+    std::string printHandler; // empty: the method has no report
     std::vector<std::string> loadTypes;
 
     std::string screenName() const { return "Screen" + code; }

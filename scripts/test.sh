@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs=$(nproc)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+# Numbers must not depend on the machine's locale: run once more with decimal commas.
+if locale -a 2>/dev/null | grep -qi '^es_ES.utf8$'; then
+  LC_ALL=es_ES.UTF-8 ctest --test-dir build --output-on-failure -j"$jobs"
+fi
