@@ -1,0 +1,32 @@
+# Runs one session script through trinca-cli in a fresh data folder and compares what it prints
+# with the expected output beside it. A script may name its documents folder on a first line
+# "# documents: PATH" (relative to the tests folder) and its expected exit status with
+# "# status: N".
+file(REMOVE_RECURSE ${DATA})
+file(MAKE_DIRECTORY ${DATA})
+file(STRINGS ${SCRIPT} header LIMIT_COUNT 5)
+set(documents ${FIXTURES}/documents)
+set(status 0)
+set(extra)
+foreach(line IN LISTS header)
+  if(line MATCHES "^# documents: (.*)$")
+    set(documents ${TESTS}/${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# status: ([0-9]+)$")
+    set(status ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# options: (.*)$")
+    separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+execute_process(
+  COMMAND ${CLI} script ${SCRIPT} --data ${DATA} --documents ${documents} ${extra}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+string(REGEX REPLACE "\\.script$" ".expected" expected_file ${SCRIPT})
+file(READ ${expected_file} expected)
+if(NOT rc EQUAL status)
+  message(FATAL_ERROR "exit status ${rc}, expected ${status}\n${err}")
+endif()
+if(NOT out STREQUAL expected)
+  file(WRITE ${DATA}/actual.txt "${out}")
+  execute_process(COMMAND diff -u ${expected_file} ${DATA}/actual.txt OUTPUT_VARIABLE d)
+  message(FATAL_ERROR "output differs from ${expected_file}:\n${d}\n${err}")
+endif()
