@@ -4,9 +4,13 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsqlite3-dev libgtest-dev libgmock-dev libutf8proc-dev locales)
-if [ "${1:-}" = "--gui" ]; then
-  shift
-fi
+# Each part of the build lists what else it needs, one package a line.
+for list in "$(dirname "$0")"/packages-*.txt; do
+  [ -f "$list" ] || continue
+  while read -r p; do
+    case "$p" in ''|'#'*) ;; *) packages+=("$p") ;; esac
+  done < "$list"
+done
 packages+=("$@")
 
 missing=()
