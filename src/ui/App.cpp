@@ -1,6 +1,8 @@
 #include "ui/App.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 
 namespace trinca {
 
@@ -317,8 +319,8 @@ void App::userRow(const std::string& name, int oneBased) {
 
 // ---------------------------------------------------------------- frames and time
 
-void App::runFrame() {
-    now_ += kFrameMicros;
+void App::runFrame(long long micros) {
+    now_ += micros;
     if (!current_)
         return;
     unsigned long id = instanceId_;
@@ -361,13 +363,14 @@ void App::runFrame() {
 
 void App::advanceFrames(int count) {
     for (int i = 0; i < count && !closed_; ++i)
-        runFrame();
+        runFrame(kFrameMicros);
 }
 
 void App::advanceTime(long long micros) {
     long long end = now_ + micros;
+    // The last frame may come sooner than a whole frame period, so no more time passes than asked.
     while (now_ < end && !closed_)
-        runFrame();
+        runFrame(std::min(kFrameMicros, end - now_));
     if (closed_)
         now_ = end;
 }

@@ -107,7 +107,7 @@ class App {
   private:
     void dispatch(const std::string& label, const Handler& handler);
     void processPendingLoads();
-    void runFrame();
+    void runFrame(long long micros);
     Element& userElement(const std::string& name, ElementKind kind);
     void touched() { ++revision_; }
 

@@ -1,0 +1,161 @@
+#include "TestApp.h"
+#include "app/Catalog.h"
+#include "calculators/CalculatorTable.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "ui/Layout.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace trinca {
+namespace {
+
+using test::TempDir;
+
+// A small application of two screens that records what its handlers see.
+struct Probe {
+    std::vector<std::string> events;
+    ScreenCatalog catalog;
+
+    Probe() {
+        using namespace layout;
+        ScreenDef a;
+        a.name = "A";
+        Element f = field("F", "", "FinF");
+        f.onTextChanged = "CambioF";
+        Element hidden = button("Oculto", "", "Ir");
+        hidden.visible = false;
+        a.elements = {f,
+                      dropdown("L", "", {"x", "y", "z"}, "CambioL"),
+                      label("T", "t"),
+                      button("B", "", "Fallar"),
+                      hidden,
+                      button("C", "", "Codigo")};
+        a.onLoad = {"Cargar"};
+        a.handlers["Cargar"] = [this](App&) { events.push_back("load A"); };
+        a.handlers["CambioF"] = [this](App& app) { events.push_back("changed " + app.text("F")); };
+        a.handlers["FinF"] = [this](App& app) { events.push_back("end " + app.text("F")); };
+        a.handlers["CambioL"] = [this](App& app) {
+            events.push_back("list " + std::to_string(app.selected("L")));
+        };
+        a.handlers["Fallar"] = [this](App& app) {
+            app.setText("T", "antes");
+            app.element("NoExiste");
+            app.setText("T", "después");
+        };
+        a.handlers["Ir"] = [](App& app) { app.loadScreen("B"); };
+        a.handlers["Codigo"] = [](App& app) {
+            app.setText("F", "desde código");
+            app.setSelected("L", 2);
+            app.setSelected("L", 2);
+            app.loadScreen("NoHay");
+            TimedSequence seq;
+            seq.name = "Tiempo";
+            seq.repeat = true;
+            seq.steps = {{2'000'000, [](App& app) { app.setText("T", app.text("T") + "+"); }}};
+            app.startSequence(seq);
+        };
+        catalog.add(a);
+        ScreenDef b;
+        b.name = "B";
+        catalog.add(b);
+    }
+};
+
+class AppTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+    Probe probe;
+    SqlitePreferenceStore prefs{":memory:", {}};
+    HeadlessPlatform platform;
+    DeveloperLog log{dir.path() / "log.txt", false};
+    DirectoryDocumentsFolder docs{dir.path()};
+    App app{probe.catalog, Services{prefs, platform, log, docs, dir.path()}, "A"};
+
+    std::string logText() { return readWholeFile(dir.path() / "log.txt").value_or(""); }
+};
+
+TEST_F(AppTest, UserEditsRaiseEventsAndCodeOnlyWhereThePlatformDoes) {
+    app.start();
+    app.userType("F", "12");
+    app.userEdit("F", "13");
+    app.userSelect("L", 1);
+    app.userSelect("L", 1);
+    app.userCall("Codigo");
+    EXPECT_EQ(probe.events, (std::vector<std::string>{"load A", "changed 12", "end 12",
+                                                      "changed 13", "list 1", "list 2"}));
+    EXPECT_EQ(app.text("F"), "desde código");
+}
+
+TEST_F(AppTest, AFailingHandlerStopsWhereItFailsAndIsLogged) {
+    app.start();
+    app.userCall("Fallar");
+    EXPECT_EQ(app.text("T"), "antes");
+    EXPECT_NE(logText().find("NoExiste"), std::string::npos);
+    EXPECT_EQ(app.current()->def->name, "A");
+}
+
+TEST_F(AppTest, AnUnknownScreenIsLoggedAndTheCurrentOneStays) {
+    app.start();
+    app.userCall("Codigo");
+    EXPECT_EQ(app.current()->def->name, "A");
+    EXPECT_NE(logText().find("NoHay"), std::string::npos);
+}
+
+TEST_F(AppTest, WhatNoUserCouldDoIsAnInputError) {
+    app.start();
+    EXPECT_THROW(app.userCall("Ir"), InputError);      // its only button is hidden
+    EXPECT_THROW(app.userCall("CambioF"), InputError); // no button carries it
+    EXPECT_THROW(app.userType("T", "x"), InputError);  // a label is not a field
+    EXPECT_THROW(app.userSelect("L", 3), InputError);  // no fourth entry
+    EXPECT_THROW(app.userType("Nada", "x"), InputError);
+}
+
+TEST_F(AppTest, TimedSequencesRunBetweenFramesAndStopWithTheScreen) {
+    app.start();
+    app.userCall("Codigo");
+    app.advanceTime(1'990'000);
+    EXPECT_EQ(app.text("T"), "t");
+    app.advanceTime(20'000);
+    EXPECT_EQ(app.text("T"), "t+");
+    app.advanceTime(4'000'000);
+    EXPECT_EQ(app.text("T"), "t+++");
+    app.findElement("Oculto")->visible = true;
+    app.userCall("Ir");
+    EXPECT_EQ(app.current()->def->name, "B");
+    EXPECT_TRUE(app.current()->sequences.empty());
+}
+
+TEST(Catalog, EveryScreenNameLoadsWithItsElements) {
+    std::set<std::string> expected = {
+        "InicioVacio",         "StartNueva",     "MenuPrincipal",    "Start",
+        "AvisoLegal",          "Demo_CanvasUI",  "SeleccionAmarres", "SeleccionAmarresFree",
+        "SeleccionAmarresPro", "ImpresionADD",   "ImpresionAEB",     "ImpresionAPR",
+        "ImpresionAS",         "AyudaReducir",   "PDF_Bloqueo",      "PDF_AvisoLegal",
+        "PDF_GuiaQuesna",      "BusquedaFichas", "PDF_Ficha"};
+    for (const auto& spec : calculatorSpecs()) {
+        expected.insert(spec.screenName());
+        expected.insert(spec.instruccionScreen);
+        expected.insert(spec.fichaScreen);
+        for (const auto& h : spec.helps)
+            expected.insert(h.screen);
+    }
+    EXPECT_EQ(expected.size(), 74u); // 73 loaded by name and the start-up screen
+    const ScreenCatalog& catalog = applicationCatalog();
+    auto names = catalog.names();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
+    EXPECT_TRUE(catalog.find("AyudaAngulobADD"));
+    EXPECT_TRUE(catalog.find("AyudaAnguloADD"));
+
+    // Each one loads; the start-up screen moves on at once.
+    test::TestApp t;
+    for (const auto& name : expected) {
+        t->loadScreen(name);
+        if (name != "InicioVacio") {
+            EXPECT_EQ(t.screen(), name);
+        }
+    }
+}
+
+} // namespace
+} // namespace trinca
