@@ -3,6 +3,7 @@
 #include "calculators/CalculatorState.h"
 #include "ui/Screen.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace trinca {
@@ -11,5 +12,17 @@ namespace trinca {
 std::optional<Handler> computeHandler(Calc id);
 
 void calcularAmarresASED(App& app);
+void calcularAmarresASEV(App& app);
+void calcularAmarresASEVL(App& app);
+void calcularAmarresADD(App& app);
+void calcularAmarresADR(App& app);
+void calcularAmarresAEB(App& app);
+void calcularAmarresAPR(App& app);
+
+// The whole number a user reads in a result label or a stored result text: the rounded-up count,
+// but never below 0. A negative count of lashings, pairs or daN only says that friction alone
+// holds the load, and "-11 PARES" would read as nonsense at the loading dock; the unrounded
+// result fields and the trace keep the computed value.
+std::int32_t shownCount(float value);
 
 } // namespace trinca

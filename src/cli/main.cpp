@@ -26,11 +26,14 @@ const char* const kHelp =
 
   trinca-cli calcular MÉTODO [--superficie N] [--rozamiento X] [--masa KG] [--angulo GRADOS]
                              [--angulob GRADOS] [--stf DAN] [--lc DAN] [--ancho M] [--alto M]
-                             [--largo M]
+                             [--largo M] [--json]
       Calcula como la pantalla del método y escribe los resultados que mostraría, uno por
       línea. Lo que no se indique toma el valor inicial de la pantalla. --superficie elige
       la pareja de superficies de la tabla de rozamiento (0 a 15) antes de aplicar
-      --rozamiento. Métodos: )";
+      --rozamiento. --json escribe en su lugar un objeto JSON en una línea: "method",
+      "inputs" (los valores usados, tras sustituir un ángulo 0 por 0.1), "results" (sin
+      redondear) y "labels"; infinito y no-número se escriben como "inf", "-inf" y "nan".
+      Métodos: )";
 
 int usage(const std::string& message) {
     std::cerr << "trinca-cli: " << message << "\nPruebe «trinca-cli --help».\n";

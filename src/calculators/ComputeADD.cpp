@@ -1,0 +1,31 @@
+#include "calculators/ComputeHandlers.h"
+#include "calculators/FormulaADD.h"
+#include "calculators/NumberText.h"
+#include "ui/App.h"
+
+namespace trinca {
+
+void calcularAmarresADD(App& app) {
+    CalculatorState& st = app.session()[Calc::AmarresADD];
+    const FormulaADDResult r = computeADD({st.rozamiento, st.masa, st.angulo, st.angulob});
+    st.angulo = r.angulo;
+    st.angulob = r.angulob;
+    st.resultado = r.resultado;
+
+    app.log("rozamiento = " + formatFloat(st.rozamiento));
+    app.log("masa = " + formatFloat(st.masa));
+    app.log("angulo alfa = " + formatFloat(st.angulo));
+    app.log("angulo beta = " + formatFloat(st.angulob));
+    app.log("bloque1 = " + formatFloat(r.bloque1));
+    app.log("bloque3 = " + formatFloat(r.bloque3));
+    app.log("Resultado amarres = " + formatFloat(r.resultado));
+    app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
+
+    // The label shows the computed capacity; only the stored text carries the 2000 daN floor.
+    app.setText("TextResultado", "PRECISARÁ 4 TRINCAS DE UNA LC DE " +
+                                     formatInt(shownCount(r.resultado)) + " (daN)*");
+    st.resultado_recomendado = r.resultado_recomendado;
+    app.prefs().setString("resultadoADD", formatFloat(r.resultado_recomendado));
+}
+
+} // namespace trinca

@@ -1,0 +1,33 @@
+#include "calculators/ComputeHandlers.h"
+#include "calculators/FormulaADR.h"
+#include "calculators/NumberText.h"
+#include "ui/App.h"
+
+namespace trinca {
+
+void calcularAmarresADR(App& app) {
+    CalculatorState& st = app.session()[Calc::AmarresADR];
+    const FormulaADRResult r = computeADR({st.rozamiento, st.masa, st.angulo});
+    st.angulo = r.angulo;
+
+    app.log("rozamiento = " + formatFloat(st.rozamiento));
+    app.log("masa = " + formatFloat(st.masa));
+    app.log("angulo alfa = " + formatFloat(st.angulo));
+    app.log("bloque1 = " + formatFloat(r.bloque1));
+    app.log("bloque2 = " + formatFloat(r.bloque2));
+    app.log("bloque3 = " + formatFloat(r.bloque3));
+    app.log("Resultado amarres trans = " + formatFloat(r.r1));
+    app.log("Resultado amarres trans redondeado = " + formatInt(roundUpCount(r.r1)));
+    app.log("Resultado amarres long = " + formatFloat(r.r2));
+    app.log("Resultado amarres long redondeado = " + formatInt(roundUpCount(r.r2)));
+    app.log("Resultado amarres sin bloqueo = " + formatFloat(r.r3));
+    app.log("Resultado amarres sin bloqueo redondeado = " + formatInt(roundUpCount(r.r3)));
+
+    app.setText("TextResultado",
+                "Con bloqueo longitudinal: " + formatInt(shownCount(r.r1)) + " daN*");
+    app.setText("TextResultadoLong",
+                "Con bloqueo transversal: " + formatInt(shownCount(r.r2)) + " daN*");
+    app.setText("TextResultadoSin", "Sin bloqueo: " + formatInt(shownCount(r.r3)) + " daN*");
+}
+
+} // namespace trinca

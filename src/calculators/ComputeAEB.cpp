@@ -1,0 +1,38 @@
+#include "calculators/ComputeHandlers.h"
+#include "calculators/FormulaAEB.h"
+#include "calculators/NumberText.h"
+#include "ui/App.h"
+
+namespace trinca {
+
+// The LC of one lashing is entered in the STF field on this screen.
+void calcularAmarresAEB(App& app) {
+    CalculatorState& st = app.session()[Calc::AmarresAEB];
+    const FormulaAEBResult r = computeAEB({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf});
+    st.angulo = r.angulo;
+    st.angulob = r.angulob;
+    st.resultado = r.resultado;
+
+    app.log("seleccionSuperficie = " + formatInt(st.seleccionSuperficie));
+    app.log("seleccionSuelo = " + formatInt(st.seleccionSuelo));
+    app.log("rozamiento = " + formatFloat(st.rozamiento));
+    app.log("masa = " + formatFloat(st.masa));
+    app.log("angulo = " + formatFloat(st.angulo));
+    app.log("angulob = " + formatFloat(st.angulob));
+    app.log("lc = " + formatFloat(st.stf));
+    app.log("bloque1 (masa * 9.81f) = " + formatFloat(r.bloque1));
+    app.log("bloque2 (0.5f - 0.75f * rozamiento) = " + formatFloat(r.bloque2));
+    app.log("bloque3 (lc * 10 * suma de senos y cosenos) = " + formatFloat(r.bloque3));
+    app.log(formatFloat(st.stf));
+    app.log(formatFloat(r.cosenoAlfa));
+    app.log(formatFloat(r.senoBeta));
+    app.log(formatFloat(r.senoBeta));
+    app.log("Resultado amarres = " + formatFloat(r.resultado));
+    app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
+
+    const std::string pares = formatInt(shownCount(r.resultado));
+    app.setText("TextResultado", "PARES DE AMARRES NECESARIOS: " + pares + " PARES");
+    app.prefs().setString("resultadoAEB", pares);
+}
+
+} // namespace trinca

@@ -1,0 +1,34 @@
+#include "calculators/ComputeHandlers.h"
+#include "calculators/FormulaAPR.h"
+#include "calculators/NumberText.h"
+#include "ui/App.h"
+
+namespace trinca {
+
+// The LC of one strap is entered in the STF field on this screen.
+void calcularAmarresAPR(App& app) {
+    CalculatorState& st = app.session()[Calc::AmarresAPR];
+    const FormulaAPRResult r = computeAPR({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf});
+    st.angulo = r.angulo;
+    st.angulob = r.angulob;
+    st.resultado = r.resultado;
+
+    app.log("Resultado bloque1 = " + formatFloat(r.bloque1));
+    app.log("Resultado bloque2 = " + formatFloat(r.bloque2));
+    app.log("Resultado amarres = " + formatFloat(r.resultado));
+    app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
+
+    const std::string pares = formatInt(shownCount(r.resultado));
+    app.setText("TextResultado", "PARES DE CINTAS NECESARIAS: " + pares + " PARES.");
+
+    app.log("seleccionSuperficie = " + formatInt(st.seleccionSuperficie));
+    app.log("seleccionSuelo = " + formatInt(st.seleccionSuelo));
+    app.log("rozamiento = " + formatFloat(st.rozamiento));
+    app.log("masa = " + formatFloat(st.masa));
+    app.log("angulo = " + formatFloat(st.angulo));
+    app.log("angulob = " + formatFloat(st.angulob));
+    app.log("lc = " + formatFloat(st.stf));
+    app.prefs().setString("resultadoAPR", pares);
+}
+
+} // namespace trinca

@@ -1,0 +1,21 @@
+#include "calculators/ComputeHandlers.h"
+#include "calculators/FormulaASEVL.h"
+#include "calculators/NumberText.h"
+#include "ui/App.h"
+
+namespace trinca {
+
+void calcularAmarresASEVL(App& app) {
+    CalculatorState& st = app.session()[Calc::AmarresASEVL];
+    const FormulaASEVLResult r = computeASEVL({st.masa, st.angulo, st.stf, st.alto, st.largo});
+    st.angulo = r.angulo;
+
+    app.log("Resultado amarres = " + formatFloat(r.resultado));
+    app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
+    const std::string count = formatInt(shownCount(r.resultado));
+    app.setText("TextResultadoASEVL", "Evitar vuelco longitudinal : " + count + " amarres");
+    // Same key as the AS calculator's recommendation: the AS report shows either.
+    app.prefs().setString("resultadoAS", count);
+}
+
+} // namespace trinca
