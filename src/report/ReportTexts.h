@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/PreferenceStore.h"
+
+#include <optional>
+#include <string>
+
+namespace trinca {
+
+// Which formula a report develops. ASEVL prints under the report code "AS" but has a layout of
+// its own: it computes only the longitudinal tipping case.
+enum class ReportLayout { AEB, ADD, APR, AS, ASEVL };
+
+// The layout for the report code stored under "impresion", or nothing for an empty or unknown
+// code. Codes compare exactly, case included.
+std::optional<ReportLayout> reportLayout(PreferenceStore& prefs, const std::string& code);
+
+// What the three labels of the report receive; every value comes from the store.
+struct ReportTexts {
+    std::string datos;      // the data text
+    std::string despliegue; // the heading followed by the formula development
+    std::string resultado;  // appended to the result label's own text
+};
+
+ReportTexts reportTexts(PreferenceStore& prefs, ReportLayout layout);
+
+} // namespace trinca
