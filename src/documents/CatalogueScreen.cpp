@@ -1,0 +1,130 @@
+#include "documents/CatalogueScreen.h"
+
+#include "app/ScreenNames.h"
+#include "documents/SheetCatalogue.h"
+#include "ui/App.h"
+#include "ui/Layout.h"
+
+#include <string>
+#include <vector>
+
+namespace trinca {
+
+namespace {
+
+using namespace layout;
+using Opciones = std::vector<std::string>;
+
+constexpr const char* kSearch = "textoBusqueda";
+constexpr const char* kRows = "opciones";
+constexpr const char* kViewer = "m_Viewer";
+constexpr const char* kRowClick = "ClicButton";
+
+// The entries the rows show, kept with the screen so that leaving it forgets the search.
+Opciones& opciones(App& app) {
+    auto& locals = app.screen().locals;
+    auto it = locals.find(kRows);
+    if (it == locals.end())
+        it = locals.emplace(kRows, Opciones{}).first;
+    return std::any_cast<Opciones&>(it->second);
+}
+
+void inicializarLista(App& app) {
+    Opciones& list = opciones(app);
+    for (std::string_view entry : catalogueEntries())
+        list.emplace_back(entry);
+}
+
+void rellenarLista(App& app) {
+    const Opciones& list = opciones(app);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        app.log("paso... " + std::to_string(i));
+        app.log("elemento = " + list[i]);
+        app.addRow(kRows, Row{list[i], kRowClick});
+    }
+}
+
+void removeItems(App& app) {
+    app.log("Filas a borrar = " + std::to_string(app.element(kRows).rows.size()));
+    app.clearRows(kRows);
+}
+
+void cambioTexto(App& app) {
+    Opciones result;
+    Opciones& list = opciones(app);
+    list.clear();
+    inicializarLista(app);
+    const std::string search = app.text(kSearch);
+    app.log("TextoBusqueda = " + search);
+    for (const std::string& entry : list) {
+        if (matchesSearch(entry, search)) {
+            app.log("Busco " + search + " en " + entry);
+            result.push_back(entry);
+        } else {
+            app.log(search + " no está en " + entry);
+        }
+    }
+    app.log("Elementos de copia = " + std::to_string(result.size()));
+    for (std::size_t i = 0; i < result.size(); ++i)
+        app.log("opciones[" + std::to_string(i) + "] = " + result[i]);
+    list = std::move(result);
+    removeItems(app);
+    rellenarLista(app);
+}
+
+// The click every row carries: the row's code names its document.
+void clicButton(App& app) {
+    const Row* row = app.activeRow();
+    if (!row)
+        throw HandlerFailure("no hay ninguna fila pulsada");
+    app.log("Selección de archivo.");
+    app.log("Texto... " + row->text);
+    std::string file = sheetFileName(row->text);
+    app.log("Substring... " + file.substr(0, file.size() - 4));
+    app.prefs().setString("pdf", file);
+    app.loadScreen(screens::kPdfFicha);
+}
+
+} // namespace
+
+ScreenDef catalogueScreen() {
+    ScreenDef def;
+    def.name = screens::kBusquedaFichas;
+    def.title = "Fichas de estiba";
+    def.owner = "ListTest";
+    def.back = "Cerrar";
+    Element search = field(kSearch, "Buscar (código, tipo de carga o descripción)", "", false);
+    search.onTextChanged = "CambioTexto";
+    // A developer's check of the viewer: no button shows it to users.
+    Element viewer = pdfViewer(kViewer);
+    viewer.visible = false;
+    def.elements = {
+        search,
+        rowList(kRows),
+        viewer,
+        button("BotonUltimaFicha", "Abrir la última ficha consultada", "AbrirCompartirFicha",
+               Style::Secondary),
+        button("BotonCerrar", "Volver al menú", "Cerrar", Style::Link),
+    };
+    def.onLoad = {"Cargar"};
+    def.handlers["Cargar"] = [](App& app) {
+        app.log("Iniciando...");
+        inicializarLista(app);
+        rellenarLista(app);
+    };
+    def.handlers["InicializarLista"] = inicializarLista;
+    def.handlers["RellenarLista"] = rellenarLista;
+    def.handlers["RemoveItems"] = removeItems;
+    def.handlers["CambioTexto"] = cambioTexto;
+    def.handlers["Cerrar"] = [](App& app) { app.loadScreen(screens::kMenuPrincipal); };
+    def.handlers["AbrirCompartirFicha"] = [](App& app) { app.loadScreen(screens::kPdfFicha); };
+    def.handlers["ClicButton2"] = [](App& app) {
+        app.log("Pulsado 2...");
+        app.log(std::string("Botón... ") + screens::kBusquedaFichas);
+        app.showDocument(kViewer, PdfDocument{"Test", "FQN-ME-016-QNA-VI.pdf", 0});
+    };
+    def.handlers[kRowClick] = clicButton;
+    return def;
+}
+
+} // namespace trinca

@@ -1,0 +1,155 @@
+#include "documents/PdfScreens.h"
+
+#include "app/ScreenNames.h"
+#include "documents/DocumentFiles.h"
+#include "ui/App.h"
+#include "ui/Layout.h"
+
+#include <string>
+#include <vector>
+
+namespace trinca {
+
+namespace {
+
+using namespace layout;
+
+constexpr const char* kViewer = "PDFViewer";
+constexpr const char* kShareButton = "BotonCompartir";
+constexpr const char* kNoSheet = "TextoSinFicha";
+constexpr const char* kFileName = "nombreArchivo";
+constexpr const char* kCopied = "copiaHecha";
+
+constexpr const char* kAvisoLegalQn = "aviso_legal_qn.pdf";
+constexpr const char* kAvisoLegalQuesno = "aviso_legal_quesno.pdf";
+constexpr const char* kGuiaQuesna = "guia_quesna.pdf";
+constexpr const char* kAmarreBloqueo = "amarre_bloqueo.pdf";
+
+// ---------------------------------------------------------------- PDF_CompartirFicha
+
+void cargarFicha(App& app) {
+    auto& locals = app.screen().locals;
+    locals[kFileName] = std::string();
+    locals[kCopied] = false;
+    std::string file = app.prefs().getString("pdf");
+    // The name comes from the persistent store and becomes part of two paths: anything but a
+    // document of the folder counts as no selection.
+    if (!file.empty() && !(isPlainFileName(file) && app.documents().exists(file))) {
+        app.log("La ficha guardada no es un documento de la aplicación: " + file);
+        file.clear();
+    }
+    if (file.empty()) {
+        app.setVisible(kNoSheet, true);
+        return;
+    }
+    locals[kFileName] = file;
+    app.log("Selección de archivo.");
+    app.showDocument(kViewer, PdfDocument{"", file, 0});
+    if (!copyOutDocument(app, file))
+        return;
+    app.screen().locals[kCopied] = true;
+    app.setVisible(kShareButton, true);
+}
+
+void compartirFicha(App& app) {
+    const bool* copied = app.screen().local<bool>(kCopied);
+    const std::string* file = app.screen().local<std::string>(kFileName);
+    if (!copied || !*copied || !file || file->empty()) {
+        app.log("No hay ninguna ficha copiada que compartir");
+        return;
+    }
+    shareDocumentCopy(app, app.dataFolder() / *file);
+}
+
+// ---------------------------------------------------------------- PDF_script
+
+Handler compartirFijo(const char* file) {
+    return [file](App& app) {
+        // Every press copies again, so the shared file is always the shipped one.
+        auto copy = copyOutDocument(app, file);
+        if (!copy)
+            return;
+        app.log("archivo... " + copy->string());
+        shareDocumentCopy(app, *copy);
+    };
+}
+
+ScreenDef fixedPdfScreen(const char* name, const char* title, const char* document,
+                         std::vector<Element> buttons, const char* back) {
+    ScreenDef def;
+    def.name = name;
+    def.title = title;
+    def.owner = "PDF_script";
+    def.back = back;
+    Element viewer = pdfViewer(kViewer);
+    viewer.document = PdfDocument{"", document, 0};
+    def.elements.push_back(std::move(viewer));
+    for (auto& b : buttons)
+        def.elements.push_back(std::move(b));
+    def.handlers["CompartirPDF"] = compartirFijo(kAvisoLegalQn);
+    def.handlers["CompartirPDF_QN"] = compartirFijo(kAvisoLegalQuesno);
+    def.handlers["CompartirPDF_GuiaQuesna"] = compartirFijo(kGuiaQuesna);
+    def.handlers["CompartirPDF_Bloqueo"] = compartirFijo(kAmarreBloqueo);
+    def.handlers["Cerrar"] = [](App& app) { app.loadScreen(screens::kMenuPrincipal); };
+    def.handlers["CerrarAmarres"] = [](App& app) { app.loadScreen(screens::kSeleccionAmarres); };
+    def.handlers["OnShare"] = [](App& app) { app.log("User shared recording!"); };
+    return def;
+}
+
+} // namespace
+
+ScreenDef sheetPdfScreen() {
+    ScreenDef def;
+    def.name = screens::kPdfFicha;
+    def.title = "Ficha de estiba";
+    def.owner = "PDF_CompartirFicha";
+    def.back = "Cerrar";
+    Element noSheet =
+        label(kNoSheet, "No hay ninguna ficha que mostrar. Elija una en el buscador de fichas.",
+              Style::Paragraph);
+    noSheet.visible = false;
+    // Offered only once there is a copy to share.
+    Element share = button(kShareButton, "Compartir la ficha", "CompartirPDF");
+    share.visible = false;
+    def.elements = {
+        noSheet,
+        pdfViewer(kViewer),
+        share,
+        button("BotonCerrar", "Volver a las fichas", "Cerrar", Style::Link),
+    };
+    def.onLoad = {"Cargar"};
+    def.handlers["Cargar"] = cargarFicha;
+    def.handlers["CompartirPDF"] = compartirFicha;
+    def.handlers["Cerrar"] = [](App& app) { app.loadScreen(screens::kBusquedaFichas); };
+    return def;
+}
+
+ScreenDef legalNoticePdfScreen() {
+    ScreenDef def =
+        fixedPdfScreen(screens::kPdfAvisoLegal, "Aviso legal", kAvisoLegalQuesno,
+                       {button("BotonCompartir", "Compartir el aviso legal", "CompartirPDF_QN"),
+                        button("BotonCompartirOtro", "Compartir el otro aviso legal",
+                               "CompartirPDF", Style::Secondary),
+                        button("BotonCerrar", "Volver al menú", "Cerrar", Style::Link)},
+                       "CerrarAvisoLegal");
+    // The legal notice reached from the main menu goes back there from its title bar too.
+    def.handlers["CerrarAvisoLegal"] = [](App& app) { app.loadScreen(screens::kMenuPrincipal); };
+    return def;
+}
+
+ScreenDef guidePdfScreen() {
+    return fixedPdfScreen(screens::kPdfGuia, "Guía de sujeción de cargas", kGuiaQuesna,
+                          {button("BotonCompartir", "Compartir la guía", "CompartirPDF_GuiaQuesna"),
+                           button("BotonCerrar", "Volver al menú", "Cerrar", Style::Link)},
+                          "Cerrar");
+}
+
+ScreenDef blockingPdfScreen() {
+    return fixedPdfScreen(
+        screens::kPdfBloqueo, "Amarre con bloqueo", kAmarreBloqueo,
+        {button("BotonCompartir", "Compartir el documento", "CompartirPDF_Bloqueo"),
+         button("BotonCerrar", "Volver a los métodos", "CerrarAmarres", Style::Link)},
+        "CerrarAmarres");
+}
+
+} // namespace trinca

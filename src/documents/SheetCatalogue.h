@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace trinca {
+
+inline constexpr std::size_t kCatalogueSize = 40;
+// Every entry begins with its sheet code, which is also its document's name without ".pdf".
+inline constexpr std::size_t kSheetCodeLength = 17;
+
+// The forty load-securing sheets, in catalogue order: code, one blank, description.
+const std::array<std::string_view, kCatalogueSize>& catalogueEntries();
+
+// Letter case lowered by Unicode's simple mapping, code point by code point; nothing else is
+// folded (accents, blanks and width stay). Bytes that are not UTF-8 become U+FFFD, which no
+// entry holds, so a broken search text never matches half of a letter.
+std::string lowerCase(std::string_view text);
+
+// Whether the search text occurs, as one piece, in the entry once both are lowered. An empty
+// search text matches every entry.
+bool matchesSearch(std::string_view entry, std::string_view search);
+
+// The document a catalogue row opens: its first 17 characters followed by ".pdf".
+std::string sheetFileName(std::string_view rowText);
+
+} // namespace trinca

@@ -1,0 +1,105 @@
+#include "TestApp.h"
+#include "app/Settings.h"
+#include "calculators/CalculatorTable.h"
+#include "documents/TechnicalSheetScreens.h"
+#include "platform/SqlitePreferenceStore.h"
+
+#include <gtest/gtest.h>
+
+namespace trinca {
+namespace {
+
+using test::TempDir;
+using test::TestApp;
+
+std::string shownImage(App& app) {
+    const Element& e = app.element("ImagenFicha");
+    return e.imageSet ? e.image : "(layout)";
+}
+
+std::string sheetUrl(const std::string& cliente, const std::string& file) {
+    return Settings::sitioFabricante() + "/wp-content/uploads/fichas/" + cliente + "/" + file;
+}
+
+TEST(TechnicalSheet, ImageAndLinkFollowTheLoadTypeWithinEachClassRange) {
+    struct Case {
+        Calc calc;
+        int index;
+        const char* image; // "(layout)": left as the layout gives it
+        const char* link;  // empty: nothing opened
+    };
+    const Case cases[] = {
+        {Calc::Amarres, 7, "fichas_tecnicas/ficha_ASED_07", "ficha_ASED_07.pdf"},
+        {Calc::Amarres, 8, "(layout)", ""},
+        {Calc::AmarresADD, 4, "fichas_tecnicas/ficha_ADD_04", "ficha_ADD_04.pdf"},
+        // ADD and ADR have five images but link eight sheets.
+        {Calc::AmarresADD, 6, "(layout)", "ficha_ADD_06.pdf"},
+        {Calc::AmarresADR, 5, "(layout)", "ficha_ADR_05.pdf"},
+        {Calc::AmarresADR, 7, "(layout)", "ficha_ADR_07.pdf"},
+        {Calc::AmarresAEB, -1, "(layout)", ""},
+        {Calc::AmarresAPR, 0, "fichas_tecnicas/ficha_APR_00", "ficha_APR_00.pdf"},
+        {Calc::AmarresASEV, 7, "fichas_tecnicas/ficha_ASEV_07", "ficha_ASEV_07.pdf"},
+        {Calc::AmarresASEVL, 3, "fichas_tecnicas/ficha_ASEV_03", "ficha_ASEV_03.pdf"},
+    };
+    for (const Case& c : cases) {
+        const CalculatorSpec& spec = calculatorSpec(c.calc);
+        SCOPED_TRACE(spec.className + " " + std::to_string(c.index));
+        TestApp t;
+        t->session().pantalla = spec.code;
+        t->session()[c.calc].seleccionTipoCarga = c.index;
+        t->loadScreen(spec.fichaScreen);
+        EXPECT_EQ(shownImage(t.app()), c.image);
+        t->userCall("DescargarPDF");
+        EXPECT_EQ(t->lastUrl().value_or(""), *c.link ? sheetUrl(Settings::cliente(), c.link) : "");
+        EXPECT_EQ(t.screen(), spec.fichaScreen);
+    }
+}
+
+TEST(TechnicalSheet, OnlyTheClassMethodCodeExactlyShowsItsSheetButTheLinkIgnoresIt) {
+    for (const char* pantalla : {"", "ased", "ASED ", "ADD_QN", "(unset)"}) {
+        SCOPED_TRACE(pantalla);
+        TestApp t;
+        if (std::string(pantalla) != "(unset)")
+            t->session().pantalla = pantalla;
+        t->session()[Calc::Amarres].seleccionTipoCarga = 2;
+        t->loadScreen("FichasTecnicas");
+        EXPECT_EQ(shownImage(t.app()), "(layout)");
+        t->userCall("DescargarPDF");
+        EXPECT_EQ(t->lastUrl().value_or(""), sheetUrl(Settings::cliente(), "ficha_ASED_02.pdf"));
+    }
+}
+
+TEST(TechnicalSheet, ClosingReturnsToTheCalculatorOfTheCurrentCodeWithItsFlagSet) {
+    TestApp t;
+    t.toCalculator("AbrirPantallaADD");
+    t->session()[Calc::AmarresADD].seleccionTipoCarga = 6;
+    t->userCall("AbrirPantallaFichaTecnica");
+    EXPECT_EQ(t.screen(), "FichasTecnicasADD");
+    t->userCall("CerrarPantalla");
+    EXPECT_EQ(t.screen(), "ScreenADD_QN");
+    EXPECT_TRUE(t->session()[Calc::AmarresADD].estasDeVuelta);
+    EXPECT_FALSE(t->session()[Calc::Amarres].estasDeVuelta);
+}
+
+TEST(TechnicalSheet, AClientCodeStoredOnTheScreenReplacesTheDefaultInTheAddress) {
+    ScreenCatalog catalog;
+    catalog.add(technicalSheetScreen(calculatorSpec(Calc::AmarresAEB), "transportes-ejemplo"));
+    catalog.add(technicalSheetScreen(calculatorSpec(Calc::AmarresAPR)));
+    TempDir dir;
+    SqlitePreferenceStore prefs(":memory:", {});
+    HeadlessPlatform platform;
+    DeveloperLog log;
+    DirectoryDocumentsFolder documents(dir.path());
+    App app(catalog, Services{prefs, platform, log, documents, dir.path()}, "FichasTecnicasAEB");
+    app.start();
+    app.session()[Calc::AmarresAEB].seleccionTipoCarga = 2;
+    app.userCall("DescargarPDF");
+    EXPECT_EQ(app.lastUrl().value_or(""), sheetUrl("transportes-ejemplo", "ficha_AEB_02.pdf"));
+    EXPECT_EQ(describeState(app.session(), "FichasTecnicasAEB", "cliente"), "transportes-ejemplo");
+    app.loadScreen("FichasTecnicasAPR");
+    app.userCall("DescargarPDF");
+    EXPECT_EQ(app.lastUrl().value_or(""), sheetUrl(Settings::cliente(), "ficha_APR_00.pdf"));
+}
+
+} // namespace
+} // namespace trinca
