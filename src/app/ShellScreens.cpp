@@ -5,6 +5,9 @@
 #include "ui/App.h"
 #include "ui/Layout.h"
 
+#include <iterator>
+#include <string>
+
 namespace trinca {
 
 namespace {
@@ -93,13 +96,17 @@ ScreenDef inicio() {
     def.title = "Inicio";
     def.owner = "Inicio";
     def.elements = {
+        label("TextoInicio",
+              "Calcule cuántos amarres necesita su carga, consulte cómo colocarlos y lleve la "
+              "aplicación a los colores de su empresa.",
+              Style::Paragraph),
         button("BotonAmarresFree", "Calcular amarres", "AbrirPantallaAmarresFree"),
-        button("BotonAmarresPro", "Calcular amarres (todos los métodos)",
-               "AbrirPantallaAmarresPro"),
-        button("BotonPersonalizacion", "Personalización", "AbrirPersonalizacion", Style::Secondary),
+        button("BotonAmarresPro", "Calcular amarres (profesional)", "AbrirPantallaAmarresPro"),
+        button("BotonPersonalizacion", "Personalice Trinca", "AbrirPersonalizacion",
+               Style::Secondary),
         button("BotonAvisoLegal", "Aviso legal", "AbrirPantallaAvisoLegal", Style::Secondary),
         button("BotonFabricante", "Web del fabricante", "AbrirZARVO", Style::Link),
-        button("BotonGrupo", "Web del grupo", "AbrirGRUPOKORVA", Style::Link),
+        button("BotonGrupo", "Web del grupo de empresas", "AbrirGRUPOKORVA", Style::Link),
         button("BotonSalir", "Salir", "CerrarAplicacion", Style::Link),
     };
     def.handlers["AbrirPantallaAmarresFree"] = opener(screens::kSeleccionAmarresFree);
@@ -125,25 +132,82 @@ ScreenDef avisoLegal() {
               "las instrucciones del fabricante de los amarres y del vehículo. Quien carga y "
               "quien conduce siguen siendo responsables de que la carga vaya bien sujeta.",
               Style::Paragraph),
+        label("TextoAvisoLegal2",
+              "Los resultados valen para los datos que se escriben: compruebe la masa, el "
+              "rozamiento, los ángulos y la etiqueta de cada amarre. La aplicación no envía sus "
+              "cálculos a ninguna parte: solo comparte un informe cuando usted lo pide.",
+              Style::Paragraph),
         button("BotonCerrar", "Cerrar", "CerrarPantalla"),
     };
     def.handlers["CerrarPantalla"] = opener(screens::kStart);
     return def;
 }
 
+struct Slide {
+    const char* title;
+    const char* text;
+};
+
+// The customisation the maker offers, one idea a page.
+constexpr Slide kSlides[] = {
+    {"Trinca con su marca",
+     "La aplicación puede llevar el nombre, el logotipo y los colores de su empresa en la "
+     "pantalla de inicio y en los informes de cálculo que comparten sus conductores."},
+    {"Sus cargas",
+     "Los tipos de carga de las calculadoras y sus ilustraciones pueden ser los que su empresa "
+     "transporta de verdad: bobinas, maquinaria, palés de sus clientes."},
+    {"Sus fichas de estiba",
+     "Sus propias fichas técnicas e instrucciones de colocación, en PDF, entran en el catálogo "
+     "de la aplicación: cada conductor lleva en el bolsillo el procedimiento de su empresa."},
+    {"Formación",
+     "La versión personalizada puede ir acompañada de cursos de sujeción de cargas para "
+     "conductores, cargadores y formadores. Pulse «Más información» para conocer las "
+     "opciones."},
+};
+constexpr int kSlideCount = static_cast<int>(std::size(kSlides));
+const char* const kSlideLocal = "diapositiva";
+
+void showSlide(App& app, int page) {
+    app.screen().locals[kSlideLocal] = page;
+    app.setText("TituloDiapositiva", kSlides[page].title);
+    app.setText("TextoDiapositiva", kSlides[page].text);
+    app.setText("NumeroDiapositiva",
+                std::to_string(page + 1) + " de " + std::to_string(kSlideCount));
+    app.setVisible("BotonAnterior", page > 0);
+    app.setVisible("BotonSiguiente", page + 1 < kSlideCount);
+}
+
+Handler turnSlide(int step) {
+    return [step](App& app) {
+        const int* page = app.screen().local<int>(kSlideLocal);
+        int next = (page ? *page : 0) + step;
+        if (next >= 0 && next < kSlideCount)
+            showSlide(app, next);
+    };
+}
+
+// The slideshow carries the tutorial's two actions: the way back home and the web page.
 ScreenDef demoCanvas() {
     ScreenDef def;
     def.name = screens::kDemoCanvas;
     def.title = "Personalización";
     def.owner = "Tutorial";
     def.back = "AbrirStart";
+    Element previous = button("BotonAnterior", "Anterior", "DiapositivaAnterior", Style::Secondary);
+    previous.visible = false;
     def.elements = {
-        label("TextoPersonalizacion",
-              "Trinca puede llevar el nombre, los colores y las fichas de su empresa.",
-              Style::Paragraph),
+        label("TituloDiapositiva", kSlides[0].title, Style::Heading),
+        label("TextoDiapositiva", kSlides[0].text, Style::Paragraph),
+        label("NumeroDiapositiva", "1 de " + std::to_string(kSlideCount)),
+        previous,
+        button("BotonSiguiente", "Siguiente", "DiapositivaSiguiente", Style::Secondary),
         button("BotonMasInfo", "Más información", "AbrirMasInfo", Style::Link),
         button("BotonInicio", "Volver al inicio", "AbrirStart"),
     };
+    def.onLoad = {"MostrarDiapositiva"};
+    def.handlers["MostrarDiapositiva"] = [](App& app) { showSlide(app, 0); };
+    def.handlers["DiapositivaAnterior"] = turnSlide(-1);
+    def.handlers["DiapositivaSiguiente"] = turnSlide(+1);
     def.handlers["AbrirStart"] = opener(screens::kStart);
     def.handlers["AbrirMasInfo"] = [](App& app) {
         app.openUrl(Settings::sitioFabricante() + "/nadrilo/#personalizar");

@@ -1,7 +1,149 @@
 #include "calculators/AccelerometerInput.h"
 
+#include "calculators/CalculatorTable.h"
+#include "calculators/FieldInput.h"
+#include "calculators/NumberText.h"
+#include "ui/App.h"
+#include "ui/Layout.h"
+
+#include <cmath>
+#include <string_view>
+
 namespace trinca {
 
-void addAngleCapture(ScreenDef&, const CalculatorSpec&) {}
+namespace {
+
+const char* const kLocal = "AccelerometerInput";
+const char* const kLoad = "CargarAcelerometro";
+const char* const kFrame = "ActualizarInclinacion";
+const char* const kAlpha = "InputAngulo";
+const char* const kBeta = "InputAnguloB";
+
+// What the component keeps while its screen is shown: which of the two angle fields the load
+// action found, and the tilt of the last frame.
+struct AccelerometerFields {
+    bool loaded = false;
+    bool texto = false;
+    bool miTexto = false;
+    bool textob = false;
+    bool miTextob = false;
+    double pitch = 0.0;
+};
+
+AccelerometerFields& fields(App& app) {
+    auto& locals = app.screen().locals;
+    auto it = locals.find(kLocal);
+    if (it == locals.end())
+        it = locals.emplace(kLocal, AccelerometerFields{}).first;
+    return std::any_cast<AccelerometerFields&>(it->second);
+}
+
+// Finds an angle field; a missing one, or one that takes no text, stops the load action.
+void bindField(App& app, const char* name, bool& element, bool& input) {
+    Element& e = app.element(name);
+    element = true;
+    if (e.kind != ElementKind::TextField)
+        throw HandlerFailure(std::string(name) + " no es un campo de texto");
+    input = true;
+}
+
+void bindFields(App& app) {
+    AccelerometerFields& f = fields(app);
+    f.loaded = true;
+    bindField(app, kAlpha, f.texto, f.miTexto);
+    bindField(app, kBeta, f.textob, f.miTextob);
+}
+
+struct Capture {
+    const char* handler;
+    const char* element;
+    float CalculatorState::*field;
+    const char* trace; // nullptr: no trace line
+};
+
+void capture(App& app, Calc target, const Capture& c) {
+    if (c.trace)
+        app.log(c.trace);
+    AccelerometerFields& f = fields(app);
+    // A screen whose load actions are declared after the component was added may have dropped
+    // its load action; binding here then gives the same outcome, failures included.
+    if (!f.loaded)
+        bindFields(app);
+    if (!(std::string_view(c.element) == kAlpha ? f.miTexto : f.miTextob))
+        throw HandlerFailure(std::string("la captura de ángulo no tiene el campo ") + c.element);
+    app.setText(c.element, formatFloat(capturedAngle(f.pitch)));
+    // The text is read back as a typed value would be; the end-of-editing clamp is not applied.
+    float& stored = app.session()[target].*c.field;
+    stored = readNumberField(app, c.element, stored);
+}
+
+// The capture button goes right under the field it fills.
+void insertAfter(ScreenDef& def, const std::string& fieldName, Element button) {
+    auto& el = def.elements;
+    for (auto it = el.begin(); it != el.end(); ++it) {
+        if (it->name == fieldName) {
+            el.insert(it + 1, std::move(button));
+            return;
+        }
+    }
+    el.push_back(std::move(button));
+}
+
+} // namespace
+
+double tiltPitch(Acceleration a) {
+    const float q = (a.y * a.y) + (a.z * a.z);
+    const float t = std::sqrt(q);
+    const float angle = std::atan2(-a.x, t);
+    return static_cast<double>(angle) * 57.3;
+}
+
+float angleFromHundredths(float hundredths) {
+    // Ties to even written out, so the result does not depend on the floating-point
+    // environment's rounding mode.
+    float n = std::round(hundredths);
+    if (std::fabs(n - hundredths) == 0.5f && std::fmod(n, 2.0f) != 0.0f)
+        n -= std::copysign(1.0f, hundredths);
+    return std::fabs(n / 100.0f);
+}
+
+float capturedAngle(double pitch) {
+    const float v = static_cast<float>(pitch) * 100.0f;
+    return angleFromHundredths(v);
+}
+
+void addAngleCapture(ScreenDef& def, const CalculatorSpec& spec) {
+    std::vector<Capture> captures;
+    if (spec.id == Calc::Amarres) {
+        captures = {{"FijarValor", kAlpha, &CalculatorState::angulo, nullptr},
+                    {"FijarValorBeta", kBeta, &CalculatorState::angulob, "FijarValorBeta"}};
+    } else if (spec.id == Calc::AmarresAEB) {
+        // FijarValorB does what FijarValorB_AEB does; the button carries the latter.
+        captures = {{"FijarValor_AEB", kAlpha, &CalculatorState::angulo, nullptr},
+                    {"FijarValorB_AEB", kBeta, &CalculatorState::angulob, nullptr},
+                    {"FijarValorB", kBeta, &CalculatorState::angulob, nullptr}};
+    } else {
+        return;
+    }
+
+    const Calc target = spec.id;
+    for (const Capture& c : captures)
+        def.handlers[c.handler] = [target, c](App& app) { capture(app, target, c); };
+    insertAfter(def, kAlpha,
+                layout::button("BotonTomarAlfa", "Tomar α del móvil", captures[0].handler,
+                               Style::Secondary));
+    insertAfter(def, kBeta,
+                layout::button("BotonTomarBeta", "Tomar β del móvil", captures[1].handler,
+                               Style::Secondary));
+
+    // After the calculator's own load action, which writes the fields' defaults or the user's
+    // values.
+    def.onLoad.push_back(kLoad);
+    def.handlers[kLoad] = bindFields;
+    def.perFrame.push_back(kFrame);
+    def.handlers[kFrame] = [](App& app) {
+        fields(app).pitch = tiltPitch(app.platform().acceleration());
+    };
+}
 
 } // namespace trinca

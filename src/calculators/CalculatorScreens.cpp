@@ -178,7 +178,6 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
             button("BotonImprimir", "Informe del cálculo", spec.printHandler, Style::Secondary));
         def.handlers[spec.printHandler] = *print;
     }
-    addAngleCapture(def, spec);
     for (const auto& h : spec.helps) {
         el.push_back(button("Boton" + h.handler, h.caption, h.handler, Style::Secondary));
         def.handlers[h.handler] = opener(h.screen);
@@ -190,6 +189,7 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     el.push_back(button("BotonVolver", "Volver a los métodos", spec.backHandler, Style::Link));
 
     def.onLoad = {"Cargar"};
+    addAngleCapture(def, spec);
     def.handlers["Cargar"] = [&spec](App& app) { loadCalculator(app, spec); };
     def.handlers["CambioValorSuperficie"] = [&spec](App& app) { cambioValorSuperficie(app, spec); };
     def.handlers["CambioValorTipoCarga"] = [&spec](App& app) { cambioValorTipoCarga(app, spec); };

@@ -21,34 +21,43 @@ std::string twoDigits(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
+// The sections of a help text, in order; the first paragraph is "TextoAyuda".
+void addContent(ScreenDef& def, const std::string& topic, const std::string& code) {
+    HelpContent content = helpContent(topic, code);
+    def.title = content.title;
+    if (helpHasPicture(topic))
+        def.elements.push_back(image("ImagenAyuda", "ayuda/" + topic));
+    for (std::size_t i = 0; i < content.sections.size(); ++i) {
+        const HelpSection& s = content.sections[i];
+        const std::string n = std::to_string(i + 1);
+        if (!s.heading.empty())
+            def.elements.push_back(label("TituloAyuda" + n, s.heading, Style::Heading));
+        def.elements.push_back(
+            label(i == 0 ? "TextoAyuda" : "TextoAyuda" + n, s.text, Style::Paragraph));
+    }
+    def.elements.push_back(button("BotonCerrar", "Volver al cálculo", "CerrarPantalla"));
+}
+
 ScreenDef helpScreen(const CalculatorSpec& spec, const OpenSpec& open) {
     std::string topic = open.handler.substr(std::string("AbrirAyuda").size());
     ScreenDef def;
     def.name = open.screen;
-    def.title = helpTitle(topic);
     def.owner = "Ayuda" + classSuffix(spec);
     def.back = "CerrarPantalla";
-    def.elements = {
-        label("TextoAyuda", helpText(topic, spec.code), Style::Paragraph),
-        image("ImagenAyuda", "ayuda/" + topic),
-        button("BotonCerrar", "Volver al cálculo", "CerrarPantalla"),
-    };
+    addContent(def, topic, spec.code);
     Calc id = spec.id;
     def.handlers["CerrarPantalla"] = [id](App& app) { returnToCalculator(app, id); };
     return def;
 }
 
-// Shared by four calculators: it closes as the calculator of the current method.
+// Shared by four calculators: it closes as the calculator of the current method, so that one
+// restores its values whichever of them opened it.
 ScreenDef reducirScreen() {
     ScreenDef def;
     def.name = screens::kAyudaReducir;
-    def.title = helpTitle("Reducir");
     def.owner = "AyudaReducir";
     def.back = "CerrarPantalla";
-    def.elements = {
-        label("TextoAyuda", helpText("Reducir", ""), Style::Paragraph),
-        button("BotonCerrar", "Volver al cálculo", "CerrarPantalla"),
-    };
+    addContent(def, "Reducir", "");
     def.handlers["CerrarPantalla"] = [](App& app) {
         if (const CalculatorSpec* spec = currentCalculator(app))
             returnToCalculator(app, spec->id);
@@ -82,7 +91,7 @@ std::string instructionImage(Calc id, int index) {
 ScreenDef instructionScreen(const CalculatorSpec& spec) {
     ScreenDef def;
     def.name = spec.instruccionScreen;
-    def.title = "Instrucciones de colocación";
+    def.title = "Instrucciones: " + spec.methodTitle;
     def.owner = "AyudaInstruccion" + classSuffix(spec);
     def.back = "CerrarPantalla";
     def.elements = {

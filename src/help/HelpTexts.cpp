@@ -2,70 +2,253 @@
 
 namespace trinca {
 
-std::string helpTitle(const std::string& topic) {
-    if (topic == "Rozamiento")
-        return "Coeficiente de rozamiento µ";
-    if (topic == "Masa")
-        return "Masa de la carga";
-    if (topic == "Angulo")
-        return "Ángulo vertical α";
-    if (topic == "AnguloB" || topic == "Angulob")
-        return "Ángulo horizontal β";
-    if (topic == "STF")
-        return "STF: fuerza de tensado";
-    if (topic == "LC")
-        return "LC: capacidad de amarre";
-    if (topic.rfind("Dimensiones", 0) == 0)
-        return "Dimensiones de la carga";
-    if (topic == "Reducir")
-        return "Cómo reducir el número de amarres";
-    return "Ayuda";
+namespace {
+
+// Top-over lashing presses the load onto the floor; the other methods pull on it directly.
+bool isTopOver(const std::string& code) {
+    return code == "ASED" || code == "AS_QN" || code == "ASEVL";
 }
 
-std::string helpText(const std::string& topic, const std::string& code) {
-    if (topic == "Rozamiento")
-        return "µ mide cuánto se agarra la carga al piso. Elija en la lista la pareja de "
-               "materiales que se tocan (la base de la carga y el piso del vehículo) y la "
-               "aplicación pone su valor. Vale para un piso barrido, sin hielo, nieve, aceite "
-               "ni grasa. Si el piso está sucio o mojado, no use un µ mayor de 0,2. Una "
-               "alfombrilla antideslizante sube µ a 0,6 y reduce mucho los amarres.";
-    if (topic == "Masa")
-        return "La masa de la carga en kilogramos, tal como figura en el albarán o en la "
-               "placa del bulto. Si calcula varios bultos iguales que se amarran por separado, "
-               "escriba la masa de uno.";
-    if (topic == "Angulo") {
-        if (code == "ASED" || code == "AS_QN" || code == "ASEVL")
-            return "α es el ángulo entre la cinta y el piso de carga, medido en el costado de "
-                   "la carga. Cuanto más cerca de 90°, mejor aprieta un amarre por fricción; "
-                   "por debajo de 30° el amarre por encima no sirve. Puede medirlo apoyando "
-                   "el teléfono en la cinta.";
-        return "α es el ángulo vertical entre el amarre y el piso de carga. Contra el "
-               "deslizamiento los amarres directos trabajan mejor entre 25° y 45°; contra el "
-               "vuelco, entre 45° y 60°.";
+bool hasPhoneCapture(const std::string& code) {
+    return code == "ASED" || code == "AEB_QN";
+}
+
+HelpContent rozamiento(const std::string& code) {
+    HelpContent c{"Coeficiente de rozamiento µ", {}};
+    c.sections.push_back(
+        {"", "El coeficiente de rozamiento µ dice cuánto se agarra la base de la carga al piso "
+             "del vehículo. Cuanto más alto es, menos tienen que hacer los amarres para que la "
+             "carga no deslice."});
+    c.sections.push_back(
+        {"Cómo elegirlo",
+         "Elija en la lista «Superficies en contacto» la pareja de materiales que se tocan: el "
+         "de la base de la carga (palé de madera, palé de plástico, caja de acero, hormigón…) y "
+         "el del piso (contrachapado, aluminio ranurado, chapa de acero…). La aplicación "
+         "escribe el valor de la tabla. Si su caso no está en la lista, elija la pareja más "
+         "parecida que tenga el valor más bajo. Escriba otro valor solo si lo conoce por un "
+         "ensayo o por el certificado del fabricante del material."});
+    c.sections.push_back(
+        {"Piso sucio o mojado",
+         "Los valores de la lista valen para un piso barrido y seco, sin hielo, escarcha, "
+         "nieve, aceite ni grasa. Si el piso está sucio o mojado, no use un µ mayor de 0,2: "
+         "escríbalo a mano en el campo."});
+    std::string more = "Una alfombrilla antideslizante de caucho entre la carga y el piso da "
+                       "µ 0,6 y reduce mucho los amarres necesarios.";
+    if (!isTopOver(code))
+        more += " En los amarres directos el cálculo cuenta solo con el 75 % del rozamiento "
+                "(µ × 0,75).";
+    c.sections.push_back({"Para necesitar menos amarres", more});
+    return c;
+}
+
+HelpContent masa(const std::string& code) {
+    HelpContent c{"Masa de la carga", {}};
+    c.sections.push_back(
+        {"", "La masa, en kilogramos, de la carga que sujetan estos amarres (1 t = 1000 kg). "
+             "Incluya el palé, el embalaje, la cuna o los calzos que van con ella."});
+    c.sections.push_back(
+        {"De dónde sacarla",
+         "Del albarán o la carta de porte, de la placa o la etiqueta del bulto, o pesando la "
+         "carga. Si no la conoce con exactitud, redondee hacia arriba: con una masa menor que la "
+         "real el resultado se queda corto."});
+    std::string varios = "Si varios bultos van amarrados juntos como un solo bloque, sume sus "
+                         "masas. Si cada bulto lleva sus propios amarres, calcule cada uno por "
+                         "separado con su masa.";
+    if (code == "AEB_QN" || code == "APR_QN")
+        varios += " El resultado son pares de amarres para toda esa masa.";
+    c.sections.push_back({"Varios bultos", varios});
+    return c;
+}
+
+HelpContent angulo(const std::string& code) {
+    HelpContent c{"Ángulo vertical α", {}};
+    const bool topOver = isTopOver(code);
+    c.sections.push_back(
+        {"", topOver ? "α es el ángulo vertical entre la cinta y el piso de carga, en el tramo "
+                       "que baja por el costado de la carga hasta el punto de amarre. Una cinta "
+                       "vertical tiene 90°."
+                     : "α es el ángulo vertical entre el amarre y el piso de carga, en el tramo "
+                       "que va del punto de amarre de la carga al del vehículo. Un amarre "
+                       "tendido sobre el piso tiene 0°; uno vertical, 90°."});
+    std::string how = "Con el vehículo en llano, apoye un medidor de ángulos (inclinómetro) "
+                      "sobre ese tramo. Sin medidor: si el punto de amarre está tan separado "
+                      "del costado de la carga como alto está el punto donde el amarre deja la "
+                      "carga, α es 45°; cuanto más cerca, más vertical.";
+    if (hasPhoneCapture(code))
+        how += " También puede pulsar «Tomar α del móvil»: apoye el canto corto del teléfono "
+               "a lo largo del tramo, con la pantalla vertical y de cara a usted, y pulse sin "
+               "moverlo. Compruebe después el valor que queda en el campo.";
+    c.sections.push_back({"Cómo medirlo", how});
+    c.sections.push_back(
+        {"Qué ángulo conviene",
+         topOver ? "Cuanto más cerca de 90°, más aprieta la cinta la carga contra el piso: "
+                   "entre 75° y 90° el amarre por fricción rinde al máximo. Por debajo de 30° a "
+                   "35° el amarre por encima no es aceptable: use otro método."
+                 : "Contra el deslizamiento los amarres directos trabajan mejor con α entre 25° "
+                   "y 45°; contra el vuelco, entre 45° y 60°."});
+    return c;
+}
+
+HelpContent anguloB() {
+    HelpContent c{"Ángulo horizontal β", {}};
+    c.sections.push_back(
+        {"", "β es el ángulo horizontal entre el amarre y el eje largo del vehículo, medido en "
+             "el plano del piso: es el ángulo que se ve mirando la carga desde arriba. 0° es un "
+             "amarre paralelo a los laterales del vehículo; 90°, uno que cruza de lado a "
+             "lado."});
+    c.sections.push_back(
+        {"Cómo medirlo",
+         "Mire el amarre desde arriba, o su sombra en el piso, y mida el ángulo que forma con "
+         "el borde lateral del piso. Sin medidor: mida cuánto avanza el amarre a lo largo del "
+         "vehículo y cuánto se separa hacia el lateral. Si las dos medidas son iguales, β es "
+         "45°; si se separa la mitad de lo que avanza, β es unos 27°; si se separa el doble, "
+         "unos 63°."});
+    c.sections.push_back(
+        {"Atención",
+         "β no depende de la inclinación: mídalo siempre en planta. Si los amarres de una "
+         "carga tienen ángulos distintos, use el más desfavorable."});
+    return c;
+}
+
+HelpContent stf(const std::string& code) {
+    HelpContent c{"STF: fuerza de tensado normal", {}};
+    if (code == "APR_QN") {
+        c.sections.push_back(
+            {"", "En el amarre en muelle cuenta la capacidad de amarre LC, no la STF: escriba en "
+                 "el campo «LC de cada amarre» la LC de la etiqueta de la cinta, en daN."});
+        c.sections.push_back(
+            {"Dónde está",
+             "La etiqueta cosida en la cinta, junto al trinquete, lleva las dos: «LC» (por "
+             "ejemplo «LC 2500 daN») y «STF» (por ejemplo «STF 350 daN»). No las confunda: la "
+             "LC es varias veces mayor."});
+        return c;
     }
+    c.sections.push_back(
+        {"", "La STF es la tensión que queda en la cinta después de tensarla con el trinquete "
+             "con una fuerza de mano normal. Es lo que aprieta la carga contra el piso en el "
+             "amarre por fricción. Se da en daN (1 daN = 10 N, algo más de 1 kg de fuerza)."});
+    c.sections.push_back(
+        {"Dónde está",
+         "En la etiqueta cosida en la cinta, junto al trinquete: «STF» seguido de un número en "
+         "daN, por ejemplo «STF 350 daN». En la misma etiqueta está la «LC», que es varias veces "
+         "mayor: no las confunda. Si la etiqueta falta o no se lee, no use la cinta."});
+    c.sections.push_back(
+        {"Atención",
+         "Use la STF de la cinta más floja que vaya a poner. Un trinquete de palanca larga da más "
+         "STF y reduce el número de amarres; apretar con una barra no: estropea la cinta y el "
+         "valor de la etiqueta deja de valer."});
+    return c;
+}
+
+HelpContent lc(const std::string& code) {
+    HelpContent c{"LC: capacidad de amarre", {}};
+    c.sections.push_back(
+        {"", "La LC es la fuerza que puede soportar el amarre tirando en línea recta, en daN. Es "
+             "lo que cuenta en los amarres directos: diagonal, recto, en bucle y en muelle."});
+    c.sections.push_back(
+        {"Dónde está",
+         "En la etiqueta cosida en la cinta, junto al trinquete: «LC» seguido de un número en "
+         "daN, por ejemplo «LC 2500 daN». Si la etiqueta da dos valores, uno para tiro recto y "
+         "otro para la cinta en lazo, use el de tiro recto. En cadenas y cables la LC está en "
+         "la placa o la chapa del tensor."});
+    if (code == "AS_QN" || code == "ASEVL")
+        c.sections.push_back(
+            {"En este cálculo",
+             "La LC de una cinta está normalmente entre 2 y 10 veces su STF; la aplicación "
+             "ajusta la LC escrita a ese margen."});
+    else if (code == "AEB_QN")
+        c.sections.push_back({"En este cálculo",
+                              "Escriba en «LC de cada amarre» la LC en tiro recto de una sola "
+                              "cinta, aunque en el bucle trabaje con dos ramales."});
+    else
+        c.sections.push_back({"En este cálculo",
+                              "Escriba en «LC de cada amarre» la LC de la etiqueta de la "
+                              "cinta."});
+    c.sections.push_back(
+        {"Atención",
+         "Los puntos de amarre del vehículo y de la carga también tienen su capacidad (en un "
+         "camión pesado, al menos 2000 daN cada uno). Ningún eslabón puede ser más débil que "
+         "la fuerza que se le pide."});
+    return c;
+}
+
+HelpContent dimensiones(const std::string& code) {
+    HelpContent c{"Dimensiones de la carga", {}};
+    const bool lengthwise = code == "ASEVL";
+    c.sections.push_back(
+        {"", lengthwise ? "El alto y el largo de la carga, en metros. El largo se mide a lo "
+                          "largo del vehículo, en la base de la carga."
+                        : "El ancho, el alto y el largo de la carga, en metros. El ancho se "
+                          "mide de lado a lado del vehículo y el largo a lo largo de él, los "
+                          "dos en la base de la carga."});
+    c.sections.push_back(
+        {"Por qué importan",
+         lengthwise ? "Una carga alta y corta vuelca hacia delante en una frenada antes de "
+                      "deslizar. La aplicación compara el alto con el largo para saber cuántos "
+                      "amarres por encima hacen falta para que no vuelque. El ancho no "
+                      "interviene en este cálculo."
+                    : "Una carga alta y estrecha vuelca antes de deslizar. La aplicación "
+                      "compara el alto con el ancho (vuelco hacia los lados, en curvas) y con "
+                      "el largo (vuelco hacia delante, en frenadas), y da el número de amarres "
+                      "que evita tanto el vuelco como el deslizamiento."});
+    c.sections.push_back(
+        {"Atención",
+         "El cálculo supone que el centro de gravedad está en el centro de la carga. Si está "
+         "más alto o desplazado (máquinas, cargas mal repartidas), la carga vuelca antes de lo "
+         "calculado: bloquéela o use amarres directos."});
+    return c;
+}
+
+HelpContent reducir() {
+    HelpContent c{"Cómo necesitar menos amarres", {}};
+    c.sections.push_back(
+        {"", "Si el cálculo pide muchos amarres, la solución no es poner más cintas sino cambiar "
+             "la forma de sujetar la carga."});
+    c.sections.push_back(
+        {"Alfombrilla antideslizante",
+         "Una alfombrilla de caucho bajo la carga sube el rozamiento a µ 0,6 o más. Con el "
+         "mismo amarre, hacen falta muchos menos."});
+    c.sections.push_back(
+        {"Bloqueo",
+         "Apoye la carga contra la cabecera, los laterales, los teleros u otra carga, sin "
+         "huecos; rellene los que queden con calzos o palés vacíos. El bloqueo recoge la fuerza "
+         "directamente y los amarres solo tienen que hacer el resto."});
+    c.sections.push_back(
+        {"Amarre directo",
+         "Amarres del punto de amarre de la carga al del vehículo (diagonal, recto, en bucle o "
+         "en muelle) trabajan con su LC, mucho mayor que la STF del amarre por encima."});
+    c.sections.push_back(
+        {"Siempre",
+         "Ponga al menos dos amarres por encima aunque el cálculo dé menos, para que la carga no "
+         "se desplace poco a poco con las vibraciones; una regla práctica es uno por cada 4 t. "
+         "Revise la tensión de los amarres tras los primeros kilómetros."});
+    return c;
+}
+
+} // namespace
+
+HelpContent helpContent(const std::string& topic, const std::string& code) {
+    if (topic == "Rozamiento")
+        return rozamiento(code);
+    if (topic == "Masa")
+        return masa(code);
+    if (topic == "Angulo")
+        return angulo(code);
     if (topic == "AnguloB" || topic == "Angulob")
-        return "β es el ángulo horizontal, en el plano del piso, entre el amarre y el eje "
-               "largo del vehículo. Mírelo desde arriba: 0° es un amarre paralelo a los "
-               "laterales, 90° uno que va de lado a lado.";
+        return anguloB();
     if (topic == "STF")
-        return "STF es la fuerza que queda en la cinta después de tensarla con el trinquete "
-               "a mano, en daN. Está impresa en la etiqueta de la cinta como «STF». Es lo que "
-               "cuenta en el amarre por fricción.";
+        return stf(code);
     if (topic == "LC")
-        return "LC es la fuerza que puede soportar el amarre en tiro recto, en daN. Está "
-               "impresa en la etiqueta de la cinta como «LC». Es lo que cuenta en los amarres "
-               "directos, en bucle y en muelle. Normalmente la LC está entre 2 y 10 veces la "
-               "STF. Los puntos de amarre del vehículo también tienen su capacidad.";
+        return lc(code);
     if (topic.rfind("Dimensiones", 0) == 0)
-        return "Alto, ancho y largo de la carga en metros. Una carga alta y estrecha vuelca "
-               "antes de deslizar: la aplicación compara el alto con el ancho (vuelco "
-               "transversal) y con el largo (vuelco longitudinal).";
+        return dimensiones(code);
     if (topic == "Reducir")
-        return "Si salen muchos amarres, cambie de método en lugar de poner más cintas: "
-               "ponga una alfombrilla antideslizante bajo la carga, bloquee la carga contra "
-               "la cabecera, los laterales o los teleros, o use amarres directos. Use siempre "
-               "al menos dos amarres por encima para que la carga no se desplace.";
-    return "";
+        return reducir();
+    return {"Ayuda", {}};
+}
+
+bool helpHasPicture(const std::string& topic) {
+    return topic != "Reducir";
 }
 
 } // namespace trinca

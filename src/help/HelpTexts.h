@@ -1,12 +1,28 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace trinca {
 
-// What a help screen explains, by the topic in its name ("Rozamiento", "STF", …) and the method
-// code of its calculator.
-std::string helpText(const std::string& topic, const std::string& code);
-std::string helpTitle(const std::string& topic);
+struct HelpSection {
+    std::string heading; // empty: the section opens the screen and needs none
+    std::string text;
+};
+
+// What a help screen shows: a title and a few short sections a driver can act on.
+struct HelpContent {
+    std::string title;
+    std::vector<HelpSection> sections;
+};
+
+// The help of one input, by the topic in its screen's name ("Rozamiento", "Angulob",
+// "DimensionesASEV", "Reducir") and the method code of the calculator it explains. The texts
+// differ where the methods differ: top-over lashing against direct lashing, and the screens
+// whose rated-force field takes the LC.
+HelpContent helpContent(const std::string& topic, const std::string& code);
+
+// Whether a topic has a picture under "ayuda/<topic>".
+bool helpHasPicture(const std::string& topic);
 
 } // namespace trinca
