@@ -87,8 +87,7 @@ TEST(CatalogSearch, EveryEntryStartsWithItsNumberedCodeAndItsCategory) {
         SCOPED_TRACE(std::string(e));
         ASSERT_GT(e.size(), kSheetCodeLength + 4);
         std::string_view code = e.substr(0, kSheetCodeLength);
-        std::string number = std::to_string(i + 1);
-        number.insert(0, 3 - number.size(), '0');
+        std::string number = (i + 1 < 10 ? "00" : "0") + std::to_string(i + 1);
         EXPECT_EQ(code.substr(0, 4), "FQN-");
         EXPECT_EQ(code.substr(7, 3), number);
         EXPECT_EQ(code.substr(10), "-QNA-VI");
