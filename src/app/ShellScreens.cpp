@@ -14,10 +14,6 @@ namespace {
 
 using namespace layout;
 
-Handler opener(const std::string& screen) {
-    return [screen](App& app) { app.loadScreen(screen); };
-}
-
 void toggleTrace(App& app) {
     app.log(app.checked("toggle") ? "Toggle is on" : "Toggle is off");
 }
@@ -82,10 +78,10 @@ ScreenDef menuPrincipal() {
         button("BotonAvisoLegal", "Aviso legal", "OpcionAvisoLegalQuesno", Style::Secondary),
         button("BotonSalir", "Salir", "CerrarAplicacion", Style::Link),
     };
-    def.handlers["OpcionCalculo"] = opener(screens::kSeleccionAmarres);
-    def.handlers["OpcionAvisoLegalQuesno"] = opener(screens::kPdfAvisoLegal);
-    def.handlers["OpcionGuia"] = opener(screens::kPdfGuia);
-    def.handlers["OpcionFichas"] = opener(screens::kBusquedaFichas);
+    def.handlers["OpcionCalculo"] = opensScreen(screens::kSeleccionAmarres);
+    def.handlers["OpcionAvisoLegalQuesno"] = opensScreen(screens::kPdfAvisoLegal);
+    def.handlers["OpcionGuia"] = opensScreen(screens::kPdfGuia);
+    def.handlers["OpcionFichas"] = opensScreen(screens::kBusquedaFichas);
     def.handlers["CerrarAplicacion"] = [](App& app) { app.quit(); };
     return def;
 }
@@ -109,12 +105,12 @@ ScreenDef inicio() {
         button("BotonGrupo", "Web del grupo de empresas", "AbrirGRUPOKORVA", Style::Link),
         button("BotonSalir", "Salir", "CerrarAplicacion", Style::Link),
     };
-    def.handlers["AbrirPantallaAmarresFree"] = opener(screens::kSeleccionAmarresFree);
-    def.handlers["AbrirPantallaAmarresPro"] = opener(screens::kSeleccionAmarresPro);
-    def.handlers["AbrirPantallaAvisoLegal"] = opener(screens::kAvisoLegal);
+    def.handlers["AbrirPantallaAmarresFree"] = opensScreen(screens::kSeleccionAmarresFree);
+    def.handlers["AbrirPantallaAmarresPro"] = opensScreen(screens::kSeleccionAmarresPro);
+    def.handlers["AbrirPantallaAvisoLegal"] = opensScreen(screens::kAvisoLegal);
     def.handlers["AbrirZARVO"] = [](App& app) { app.openUrl(Settings::sitioFabricante()); };
     def.handlers["AbrirGRUPOKORVA"] = [](App& app) { app.openUrl(Settings::sitioGrupo()); };
-    def.handlers["AbrirPersonalizacion"] = opener(screens::kDemoCanvas);
+    def.handlers["AbrirPersonalizacion"] = opensScreen(screens::kDemoCanvas);
     def.handlers["CerrarAplicacion"] = [](App& app) { app.quit(); };
     return def;
 }
@@ -139,7 +135,7 @@ ScreenDef avisoLegal() {
               Style::Paragraph),
         button("BotonCerrar", "Cerrar", "CerrarPantalla"),
     };
-    def.handlers["CerrarPantalla"] = opener(screens::kStart);
+    def.handlers["CerrarPantalla"] = opensScreen(screens::kStart);
     return def;
 }
 
@@ -208,7 +204,7 @@ ScreenDef demoCanvas() {
     def.handlers["MostrarDiapositiva"] = [](App& app) { showSlide(app, 0); };
     def.handlers["DiapositivaAnterior"] = turnSlide(-1);
     def.handlers["DiapositivaSiguiente"] = turnSlide(+1);
-    def.handlers["AbrirStart"] = opener(screens::kStart);
+    def.handlers["AbrirStart"] = opensScreen(screens::kStart);
     def.handlers["AbrirMasInfo"] = [](App& app) {
         app.openUrl(Settings::sitioFabricante() + "/nadrilo/#personalizar");
     };

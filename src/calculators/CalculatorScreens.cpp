@@ -23,12 +23,8 @@ std::string lower(std::string s) {
     return s;
 }
 
-std::string twoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 std::string illustration(const CalculatorSpec& spec, int index) {
-    return "iconos_cargas/" + spec.prefix + "_" + twoDigits(index);
+    return "iconos_cargas/" + spec.prefix + "_" + formatTwoDigits(index);
 }
 
 bool hasEndEdit(const CalculatorSpec& spec, const std::string& quantity) {
@@ -143,10 +139,6 @@ void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
     }
 }
 
-Handler opener(const std::string& screen) {
-    return [screen](App& app) { app.loadScreen(screen); };
-}
-
 ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     using namespace layout;
     ScreenDef def;
@@ -180,7 +172,7 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     }
     for (const auto& h : spec.helps) {
         el.push_back(button("Boton" + h.handler, h.caption, h.handler, Style::Secondary));
-        def.handlers[h.handler] = opener(h.screen);
+        def.handlers[h.handler] = opensScreen(h.screen);
     }
     el.push_back(button("BotonInstrucciones", "Instrucciones de colocación",
                         "AbrirPantallaInstruccion", Style::Secondary));
@@ -197,12 +189,12 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
         def.handlers["FinEdicionValor" + edit.quantity] = [&spec, &edit](App& app) {
             finEdicion(app, spec, edit);
         };
-    def.handlers["AbrirPantallaInstruccion"] = opener(spec.instruccionScreen);
-    def.handlers["AbrirPantallaFichaTecnica"] = opener(spec.fichaScreen);
-    def.handlers["VolverMenuAmarresFree"] = opener(spec.volverFree);
-    def.handlers["VolverMenuAmarresPro"] = opener(spec.volverPro);
+    def.handlers["AbrirPantallaInstruccion"] = opensScreen(spec.instruccionScreen);
+    def.handlers["AbrirPantallaFichaTecnica"] = opensScreen(spec.fichaScreen);
+    def.handlers["VolverMenuAmarresFree"] = opensScreen(spec.volverFree);
+    def.handlers["VolverMenuAmarresPro"] = opensScreen(spec.volverPro);
     if (spec.id == Calc::AmarresASEV)
-        def.handlers["Salir"] = opener(screens::kSeleccionAmarres);
+        def.handlers["Salir"] = opensScreen(screens::kSeleccionAmarres);
     return def;
 }
 

@@ -13,6 +13,9 @@ std::string formatFloat(float value);
 // Decimal text of a 32-bit integer, with a leading minus sign when negative.
 std::string formatInt(std::int32_t value);
 
+// A load-type index as resource paths write it: 3 -> "03".
+std::string formatTwoDigits(int value);
+
 // Reads a number typed into a field. Either a point or a comma separates the decimals, blanks
 // around the number are ignored; an empty text, letters, exponents, "nan", "inf" or a second
 // separator give no value.

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "calculators/CalculatorTable.h"
+#include "calculators/NumberText.h"
 #include "calculators/ReturnToCalculator.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
@@ -42,8 +43,7 @@ SheetFiles sheetFiles(Calc id) {
 }
 
 std::string sheetName(const SheetFiles& files, int index) {
-    return std::string("ficha_") + files.fileCode + "_" + (index < 10 ? "0" : "") +
-           std::to_string(index);
+    return std::string("ficha_") + files.fileCode + "_" + formatTwoDigits(index);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/ScreenNames.h"
 #include "calculators/CalculatorTable.h"
+#include "calculators/NumberText.h"
 #include "calculators/ReturnToCalculator.h"
 #include "help/HelpTexts.h"
 #include "ui/App.h"
@@ -15,10 +16,6 @@ using namespace layout;
 
 std::string classSuffix(const CalculatorSpec& spec) {
     return spec.className.substr(7);
-}
-
-std::string twoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
 // The sections of a help text, in order; the first paragraph is "TextoAyuda".
@@ -72,18 +69,19 @@ std::string instructionImage(Calc id, int index) {
     static const int asMapping[8] = {0, 1, 2, 4, 6, 7, 6, 7};
     switch (id) {
     case Calc::Amarres:
-        return index >= 0 && index <= 7 ? "micro/micro_ASED_" + twoDigits(index) : "";
+        return index >= 0 && index <= 7 ? "micro/micro_ASED_" + formatTwoDigits(index) : "";
     case Calc::AmarresADD:
-        return index >= 0 && index <= 4 ? "micro/micro_ADD_" + twoDigits(index) : "";
+        return index >= 0 && index <= 4 ? "micro/micro_ADD_" + formatTwoDigits(index) : "";
     case Calc::AmarresADR:
-        return index >= 0 && index <= 4 ? "micro/micro_ADR_" + twoDigits(index) : "";
+        return index >= 0 && index <= 4 ? "micro/micro_ADR_" + formatTwoDigits(index) : "";
     case Calc::AmarresAEB:
-        return index >= 0 && index <= 7 ? "micro/micro_AEB_" + twoDigits(index) : "";
+        return index >= 0 && index <= 7 ? "micro/micro_AEB_" + formatTwoDigits(index) : "";
     case Calc::AmarresAPR:
-        return index >= 0 && index <= 7 ? "micro/micro_APR_" + twoDigits(index) : "";
+        return index >= 0 && index <= 7 ? "micro/micro_APR_" + formatTwoDigits(index) : "";
     case Calc::AmarresASEV:
     case Calc::AmarresASEVL:
-        return index >= 0 && index <= 7 ? "micro/micro_ASED_" + twoDigits(asMapping[index]) : "";
+        return index >= 0 && index <= 7 ? "micro/micro_ASED_" + formatTwoDigits(asMapping[index])
+                                        : "";
     }
     return "";
 }

@@ -1,6 +1,12 @@
 #include "ui/Screen.h"
 
+#include "ui/App.h"
+
 namespace trinca {
+
+Handler opensScreen(std::string name) {
+    return [name = std::move(name)](App& app) { app.loadScreen(name); };
+}
 
 Element* ScreenInstance::find(const std::string& name) {
     for (auto& e : elements)

@@ -14,6 +14,9 @@ namespace trinca {
 class App;
 using Handler = std::function<void(App&)>;
 
+// The handler of a button that only opens another screen.
+Handler opensScreen(std::string name);
+
 // A screen as data: its elements with their layout texts, the handlers its widgets call, what
 // runs when it loads and on every frame.
 struct ScreenDef {
