@@ -19,6 +19,10 @@ std::string formatInt(std::int32_t value) {
     return std::to_string(value);
 }
 
+std::string formatTwoDigits(int value) {
+    return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
+}
+
 std::optional<float> parseNumber(std::string_view text) {
     auto isBlank = [](char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
