@@ -39,10 +39,14 @@ bool hasEndEdit(const CalculatorSpec& spec, const std::string& quantity) {
 void loadCalculator(App& app, const CalculatorSpec& spec) {
     CalculatorState& st = app.session()[spec.id];
     app.log("seleccionSuperficie = " + formatInt(st.seleccionSuperficie));
-    for (const auto& in : spec.inputs)
-        app.log(lower(in.quantity) + " = " + formatFloat(st.*in.field));
-
     const bool tracesEachDefault = spec.id == Calc::Amarres;
+    for (const auto& in : spec.inputs) {
+        // The ASED screen traces its second angle only with the defaults.
+        if (tracesEachDefault && in.field == &CalculatorState::angulob)
+            continue;
+        app.log(lower(in.quantity) + " = " + formatFloat(st.*in.field));
+    }
+
     if (!st.estasDeVuelta) {
         if (!tracesEachDefault)
             app.log("estasDeVuelta false");

@@ -366,9 +366,9 @@ std::vector<std::string> surfaceOptions(float friction13) {
         "Palé de plástico sobre contrachapado o laminado (µ 0,2)",
         "Palé de plástico sobre aluminio ranurado (µ 0,15)",
         "Palé de plástico sobre chapa de acero inoxidable (µ 0,15)",
-        "Caja de acero sobre contrachapado o laminado (µ 0,45)",
-        "Caja de acero sobre aluminio ranurado (µ 0,3)",
-        "Caja de acero sobre chapa de acero inoxidable (µ 0,2)",
+        "Caja de acero o acero plano sobre contrachapado o laminado (µ 0,45)",
+        "Caja de acero o acero plano sobre aluminio ranurado (µ 0,3)",
+        "Caja de acero o acero plano sobre chapa de acero inoxidable (µ 0,2)",
         friction13 < 0.6f ? "Hormigón liso sobre listones de madera aserrada (µ 0,55)"
                           : "Hormigón rugoso sobre listones de madera aserrada (µ 0,7)",
         "Alfombrilla antideslizante de caucho (µ 0,6)",

@@ -32,8 +32,9 @@ std::optional<float> parseNumber(std::string_view text) {
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
 
-    // Only [sign] digits [separator digits]: from_chars alone would also take exponents,
-    // "nan" and "inf", which nobody types as a mass or an angle.
+    // Only [sign] digits [separator digits] [exponent]: the exponent because the application
+    // itself writes large and small values that way ("1e+05"), and every text it writes must read
+    // back. from_chars alone would also take "nan", "inf" and hexadecimal.
     std::string normal;
     normal.reserve(text.size());
     std::size_t i = 0;
@@ -53,16 +54,43 @@ std::optional<float> parseNumber(std::string_view text) {
             normal.push_back('.');
             separator = true;
         } else {
-            return std::nullopt;
+            break;
         }
     }
     if (!digits)
         return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        normal.push_back('e');
+        ++i;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            normal.push_back(text[i++]);
+        bool exponentDigits = false;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            normal.push_back(text[i]);
+            exponentDigits = true;
+        }
+        if (!exponentDigits)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
 
-    float value = 0.0f;
     const char* first = normal.data();
     const char* last = normal.data() + normal.size();
-    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
+    float value = 0.0f;
+    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range && ptr == last) {
+        // Below the smallest float it reads as zero, up to the largest float it rounds to it;
+        // only a value beyond the float range is not a number the calculators can take.
+        double wide = 0.0;
+        auto [wptr, wec] = std::from_chars(first, last, wide, std::chars_format::general);
+        if (wptr != last || !std::isfinite(wide) ||
+            std::fabs(wide) > static_cast<double>(std::numeric_limits<float>::max()))
+            return std::nullopt;
+        if (wec == std::errc::result_out_of_range)
+            return normal.front() == '-' ? -0.0f : 0.0f;
+        return static_cast<float>(wide);
+    }
     if (ec != std::errc{} || ptr != last)
         return std::nullopt;
     return value;

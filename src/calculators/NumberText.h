@@ -17,8 +17,9 @@ std::string formatInt(std::int32_t value);
 std::string formatTwoDigits(int value);
 
 // Reads a number typed into a field. Either a point or a comma separates the decimals, blanks
-// around the number are ignored; an empty text, letters, exponents, "nan", "inf" or a second
-// separator give no value.
+// around the number are ignored, an exponent is read as formatFloat writes it ("1e+05"); an
+// empty text, other letters, "nan", "inf" or a second separator give no value. A value below
+// the smallest float reads as zero; one beyond the largest gives no value.
 std::optional<float> parseNumber(std::string_view text);
 
 // The smallest whole number not below the value, saturated to 32 bits: +inf and everything above

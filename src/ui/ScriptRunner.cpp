@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Sha256.h"
 #include "ui/App.h"
+#include "ui/AppInputDriver.h"
 
 #include <charconv>
 #include <cmath>
@@ -14,6 +15,10 @@
 namespace trinca {
 
 namespace {
+
+// A script runs in bounded time: one command lets at most a day of frames pass.
+constexpr int kMaxFrames = 5'000'000;
+constexpr int kMaxWaitSeconds = 86'400;
 
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -81,7 +86,8 @@ const Element& queryElement(App& app, const std::string& name, ElementKind kind,
 class Runner {
   public:
     Runner(App& app, std::ostream& out, const ScriptHooks& hooks)
-        : app_(app), out_(out), hooks_(hooks) {}
+        : app_(app), out_(out), hooks_(hooks), direct_(app),
+          input_(hooks.input ? *hooks.input : direct_) {}
 
     void run(const std::string& line) {
         std::vector<std::string> w = splitWords(line);
@@ -93,27 +99,27 @@ class Runner {
         try {
             if (cmd == "call") {
                 need(1);
-                app_.userCall(w[1]);
+                input_.call(w[1]);
             } else if (cmd == "type" || cmd == "edit") {
                 if (w.size() < 2 || w[1].empty())
                     throw ScriptError("«" + cmd + "» espera un elemento");
                 std::size_t prefix = cmd.size() + 1 + w[1].size();
                 std::string text = line.size() > prefix ? line.substr(prefix + 1) : "";
                 if (cmd == "type")
-                    app_.userType(w[1], text);
+                    input_.type(w[1], text);
                 else
-                    app_.userEdit(w[1], text);
+                    input_.edit(w[1], text);
             } else if (cmd == "select") {
                 need(2);
-                app_.userSelect(w[1], parseInt(w[2]));
+                input_.select(w[1], parseInt(w[2]));
             } else if (cmd == "check") {
                 need(2);
                 if (w[2] != "on" && w[2] != "off")
                     throw ScriptError("«check» espera on u off");
-                app_.userCheck(w[1], w[2] == "on");
+                input_.check(w[1], w[2] == "on");
             } else if (cmd == "row") {
                 need(2);
-                app_.userRow(w[1], parseInt(w[2]));
+                input_.row(w[1], parseInt(w[2]));
             } else if (cmd == "tilt") {
                 need(3);
                 Acceleration a{static_cast<float>(parseDecimal(w[1])),
@@ -125,14 +131,16 @@ class Runner {
                 if (w.size() > 2)
                     throw ScriptError("«frame» espera como mucho un argumento");
                 int n = w.size() == 2 ? parseInt(w[1]) : 1;
-                if (n < 0)
-                    throw ScriptError("número de fotogramas negativo");
+                if (n < 0 || n > kMaxFrames)
+                    throw ScriptError("número de fotogramas fuera de 0 a " +
+                                      std::to_string(kMaxFrames));
                 app_.advanceFrames(n);
             } else if (cmd == "wait") {
                 need(1);
                 double s = parseDecimal(w[1]);
-                if (s < 0)
-                    throw ScriptError("tiempo negativo");
+                if (s < 0 || s > kMaxWaitSeconds)
+                    throw ScriptError("tiempo fuera de 0 a " + std::to_string(kMaxWaitSeconds) +
+                                      " segundos");
                 app_.advanceTime(std::llround(s * 1e6));
             } else if (cmd == "restart") {
                 need(0);
@@ -246,6 +254,8 @@ class Runner {
     App& app_;
     std::ostream& out_;
     const ScriptHooks& hooks_;
+    AppInputDriver direct_;
+    InputDriver& input_;
 };
 
 } // namespace
@@ -276,6 +286,8 @@ int runScript(App& app, std::istream& in, std::ostream& out, std::ostream& err,
             continue;
         try {
             runner.run(line);
+            if (hooks.afterCommand)
+                hooks.afterCommand();
         } catch (const ScriptError& e) {
             err << "error: line " << number << ": " << e.what() << '\n';
             return 2;

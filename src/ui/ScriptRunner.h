@@ -9,6 +9,7 @@
 namespace trinca {
 
 class App;
+class InputDriver;
 
 // What differs between the front ends that run a session script.
 struct ScriptHooks {
@@ -16,6 +17,10 @@ struct ScriptHooks {
     std::function<void(const std::string& file)> snapshot;
     // The accelerometer reads these values from now on.
     std::function<void(Acceleration)> tilt;
+    // Where user actions go; nothing sends them straight to the application.
+    InputDriver* input = nullptr;
+    // Runs after every command, e.g. to let a window draw what changed.
+    std::function<void()> afterCommand;
 };
 
 // Runs a session script against a started application. Queries print one line each on out;

@@ -181,6 +181,11 @@ TEST(CalculatorScreen, LashingCapacityEndsBetweenTwoAndTenTimesSTF) {
     t->userType("InputLC", "3000");
     EXPECT_EQ(t.text("InputLC"), "1000");
     EXPECT_EQ(describeState(t->session(), "AmarresASEV", "stf"), "100");
+    // A bound the application writes in exponent form still reads back.
+    t->userType("InputSTF", "10000");
+    t->userType("InputLC", "200000");
+    EXPECT_EQ(t.text("InputLC"), "1e+05");
+    EXPECT_EQ(describeState(t->session(), "AmarresASEV", "lc"), "1e+05");
 }
 
 TEST(CalculatorScreen, TextThatIsNotANumberShowsTheStoredValueAgain) {

@@ -18,6 +18,9 @@ TEST(NumberText, FormatsTheShortestTextThatReadsBack) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatFloat(c.value), c.text) << c.text;
+    // Every text the application writes reads back bit for bit, large and small ones included.
+    for (float v : {100000.0f, 1e-4f, 3.0e9f, -2.5e-7f, 2.05e17f})
+        EXPECT_EQ(parseNumber(formatFloat(v)), v) << formatFloat(v);
     // Every float between 0 and 100 in steps of 0.01 reads back bit for bit.
     for (int i = 0; i <= 10000; ++i) {
         float v = static_cast<float>(i) / 100.0f;
@@ -48,7 +51,7 @@ TEST(NumberText, ParsesWhatADriverTypes) {
         {"12a", std::nullopt},
         {"nan", std::nullopt},
         {"inf", std::nullopt},
-        {"1e3", std::nullopt},
+
         {"1.2.3", std::nullopt},
         {"1,2.3", std::nullopt},
         {"1 000", std::nullopt},
@@ -56,6 +59,11 @@ TEST(NumberText, ParsesWhatADriverTypes) {
         {".", std::nullopt},
         {"--1", std::nullopt},
         {"0x10", std::nullopt},
+        {"1e39", std::nullopt},
+        {"1e-50", 0.0f},
+        {"0.00000000000000000000000000000000000000000000000001", 0.0f},
+        {"340282346638528859811704183484516925440", 3.40282347e38f},
+        {"340282356779733661637539395458142568448", std::nullopt},
     };
     for (const auto& c : cases) {
         auto v = parseNumber(c.text);
