@@ -1,7 +1,8 @@
 # Runs one session script through trinca-cli in a fresh data folder and compares what it prints
 # with the expected output beside it. A script may name its documents folder on a first line
 # "# documents: PATH" (relative to the tests folder) and its expected exit status with
-# "# status: N".
+# "# status: N". With -DMODE=gui -DGUI=PATH it runs through `trinca --script` instead, whose
+# output must be the same.
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 5)
@@ -17,8 +18,13 @@ foreach(line IN LISTS header)
     separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
   endif()
 endforeach()
+if(MODE STREQUAL "gui")
+  set(command ${GUI} --script ${SCRIPT})
+else()
+  set(command ${CLI} script ${SCRIPT})
+endif()
 execute_process(
-  COMMAND ${CLI} script ${SCRIPT} --data ${DATA} --documents ${documents} ${extra}
+  COMMAND ${command} --data ${DATA} --documents ${documents} ${extra}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 string(REGEX REPLACE "\\.script$" ".expected" expected_file ${SCRIPT})
 file(READ ${expected_file} expected)

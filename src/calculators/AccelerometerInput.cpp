@@ -15,6 +15,7 @@ namespace {
 
 const char* const kLocal = "AccelerometerInput";
 const char* const kLoad = "CargarAcelerometro";
+const char* const kNoSensor = "ComprobarAcelerometro";
 const char* const kFrame = "ActualizarInclinacion";
 const char* const kAlpha = "InputAngulo";
 const char* const kBeta = "InputAnguloB";
@@ -138,6 +139,13 @@ void addAngleCapture(ScreenDef& def, const CalculatorSpec& spec) {
 
     // After the calculator's own load action, which writes the fields' defaults or the user's
     // values.
+    def.onLoad.push_back(kNoSensor);
+    def.handlers[kNoSensor] = [](App& app) {
+        if (app.platform().accelerometerAvailable())
+            return;
+        for (const char* b : {"BotonTomarAlfa", "BotonTomarBeta"})
+            app.setEnabled(b, false, "Este dispositivo no tiene acelerómetro: escriba el ángulo.");
+    };
     def.onLoad.push_back(kLoad);
     def.handlers[kLoad] = bindFields;
     def.perFrame.push_back(kFrame);

@@ -14,13 +14,16 @@ class HeadlessPlatform final : public Platform {
     void requestCapture(const std::string&, int) override {}
     Acceleration acceleration() override { return tilt_; }
     BuildKind buildKind() const override { return kind_; }
+    bool accelerometerAvailable() const override { return hasAccelerometer_; }
     void quit() override {}
 
     void setAcceleration(Acceleration a) { tilt_ = a; }
+    void setAccelerometerAvailable(bool available) { hasAccelerometer_ = available; }
 
   private:
     BuildKind kind_;
     Acceleration tilt_{};
+    bool hasAccelerometer_ = true;
 };
 
 // The kind this binary was built for.

@@ -26,6 +26,8 @@ class Platform {
     // Captures the screen to a PNG file once the current frame has been drawn.
     virtual void requestCapture(const std::string& path, int scale) = 0;
     virtual Acceleration acceleration() = 0;
+    // Whether the device has an accelerometer at all; without one the angle capture is off.
+    virtual bool accelerometerAvailable() const { return true; }
     virtual BuildKind buildKind() const = 0;
     virtual void quit() = 0;
 };

@@ -173,6 +173,13 @@ void App::setVisible(const std::string& name, bool visible) {
     touched();
 }
 
+void App::setEnabled(const std::string& name, bool enabled, const std::string& hint) {
+    Element& e = element(name);
+    e.enabled = enabled;
+    e.hint = enabled ? std::string() : hint;
+    touched();
+}
+
 void App::clearRows(const std::string& name) {
     element(name).rows.clear();
     touched();

@@ -74,6 +74,8 @@ class App {
     void setChecked(const std::string& name, bool on);
     void setImage(const std::string& name, const std::string& path);
     void setVisible(const std::string& name, bool visible);
+    // A control that cannot be used now, with a short reason shown beside it.
+    void setEnabled(const std::string& name, bool enabled, const std::string& hint = {});
     void clearRows(const std::string& name);
     void addRow(const std::string& name, Row row);
     void showDocument(const std::string& name, PdfDocument doc);
@@ -99,6 +101,8 @@ class App {
     const std::vector<std::string>& captures() const { return captures_; }
     // Grows with every change a front end may have to draw.
     unsigned long revision() const { return revision_; }
+    // Changes whenever a screen is loaded, also when it is the same screen again.
+    unsigned long screenSerial() const { return instanceId_; }
 
     // Runs one handler of the current screen as the platform does: a failure is logged and stops
     // only that handler.

@@ -179,3 +179,21 @@ TEST_F(AccelerometerFailure, WithoutTheBetaFieldTheAlphaCaptureStillWorks) {
 
 } // namespace
 } // namespace trinca
+
+namespace trinca {
+namespace {
+
+TEST(AccelerometerAbsent, TheCaptureButtonsAreOffWithAHint) {
+    test::TestApp t;
+    t.runtime().platform().setAccelerometerAvailable(false);
+    t.toCalculator("AbrirPantallaAEB");
+    for (const char* b : {"BotonTomarAlfa", "BotonTomarBeta"}) {
+        EXPECT_FALSE(t->element(b).enabled) << b;
+        EXPECT_NE(t->element(b).hint.find("acelerómetro"), std::string::npos) << b;
+    }
+    EXPECT_THROW(t->userCall("FijarValor_AEB"), InputError);
+    EXPECT_EQ(t.text("InputAngulo"), "70");
+}
+
+} // namespace
+} // namespace trinca

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPicture>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QWidget;
+
+namespace trinca {
+
+// Screen captures to PNG. The widget is recorded as drawing commands on the user-interface
+// thread (vector text and pictures stay sharp when scaled); a worker replays them in bands at
+// the capture's scale, encodes each band as it is drawn and writes the file atomically.
+class CaptureWriter : public QObject {
+    Q_OBJECT
+  public:
+    explicit CaptureWriter(QObject* parent = nullptr);
+    ~CaptureWriter() override;
+
+    // Starts a capture of the widget as it is now; `scale` multiplies its pixel size.
+    void capture(QWidget* widget, const QString& path, int scale);
+    bool pending(const QString& path) const;
+    // Runs `then` on this thread once no capture to `path` is pending (at once when none is).
+    void whenWritten(const QString& path, std::function<void()> then);
+    // Blocks until every capture is written.
+    void waitAll();
+
+    // Draws the recording into a PNG file, band by band; the work of the worker thread.
+    static bool writeBanded(const QPicture& picture, QSize pixels, double scale,
+                            const QString& path, int bandRows = 256);
+
+  signals:
+    void written(const QString& path, bool ok);
+
+  private:
+    struct Job;
+    std::map<QString, std::unique_ptr<Job>> jobs_;
+};
+
+} // namespace trinca

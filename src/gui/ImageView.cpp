@@ -1,0 +1,79 @@
+#include "gui/ImageView.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace trinca {
+
+namespace {
+constexpr int kEmptyHeight = 120;
+constexpr int kMaxHeight = 560;
+} // namespace
+
+ImageView::ImageView(QWidget* parent) : QWidget(parent) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+ImageView::~ImageView() = default;
+
+void ImageView::setFile(const QString& file) {
+    if (file == file_ && (file.isEmpty() || aspect_ > 0))
+        return;
+    file_ = file;
+    svg_.reset();
+    bitmap_ = QImage();
+    aspect_ = 0;
+    if (file.endsWith(".svg", Qt::CaseInsensitive)) {
+        auto r = std::make_unique<QSvgRenderer>(file);
+        QSizeF s = r->viewBoxF().size();
+        if (r->isValid() && s.width() > 0 && s.height() > 0) {
+            aspect_ = s.height() / s.width();
+            svg_ = std::move(r);
+        }
+    } else if (!file.isEmpty() && bitmap_.load(file) && bitmap_.width() > 0) {
+        aspect_ = double(bitmap_.height()) / bitmap_.width();
+    }
+    updateGeometry();
+    update();
+}
+
+QSize ImageView::sizeHint() const {
+    return {380, heightForWidth(380)};
+}
+
+int ImageView::heightForWidth(int width) const {
+    if (aspect_ <= 0)
+        return kEmptyHeight;
+    return std::min(kMaxHeight, int(width * aspect_ + 0.5));
+}
+
+QRectF ImageView::pictureRect() const {
+    QRectF r = rect();
+    if (aspect_ <= 0)
+        return r;
+    double w = r.width();
+    double h = w * aspect_;
+    if (h > r.height()) {
+        h = r.height();
+        w = h / aspect_;
+    }
+    return {r.x() + (r.width() - w) / 2, r.y() + (r.height() - h) / 2, w, h};
+}
+
+void ImageView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (svg_) {
+        svg_->render(&p, pictureRect());
+    } else if (!bitmap_.isNull()) {
+        // The whole source goes to the painter, so a scaled-up capture gets its full detail.
+        p.drawImage(pictureRect(), bitmap_);
+    } else {
+        p.setPen(QPen(QColor("#c9d3dd"), 1, Qt::DashLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+} // namespace trinca

@@ -1,0 +1,215 @@
+#include "gui/MainWindow.h"
+
+#include "gui/QtRuntime.h"
+#include "gui/ResourcePaths.h"
+#include "gui/ShareSheet.h"
+#include "gui/Theme.h"
+#include "platform/AtomicFile.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPdfView>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QThread>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace trinca {
+
+MainWindow::MainWindow(QtRuntime& runtime, bool scripted)
+    : runtime_(runtime), scripted_(scripted),
+      renderer_(runtime.app(), runtime.app().documents(), ResourcePaths::imagesDir()) {
+    setObjectName("ventana");
+    setWindowTitle("Trinca");
+    auto* bar = new QWidget(this);
+    bar->setObjectName("barraTitulo");
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setMinimumHeight(56);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(4, 4, Theme::kMargin, 4);
+    back_ = new QToolButton(bar);
+    back_->setObjectName("volver");
+    back_->setText("←");
+    back_->setAccessibleName("Volver");
+    back_->setToolTip("Volver");
+    title_ = new QLabel(bar);
+    title_->setObjectName("titulo");
+    title_->setWordWrap(true);
+    busy_ = new QLabel("Preparando la imagen…", bar);
+    busy_->setObjectName("ocupado");
+    busy_->hide();
+    barLayout->addWidget(back_);
+    barLayout->addWidget(title_, 1);
+    barLayout->addWidget(busy_);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName("desplazamiento");
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(scroll_, 1);
+
+    QSize size(Theme::kPhoneWidth, Theme::kPhoneHeight);
+    if (!scripted_)
+        if (QScreen* screen = QApplication::primaryScreen())
+            size = size.boundedTo(screen->availableSize() - QSize(0, 48));
+    resize(size);
+
+    connect(back_, &QToolButton::clicked, this, &MainWindow::goBack);
+    renderer_.afterInput = [this] { refresh(); };
+    connect(&frames_, &QTimer::timeout, this, &MainWindow::frame);
+    frames_.setInterval(int(App::kFrameMicros / 1000));
+
+    QtPlatform& platform = runtime_.platform();
+    platform.onCapture = [this](const std::string& path, int scale) {
+        pendingCaptures_.emplace_back(path, scale);
+    };
+    platform.onShare = [this](const std::vector<std::string>& paths) { share(paths); };
+    platform.onQuit = [this] {
+        if (!scripted_)
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+    };
+}
+
+void MainWindow::refresh() {
+    if (refreshing_)
+        return;
+    refreshing_ = true;
+    App& app = runtime_.app();
+    if (QWidget* page = renderer_.sync()) {
+        QWidget* old = scroll_->takeWidget();
+        scroll_->setWidget(page);
+        scroll_->verticalScrollBar()->setValue(0);
+        if (old) {
+            old->hide();
+            old->deleteLater();
+        }
+    }
+    const ScreenInstance* s = app.current();
+    title_->setText(s ? QString::fromStdString(s->def->title) : QString());
+    const bool canGoBack = s && !s->def->back.empty();
+    back_->setVisible(canGoBack);
+    title_->setContentsMargins(canGoBack ? 0 : Theme::kMargin - 4, 0, 0, 0);
+    const bool timed = s && (!s->def->perFrame.empty() || !s->sequences.empty());
+    if (!scripted_ && timed && !frames_.isActive()) {
+        clock_.start();
+        frames_.start();
+    } else if (!timed) {
+        frames_.stop();
+    }
+    // Once the posted layout events have run, the page has its final geometry; a script calls
+    // flushCaptures itself after letting them run.
+    if (!pendingCaptures_.empty() && !scripted_)
+        QTimer::singleShot(0, this, &MainWindow::flushCaptures);
+    refreshing_ = false;
+}
+
+void MainWindow::flushCaptures() {
+    if (pendingCaptures_.empty())
+        return;
+    if (QWidget* page = scroll_->widget())
+        if (page->layout())
+            page->layout()->activate();
+    auto captures = std::move(pendingCaptures_);
+    pendingCaptures_.clear();
+    for (const auto& [path, scale] : captures)
+        captures_.capture(surface(), QString::fromStdString(path), scale);
+    if (scripted_)
+        captures_.waitAll();
+}
+
+void MainWindow::share(const std::vector<std::string>& paths) {
+    QStringList files;
+    for (const auto& p : paths)
+        files << QString::fromStdString(p);
+    // A capture asked for in this pass has not even started yet.
+    if (!pendingCaptures_.empty())
+        flushCaptures();
+    setBusy(true);
+    ++waitingShares_;
+    auto send = std::make_shared<std::function<void(int)>>();
+    *send = [this, files, send](int i) {
+        if (i < files.size() && captures_.pending(files[i])) {
+            captures_.whenWritten(files[i], [send, i] { (*send)(i + 1); });
+            return;
+        }
+        if (i + 1 < files.size()) {
+            (*send)(i + 1);
+            return;
+        }
+        if (--waitingShares_ == 0)
+            setBusy(false);
+        if (runtime_.platform().external())
+            ShareSheet::share(files);
+        *send = nullptr; // breaks the cycle
+    };
+    (*send)(0);
+}
+
+void MainWindow::setBusy(bool busy) {
+    busy_->setVisible(busy);
+    if (busy)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::goBack() {
+    const ScreenInstance* s = runtime_.app().current();
+    if (!s || s->def->back.empty())
+        return;
+    runtime_.app().invoke(s->def->back);
+    refresh();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Back || event->key() == Qt::Key_Escape) {
+        goBack();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::frame() {
+    long long micros = clock_.nsecsElapsed() / 1000;
+    clock_.restart();
+    runtime_.app().advanceTime(std::max<long long>(micros, 1));
+    refresh();
+}
+
+bool MainWindow::snapshot(const QString& path) {
+    // PDF pages are drawn by worker threads; give them a moment to arrive.
+    if (findChild<QPdfView*>()) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 300) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+    }
+    QImage image = grab().toImage();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return false;
+    try {
+        writeFileAtomic(std::filesystem::path(path.toStdString()),
+                        std::string_view(png.constData(), std::size_t(png.size())));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace trinca

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "gui/CaptureWriter.h"
+#include "gui/ScreenRenderer.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QScrollArea;
+class QToolButton;
+
+namespace trinca {
+
+class QtRuntime;
+
+// The application's window: a title bar with the screen's title and its back action, and the
+// current screen below it, scrolling when it is longer than the window.
+class MainWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // `scripted`: a script drives the application, so time passes only when it says so and
+    // captures are written before the next command.
+    MainWindow(QtRuntime& runtime, bool scripted);
+
+    // Draws what changed in the core and does what it asked for once drawn.
+    void refresh();
+    // Writes a picture of the window as it is now; false when the file could not be written.
+    bool snapshot(const QString& path);
+    // Starts the captures the core asked for; a script waits for them to be written.
+    void flushCaptures();
+
+    ScreenRenderer& renderer() { return renderer_; }
+    CaptureWriter& captures() { return captures_; }
+    // What a capture draws: the whole window.
+    QWidget* surface() { return this; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void goBack();
+    void frame();
+    void share(const std::vector<std::string>& paths);
+    void setBusy(bool busy);
+
+    QtRuntime& runtime_;
+    bool scripted_;
+    ScreenRenderer renderer_;
+    CaptureWriter captures_;
+    QLabel* title_;
+    QToolButton* back_;
+    QLabel* busy_;
+    QScrollArea* scroll_;
+    QTimer frames_;
+    QElapsedTimer clock_;
+    std::vector<std::pair<std::string, int>> pendingCaptures_;
+    int waitingShares_ = 0;
+    bool refreshing_ = false;
+};
+
+} // namespace trinca

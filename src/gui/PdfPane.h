@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/Element.h"
+
+#include <QBuffer>
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QPdfDocument;
+class QPdfView;
+class QPushButton;
+
+namespace trinca {
+
+class DocumentsFolder;
+
+// A PDF document from the read-only documents folder, page after page, fitted to the width,
+// with zoom and page buttons.
+class PdfPane : public QWidget {
+    Q_OBJECT
+  public:
+    PdfPane(const DocumentsFolder& documents, QWidget* parent = nullptr);
+
+    // Shows the document at its page; nothing clears the view.
+    void show(const std::optional<PdfDocument>& doc);
+    int pageCount() const;
+    QPdfView* view() const { return view_; }
+
+  private:
+    void zoom(double factor);
+    void updatePageLabel();
+
+    const DocumentsFolder& documents_;
+    std::optional<PdfDocument> shown_;
+    QByteArray bytes_;
+    QBuffer buffer_;
+    QPdfDocument* document_;
+    QPdfView* view_;
+    QLabel* page_;
+    QLabel* empty_;
+};
+
+} // namespace trinca

@@ -1,0 +1,61 @@
+#include "gui/QtRuntime.h"
+
+#include "app/Catalog.h"
+#include "app/HeadlessRuntime.h"
+#include "app/ScreenNames.h"
+#include "gui/ResourcePaths.h"
+
+#include <QStandardPaths>
+
+namespace trinca {
+
+namespace {
+QtRuntimeOptions completed(QtRuntimeOptions o) {
+    if (o.dataFolder.empty())
+        o.dataFolder = QtRuntime::defaultDataFolder();
+    if (o.documentsFolder.empty())
+        o.documentsFolder = ResourcePaths::documentsDir().toStdString();
+    std::error_code ec;
+    std::filesystem::create_directories(o.dataFolder, ec);
+    return o;
+}
+} // namespace
+
+QtRuntime::QtRuntime(QtRuntimeOptions options)
+    : options_(completed(std::move(options))),
+      log_(options_.dataFolder / HeadlessRuntime::kLogFile, options_.verbose),
+      platform_(options_.buildKind, options_.external, accelerometer_),
+      documents_(options_.documentsFolder) {
+    auto sink = [this](std::string_view line) { log_.write(line); };
+    try {
+        prefs_ = std::make_unique<SqlitePreferenceStore>(
+            options_.dataFolder / HeadlessRuntime::kStoreFile, sink);
+    } catch (const std::exception& e) {
+        // Keep a store that cannot be opened now untouched and run on one for this run only.
+        log_.write(std::string("No se puede abrir el almacén de preferencias: ") + e.what() +
+                   "; se usa uno en memoria");
+        prefs_ = std::make_unique<SqlitePreferenceStore>(":memory:", sink);
+    }
+    app_ = std::make_unique<App>(
+        applicationCatalog(), Services{*prefs_, platform_, log_, documents_, options_.dataFolder},
+        screens::kArranque);
+}
+
+std::filesystem::path QtRuntime::defaultDataFolder() {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (dir.isEmpty())
+        return HeadlessRuntime::defaultDataFolder();
+    return std::filesystem::path(dir.toStdString());
+}
+
+BuildKind QtRuntime::hostKind() {
+#if defined(Q_OS_WIN)
+    return BuildKind::Windows;
+#elif defined(Q_OS_MACOS)
+    return BuildKind::MacOS;
+#else
+    return BuildKind::Other;
+#endif
+}
+
+} // namespace trinca

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "gui/AccelerometerSource.h"
+#include "gui/QtPlatform.h"
+#include "platform/DeveloperLog.h"
+#include "platform/DocumentsFolder.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "ui/App.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace trinca {
+
+struct QtRuntimeOptions {
+    std::filesystem::path dataFolder;      // empty: the user's application data folder
+    std::filesystem::path documentsFolder; // empty: the documents installed with the app
+    BuildKind buildKind;
+    bool verbose = false;
+    bool external = true; // open the browser and the share sheet for real
+};
+
+// The application with a window: the SQLite store and the developer log in the data folder, the
+// shipped documents and the Qt platform.
+class QtRuntime {
+  public:
+    explicit QtRuntime(QtRuntimeOptions options);
+
+    App& app() { return *app_; }
+    QtPlatform& platform() { return platform_; }
+    AccelerometerSource& accelerometer() { return accelerometer_; }
+    const std::filesystem::path& dataFolder() const { return options_.dataFolder; }
+
+    static std::filesystem::path defaultDataFolder();
+    static BuildKind hostKind();
+
+  private:
+    QtRuntimeOptions options_;
+    DeveloperLog log_;
+    std::unique_ptr<SqlitePreferenceStore> prefs_;
+    AccelerometerSource accelerometer_;
+    QtPlatform platform_;
+    DirectoryDocumentsFolder documents_;
+    std::unique_ptr<App> app_;
+};
+
+} // namespace trinca

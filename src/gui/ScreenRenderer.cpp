@@ -1,0 +1,327 @@
+#include "gui/ScreenRenderer.h"
+
+#include "gui/ImageView.h"
+#include "gui/PdfPane.h"
+#include "gui/ResourcePaths.h"
+#include "gui/Theme.h"
+#include "gui/WrapButton.h"
+#include "ui/App.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace trinca {
+
+namespace {
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// Editing ends on Return, or when the field loses focus after the user changed its text.
+constexpr const char* kDirty = "trincaSucio";
+constexpr const char* kReturn = "trincaIntro";
+} // namespace
+
+ScreenRenderer::ScreenRenderer(App& app, const DocumentsFolder& documents, QString imagesDir,
+                               QObject* parent)
+    : QObject(parent), app_(app), documents_(documents), imagesDir_(std::move(imagesDir)) {}
+
+const Element* ScreenRenderer::element(const std::string& name) const {
+    const ScreenInstance* s = app_.current();
+    return s ? s->find(name) : nullptr;
+}
+
+QWidget* ScreenRenderer::widget(const std::string& name) const {
+    for (const auto& c : cells_)
+        if (c.name == name)
+            return c.main;
+    return nullptr;
+}
+
+std::vector<QWidget*> ScreenRenderer::rowWidgets(const std::string& name) const {
+    for (const auto& c : cells_)
+        if (c.name == name)
+            return c.rowButtons;
+    return {};
+}
+
+void ScreenRenderer::forward(const std::function<void()>& action) {
+    if (syncing_)
+        return;
+    try {
+        action();
+    } catch (const InputError& e) {
+        // The widgets showed something the core no longer has; the next sync puts it right.
+        app_.log(std::string("Entrada descartada: ") + e.what());
+    }
+    if (afterInput)
+        afterInput();
+}
+
+bool ScreenRenderer::sameStructure() const {
+    const ScreenInstance* s = app_.current();
+    if (!s || s->def != def_ || s->elements.size() != cells_.size())
+        return false;
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        if (s->elements[i].name != cells_[i].name || s->elements[i].kind != cells_[i].kind)
+            return false;
+    return true;
+}
+
+QWidget* ScreenRenderer::sync() {
+    if (app_.revision() == revision_ && page_)
+        return nullptr;
+    revision_ = app_.revision();
+    QWidget* fresh = nullptr;
+    // A screen loaded again is a new screen: its scroll position and viewers start afresh.
+    if (!page_ || !sameStructure() || app_.screenSerial() != serial_)
+        fresh = build();
+    serial_ = app_.screenSerial();
+    const ScreenInstance* s = app_.current();
+    syncing_ = true;
+    if (s)
+        for (std::size_t i = 0; i < cells_.size(); ++i)
+            update(cells_[i], s->elements[i]);
+    syncing_ = false;
+    return fresh;
+}
+
+QWidget* ScreenRenderer::build() {
+    if (page_) {
+        // The old page may hold the widget whose signal is being handled: silence it now and
+        // let the caller delete it later.
+        for (QWidget* w : page_->findChildren<QWidget*>())
+            w->blockSignals(true);
+    }
+    cells_.clear();
+    const ScreenInstance* s = app_.current();
+    def_ = s ? s->def : nullptr;
+    auto* page = new QWidget;
+    page->setObjectName("pagina");
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(Theme::kMargin, Theme::kMargin, Theme::kMargin, Theme::kMargin);
+    layout->setSpacing(Theme::kSpacing);
+    bool stretches = false;
+    if (s) {
+        for (const Element& e : s->elements) {
+            Cell c = makeCell(e, page);
+            bool grows = e.kind == ElementKind::PdfViewer;
+            stretches = stretches || grows;
+            layout->addWidget(c.cell, grows ? 1 : 0);
+            cells_.push_back(std::move(c));
+        }
+    }
+    if (!stretches)
+        layout->addStretch(1);
+    page_ = page;
+    return page;
+}
+
+ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent) {
+    Cell c;
+    c.name = e.name;
+    c.kind = e.kind;
+    c.cell = new QWidget(parent);
+    auto* box = new QVBoxLayout(c.cell);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(4);
+    if (e.kind == ElementKind::TextField || e.kind == ElementKind::DropDown) {
+        c.caption = new QLabel(c.cell);
+        c.caption->setWordWrap(true);
+        c.caption->setProperty("estilo", "leyenda");
+        box->addWidget(c.caption);
+    }
+    const std::string name = e.name;
+    switch (e.kind) {
+    case ElementKind::TextField: {
+        auto* edit = new QLineEdit(c.cell);
+        if (e.numeric)
+            edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhPreferNumbers |
+                                      Qt::ImhNoPredictiveText);
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, name](const QString& t) {
+            edit->setProperty(kDirty, true);
+            forward([&] { app_.userEdit(name, t.toStdString()); });
+        });
+        connect(edit, &QLineEdit::returnPressed, this,
+                [edit] { edit->setProperty(kReturn, true); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, name] {
+            if (!edit->property(kDirty).toBool() && !edit->property(kReturn).toBool())
+                return;
+            edit->setProperty(kDirty, false);
+            edit->setProperty(kReturn, false);
+            forward([&] { app_.userEndEdit(name); });
+        });
+        c.main = edit;
+        break;
+    }
+    case ElementKind::DropDown: {
+        auto* combo = new QComboBox(c.cell);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(8);
+        connect(combo, &QComboBox::activated, this,
+                [this, name](int i) { forward([&] { app_.userSelect(name, i); }); });
+        c.main = combo;
+        break;
+    }
+    case ElementKind::CheckBox: {
+        auto* check = new QCheckBox(c.cell);
+        connect(check, &QCheckBox::clicked, this,
+                [this, name](bool on) { forward([&] { app_.userCheck(name, on); }); });
+        c.main = check;
+        break;
+    }
+    case ElementKind::Label: {
+        auto* label = new QLabel(c.cell);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setProperty("estilo", Theme::styleClass(e.style));
+        if (e.style == Style::Title)
+            label->setAlignment(Qt::AlignHCenter);
+        c.main = label;
+        break;
+    }
+    case ElementKind::Image: {
+        c.main = new ImageView(c.cell);
+        break;
+    }
+    case ElementKind::Button: {
+        auto* button = new WrapButton(c.cell);
+        button->setProperty("estilo", Theme::styleClass(e.style));
+        connect(button, &QPushButton::clicked, this, [this, name] {
+            const Element* now = element(name);
+            if (!now)
+                return;
+            std::string action = now->action;
+            forward([&] { app_.userCall(action); });
+        });
+        c.main = button;
+        break;
+    }
+    case ElementKind::RowList: {
+        auto* list = new QWidget(c.cell);
+        auto* rows = new QVBoxLayout(list);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(6);
+        c.main = list;
+        break;
+    }
+    case ElementKind::PdfViewer: {
+        c.main = new PdfPane(documents_, c.cell);
+        break;
+    }
+    }
+    c.main->setObjectName(q(e.name));
+    box->addWidget(c.main, 1);
+    c.hint = new QLabel(c.cell);
+    c.hint->setWordWrap(true);
+    c.hint->setProperty("estilo", "pista");
+    c.hint->hide();
+    box->addWidget(c.hint);
+    return c;
+}
+
+void ScreenRenderer::update(Cell& c, const Element& e) {
+    QSignalBlocker block(c.main);
+    c.cell->setVisible(e.visible);
+    c.main->setEnabled(e.enabled);
+    const bool showHint = !e.enabled && !e.hint.empty();
+    c.hint->setText(q(e.hint));
+    c.hint->setVisible(showHint);
+    c.main->setAccessibleDescription(showHint ? q(e.hint) : QString());
+    if (c.caption) {
+        c.caption->setText(q(e.caption));
+        c.caption->setVisible(!e.caption.empty());
+        c.caption->setBuddy(c.main);
+        c.main->setAccessibleName(q(e.caption));
+    }
+    switch (e.kind) {
+    case ElementKind::TextField: {
+        auto* edit = static_cast<QLineEdit*>(c.main);
+        if (edit->text() != q(e.text))
+            edit->setText(q(e.text));
+        break;
+    }
+    case ElementKind::DropDown: {
+        auto* combo = static_cast<QComboBox*>(c.main);
+        if (c.options != e.options) {
+            combo->clear();
+            for (const auto& o : e.options)
+                combo->addItem(q(o));
+            c.options = e.options;
+        }
+        int index = e.selected >= 0 && e.selected < combo->count() ? e.selected : -1;
+        if (combo->currentIndex() != index)
+            combo->setCurrentIndex(index);
+        break;
+    }
+    case ElementKind::CheckBox: {
+        auto* check = static_cast<QCheckBox*>(c.main);
+        check->setText(q(e.caption));
+        check->setAccessibleName(q(e.caption));
+        check->setChecked(e.checked);
+        break;
+    }
+    case ElementKind::Label: {
+        auto* label = static_cast<QLabel*>(c.main);
+        if (label->text() != q(e.text))
+            label->setText(q(e.text));
+        label->setAccessibleName(q(e.text));
+        break;
+    }
+    case ElementKind::Image: {
+        auto* image = static_cast<ImageView*>(c.main);
+        const std::string& path = e.imageSet ? e.image : e.layoutImage;
+        image->setFile(ResourcePaths::imageFile(imagesDir_, q(path)));
+        image->setAccessibleName(q(path));
+        break;
+    }
+    case ElementKind::Button: {
+        auto* button = static_cast<WrapButton*>(c.main);
+        if (button->wrappedText() != q(e.text))
+            button->setWrappedText(q(e.text));
+        break;
+    }
+    case ElementKind::RowList:
+        updateRows(c, e);
+        break;
+    case ElementKind::PdfViewer:
+        static_cast<PdfPane*>(c.main)->show(e.document);
+        break;
+    }
+}
+
+void ScreenRenderer::updateRows(Cell& c, const Element& e) {
+    bool same = c.rows.size() == e.rows.size();
+    for (std::size_t i = 0; same && i < e.rows.size(); ++i)
+        same = c.rows[i].text == e.rows[i].text && c.rows[i].action == e.rows[i].action;
+    if (same)
+        return;
+    for (QWidget* w : c.rowButtons) {
+        // The touched row may be the one whose click is being handled.
+        w->blockSignals(true);
+        w->hide();
+        w->deleteLater();
+    }
+    c.rowButtons.clear();
+    c.rows = e.rows;
+    auto* layout = static_cast<QVBoxLayout*>(c.main->layout());
+    const std::string name = e.name;
+    for (std::size_t i = 0; i < e.rows.size(); ++i) {
+        auto* b = new WrapButton(c.main);
+        b->setProperty("estilo", "fila");
+        b->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        b->setWrappedText(q(e.rows[i].text));
+        b->setObjectName(q(e.name + "/" + std::to_string(i + 1)));
+        const int oneBased = int(i) + 1;
+        connect(b, &QPushButton::clicked, this,
+                [this, name, oneBased] { forward([&] { app_.userRow(name, oneBased); }); });
+        layout->addWidget(b);
+        c.rowButtons.push_back(b);
+    }
+}
+
+} // namespace trinca

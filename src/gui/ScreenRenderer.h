@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/Element.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace trinca {
+
+class App;
+class DocumentsFolder;
+struct ScreenDef;
+
+// Draws the application's current screen on widgets, one per element, named after it. Core
+// changes are applied with the widgets' signals blocked, so drawing never comes back as a user
+// event; what the user does goes to the core through its user entry points.
+class ScreenRenderer : public QObject {
+    Q_OBJECT
+  public:
+    ScreenRenderer(App& app, const DocumentsFolder& documents, QString imagesDir,
+                   QObject* parent = nullptr);
+
+    // Brings the widgets up to date. Returns a new page when the screen changed (the caller
+    // shows it and disposes of the old one), else nullptr.
+    QWidget* sync();
+    QWidget* page() const { return page_; }
+
+    // The widget that stands for the element on the page, or nullptr.
+    QWidget* widget(const std::string& name) const;
+    // The row buttons of a scrolling list, in the order shown.
+    std::vector<QWidget*> rowWidgets(const std::string& name) const;
+
+    // Runs after every user input the core has taken, so the window can redraw.
+    std::function<void()> afterInput;
+
+  private:
+    struct Cell {
+        std::string name;
+        ElementKind kind;
+        QWidget* cell = nullptr;
+        QWidget* main = nullptr;
+        QLabel* caption = nullptr;
+        QLabel* hint = nullptr;
+        std::vector<Row> rows;
+        std::vector<std::string> options;
+        std::vector<QWidget*> rowButtons;
+    };
+
+    QWidget* build();
+    Cell makeCell(const Element& e, QWidget* parent);
+    void update(Cell& cell, const Element& e);
+    void updateRows(Cell& cell, const Element& e);
+    bool sameStructure() const;
+    void forward(const std::function<void()>& action);
+    const Element* element(const std::string& name) const;
+
+    App& app_;
+    const DocumentsFolder& documents_;
+    QString imagesDir_;
+    const ScreenDef* def_ = nullptr;
+    QPointer<QWidget> page_;
+    std::vector<Cell> cells_;
+    unsigned long revision_ = ~0UL;
+    unsigned long serial_ = 0;
+    bool syncing_ = false;
+};
+
+} // namespace trinca

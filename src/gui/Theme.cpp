@@ -1,0 +1,81 @@
+#include "gui/Theme.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+namespace trinca {
+
+namespace {
+// Road-sign blue on white, a warm accent for results; sizes for reading at arm's length.
+const char* const kStyleSheet = R"(
+QWidget { color: #1d2733; font-size: 17px; }
+#pagina, QScrollArea, QScrollArea > QWidget > QWidget { background: #f5f7fa; }
+#barraTitulo { background: #0b4f8a; }
+#barraTitulo QLabel { color: white; font-size: 20px; font-weight: bold; }
+#barraTitulo QToolButton { color: white; background: transparent; border: none;
+  font-size: 28px; min-width: 48px; min-height: 48px; }
+#barraTitulo QToolButton:pressed { background: #083a66; border-radius: 24px; }
+QLabel[estilo="titulo"] { font-size: 24px; font-weight: bold; color: #0b4f8a; }
+QLabel[estilo="encabezado"] { font-size: 20px; font-weight: bold; color: #0b4f8a; }
+QLabel[estilo="parrafo"] { font-size: 17px; }
+QLabel[estilo="resultado"] { font-size: 21px; font-weight: bold; color: #7a3300;
+  background: #fff1e0; border: 1px solid #f0b070; border-radius: 8px; padding: 10px; }
+QLabel[estilo="leyenda"] { font-size: 15px; color: #44515f; }
+QLabel[estilo="pista"] { font-size: 14px; color: #8a4b00; }
+QPushButton { min-height: 48px; border-radius: 8px; padding: 0 16px; font-size: 18px;
+  background: #0b4f8a; color: white; border: none; }
+QPushButton QLabel { color: white; font-size: 18px; background: transparent; }
+QPushButton:pressed { background: #083a66; }
+QPushButton:disabled { background: #b9c3cc; }
+QPushButton:focus { border: 3px solid #f0a030; }
+QPushButton[estilo="secundario"] { background: white; color: #0b4f8a; border: 2px solid #0b4f8a; }
+QPushButton[estilo="secundario"] QLabel { color: #0b4f8a; }
+QPushButton[estilo="enlace"] { background: transparent; border: none; }
+QPushButton[estilo="enlace"] QLabel { color: #0b4f8a; text-decoration: underline; }
+QPushButton[estilo="fila"] { background: white; border: 1px solid #c9d3dd; border-radius: 6px; }
+QPushButton[estilo="fila"] QLabel { color: #1d2733; font-size: 17px; }
+QLineEdit, QComboBox { min-height: 48px; border: 1px solid #8795a3; border-radius: 6px;
+  padding: 0 10px; background: white; font-size: 18px; }
+QLineEdit:focus, QComboBox:focus { border: 2px solid #0b4f8a; }
+QComboBox { padding: 0 0 0 10px; }
+QComboBox QAbstractItemView { font-size: 18px; background: white; }
+QComboBox QAbstractItemView::item { min-height: 48px; }
+QCheckBox { min-height: 48px; font-size: 17px; }
+QCheckBox::indicator { width: 28px; height: 28px; }
+#herramientasPdf QPushButton { min-width: 48px; max-width: 48px; padding: 0; font-size: 22px; }
+#herramientasPdf QLabel { font-size: 15px; }
+)";
+} // namespace
+
+void Theme::apply(QApplication& app) {
+    app.setStyle(QStyleFactory::create("Fusion"));
+    QFont font("DejaVu Sans");
+    font.setPixelSize(17);
+    app.setFont(font);
+    app.setStyleSheet(kStyleSheet);
+}
+
+QString Theme::styleClass(Style style) {
+    switch (style) {
+    case Style::Title:
+        return "titulo";
+    case Style::Heading:
+        return "encabezado";
+    case Style::Paragraph:
+        return "parrafo";
+    case Style::Result:
+        return "resultado";
+    case Style::Primary:
+        return "principal";
+    case Style::Secondary:
+        return "secundario";
+    case Style::Link:
+        return "enlace";
+    case Style::Normal:
+        break;
+    }
+    return "normal";
+}
+
+} // namespace trinca

@@ -1,0 +1,155 @@
+#include "gui/WidgetInputDriver.h"
+
+#include "gui/ScreenRenderer.h"
+#include "ui/App.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace trinca {
+
+namespace {
+// The core took an action that no widget stood for: the window is missing something.
+void warnMissing(const std::string& what) {
+    qWarning("trinca: ninguna ventana muestra %s; la acción ha ido directa al núcleo",
+             what.c_str());
+}
+} // namespace
+
+void WidgetInputDriver::click(QWidget* widget, const QPoint& at) {
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+void WidgetInputDriver::key(QWidget* widget, int key, int modifiers) {
+    auto mods = Qt::KeyboardModifiers(modifiers);
+    QKeyEvent press(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods);
+    QApplication::sendEvent(widget, &release);
+}
+
+void WidgetInputDriver::call(const std::string& handler) {
+    const ScreenInstance* s = app_.current();
+    if (s) {
+        for (const Element& e : s->elements) {
+            if (e.kind != ElementKind::Button || e.action != handler)
+                continue;
+            auto* b = qobject_cast<QPushButton*>(renderer_.widget(e.name));
+            if (b && b->isVisible() && b->isEnabled()) {
+                click(b, b->rect().center());
+                settle_();
+                return;
+            }
+        }
+    }
+    app_.userCall(handler);
+    warnMissing("el botón de " + handler);
+}
+
+bool WidgetInputDriver::enterText(const std::string& name, const std::string& text) {
+    auto* edit = qobject_cast<QLineEdit*>(renderer_.widget(name));
+    if (!edit)
+        return false;
+    const QString wanted = QString::fromStdString(text);
+    if (edit->text() == wanted)
+        return false;
+    edit->setFocus(Qt::OtherFocusReason);
+    key(edit, Qt::Key_A, Qt::ControlModifier);
+    if (wanted.isEmpty()) {
+        key(edit, Qt::Key_Backspace);
+    } else {
+        // Text comes in as a phone keyboard delivers it: one commit that replaces the selection.
+        QInputMethodEvent commit;
+        commit.setCommitString(wanted);
+        QApplication::sendEvent(edit, &commit);
+    }
+    settle_();
+    return true;
+}
+
+void WidgetInputDriver::edit(const std::string& name, const std::string& text) {
+    if (!enterText(name, text))
+        app_.userEdit(name, text);
+}
+
+void WidgetInputDriver::type(const std::string& name, const std::string& text) {
+    if (!enterText(name, text)) {
+        app_.userEdit(name, text);
+        settle_();
+    }
+    // The text-changed action may have changed the screen.
+    if (auto* edit = qobject_cast<QLineEdit*>(renderer_.widget(name))) {
+        // An unchanged field is not dirty, so Return is what ends its editing.
+        key(edit, Qt::Key_Return);
+        settle_();
+    } else if (app_.findElement(name)) {
+        app_.userEndEdit(name);
+    }
+}
+
+void WidgetInputDriver::select(const std::string& name, int index) {
+    auto* combo = qobject_cast<QComboBox*>(renderer_.widget(name));
+    if (!combo || index < 0 || index >= combo->count()) {
+        app_.userSelect(name, index);
+        warnMissing(name);
+        return;
+    }
+    if (combo->currentIndex() == index)
+        return;
+    click(combo, combo->rect().center());
+    if (!combo->view()->isVisible())
+        combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QModelIndex item = combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
+    view->scrollTo(item);
+    click(view->viewport(), view->visualRect(item).center());
+    // A release right after the pop-up opened counts as the opening tap; confirm with Return.
+    if (view->isVisible())
+        key(view, Qt::Key_Return);
+    settle_();
+}
+
+void WidgetInputDriver::check(const std::string& name, bool on) {
+    auto* box = qobject_cast<QCheckBox*>(renderer_.widget(name));
+    if (!box) {
+        app_.userCheck(name, on);
+        warnMissing(name);
+        return;
+    }
+    if (box->isChecked() == on)
+        return;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    click(box, indicator.center());
+    settle_();
+}
+
+void WidgetInputDriver::row(const std::string& name, int oneBased) {
+    auto rows = renderer_.rowWidgets(name);
+    if (oneBased < 1 || oneBased > int(rows.size())) {
+        app_.userRow(name, oneBased);
+        warnMissing(name + " " + std::to_string(oneBased));
+        return;
+    }
+    QWidget* b = rows[std::size_t(oneBased - 1)];
+    click(b, b->rect().center());
+    settle_();
+}
+
+} // namespace trinca

@@ -1,0 +1,166 @@
+// trinca: the application with a window. `trinca --script FILE` runs a session script through
+// the widgets, as `trinca-cli script` does through the core.
+#include "gui/MainWindow.h"
+#include "gui/QtRuntime.h"
+#include "gui/Theme.h"
+#include "gui/WidgetInputDriver.h"
+#include "ui/ScriptRunner.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <fstream>
+#include <iostream>
+
+using namespace trinca;
+
+namespace {
+
+const char* const kHelp = R"(Uso:
+  trinca [--data CARPETA] [--documents CARPETA] [--build-kind windows|macos|other] [--verbose]
+      Abre la aplicación.
+  trinca --script FICHERO|- [las mismas opciones]
+      Ejecuta un guion de acciones de usuario sobre la ventana (sin pantalla si no hay una) y
+      escribe lo que preguntan sus consultas, como «trinca-cli script».
+)";
+
+struct Arguments {
+    QtRuntimeOptions runtime{{}, {}, QtRuntime::hostKind()};
+    std::string script;
+    bool help = false;
+};
+
+Arguments parse(int argc, char** argv) {
+    Arguments a;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= args.size())
+                throw std::runtime_error(arg + " necesita un valor");
+            return args[++i];
+        };
+        if (arg == "--help" || arg == "-h")
+            a.help = true;
+        else if (arg == "--script")
+            a.script = value();
+        else if (arg == "--data")
+            a.runtime.dataFolder = value();
+        else if (arg == "--documents")
+            a.runtime.documentsFolder = value();
+        else if (arg == "--verbose")
+            a.runtime.verbose = true;
+        else if (arg == "--build-kind") {
+            std::string k = value();
+            if (k == "windows")
+                a.runtime.buildKind = BuildKind::Windows;
+            else if (k == "macos")
+                a.runtime.buildKind = BuildKind::MacOS;
+            else if (k == "other")
+                a.runtime.buildKind = BuildKind::Other;
+            else
+                throw std::runtime_error("--build-kind no admite «" + k + "»");
+        } else if (arg.rfind("-platform", 0) == 0 || arg.rfind("-style", 0) == 0) {
+            ++i; // Qt's own options, already taken by QApplication
+        } else {
+            throw std::runtime_error("opción desconocida: " + arg);
+        }
+    }
+    return a;
+}
+
+// The offscreen platform warns about every window it cannot resize to its hints; a script's
+// error output should hold only what matters.
+QtMessageHandler previousHandler = nullptr;
+
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains("propagateSizeHints") || message.startsWith("QStandardPaths:"))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+void loadTranslations(QApplication& app) {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* catalogue : {"qtbase_es", "qt_es"}) {
+        auto* t = new QTranslator(&app);
+        if (t->load(catalogue, dir))
+            app.installTranslator(t);
+        else
+            delete t;
+    }
+}
+
+int runScriptFile(MainWindow& window, QtRuntime& runtime, const std::string& file) {
+    std::ifstream stream;
+    if (file != "-") {
+        stream.open(file);
+        if (!stream) {
+            std::cerr << "trinca: no se puede leer " << file << "\n";
+            return 2;
+        }
+    }
+    std::istream& in = file == "-" ? std::cin : stream;
+    auto settle = [&window] {
+        window.refresh();
+        QCoreApplication::processEvents();
+        window.refresh();
+        QCoreApplication::processEvents();
+        window.flushCaptures();
+    };
+    WidgetInputDriver driver(runtime.app(), window.renderer(), settle);
+    ScriptHooks hooks;
+    hooks.input = &driver;
+    hooks.afterCommand = settle;
+    runtime.platform().setScriptedTilt(true);
+    hooks.tilt = [&runtime](Acceleration a) { runtime.accelerometer().setOverride(a); };
+    hooks.snapshot = [&window, &runtime](const std::string& name) {
+        if (!window.snapshot(QString::fromStdString((runtime.dataFolder() / name).string())))
+            std::cerr << "trinca: no se pudo escribir " << name << "\n";
+    };
+    return runScript(runtime.app(), in, std::cout, std::cerr, hooks);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    try {
+        args = parse(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "trinca: " << e.what() << "\nPruebe «trinca --help».\n";
+        return 2;
+    }
+    if (args.help) {
+        std::cout << kHelp;
+        return 0;
+    }
+    const bool scripted = !args.script.empty();
+    // A script needs no display.
+    if (scripted && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    if (scripted)
+        previousHandler = qInstallMessageHandler(quietOffscreen);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("trinca");
+    QApplication::setApplicationDisplayName("Trinca");
+    QApplication::setDesktopFileName("trinca");
+    loadTranslations(app);
+    Theme::apply(app);
+
+    args.runtime.external = !scripted;
+    QtRuntime runtime(args.runtime);
+    MainWindow window(runtime, scripted);
+    window.show();
+    runtime.app().start();
+    window.refresh();
+    if (scripted) {
+        int status = runScriptFile(window, runtime, args.script);
+        window.captures().waitAll();
+        return status;
+    }
+    return app.exec();
+}

@@ -1,0 +1,262 @@
+// What only the widgets can get wrong: when editing ends, that drawing never comes back as user
+// input, the capture's size and completeness, the state without an accelerometer.
+#include "gui/AccelerometerSource.h"
+#include "gui/CaptureWriter.h"
+#include "gui/ScreenRenderer.h"
+#include "gui/WidgetInputDriver.h"
+#include "platform/DeveloperLog.h"
+#include "platform/DocumentsFolder.h"
+#include "platform/HeadlessPlatform.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "ui/App.h"
+#include "ui/Layout.h"
+
+#include <QAccelerometer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSensorBackend>
+#include <QSensorBackendFactory>
+#include <QSensorManager>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <map>
+#include <memory>
+
+using namespace trinca;
+
+namespace {
+
+// One screen with one element of each kind the user changes, and handlers that count.
+struct Fixture {
+    std::map<std::string, int> calls;
+    std::string lastEnd;
+    ScreenCatalog catalog;
+    SqlitePreferenceStore prefs{":memory:", [](std::string_view) {}};
+    HeadlessPlatform platform;
+    DeveloperLog log;
+    DirectoryDocumentsFolder documents{"."};
+    std::unique_ptr<App> app;
+    std::unique_ptr<ScreenRenderer> renderer;
+    QWidget host;
+
+    Fixture() {
+        ScreenDef def;
+        def.name = "Prueba";
+        def.title = "Prueba";
+        def.elements = {layout::field("campo", "Campo", "fin"),
+                        layout::dropdown("lista", "Lista", {"a", "b", "c"}, "eleccion"),
+                        layout::checkbox("casilla", "Casilla", "marca"),
+                        layout::button("boton", "Cambiar desde el núcleo", "pulsar"),
+                        layout::button("otro", "Otro", "nada")};
+        def.elements[0].onTextChanged = "cambio";
+        auto count = [this](std::string name) { return [this, name](App&) { ++calls[name]; }; };
+        for (const char* h : {"cambio", "eleccion", "marca", "nada"})
+            def.handlers[h] = count(h);
+        def.handlers["fin"] = [this](App& a) {
+            ++calls["fin"];
+            lastEnd = a.text("campo");
+        };
+        def.handlers["pulsar"] = [this](App& a) {
+            ++calls["pulsar"];
+            a.setText("campo", "desde el núcleo");
+            a.setChecked("casilla", true);
+            a.setSelected("lista", 2);
+            a.element("otro").enabled = false;
+            a.element("otro").hint = "Sin acelerómetro";
+        };
+        catalog.add(std::move(def));
+        app = std::make_unique<App>(catalog, Services{prefs, platform, log, documents, "."},
+                                    "Prueba");
+        app->start();
+        renderer = std::make_unique<ScreenRenderer>(*app, documents, QString());
+        renderer->afterInput = [this] { show(); };
+        new QVBoxLayout(&host);
+        show();
+        host.resize(412, 600);
+        host.show();
+    }
+
+    void show() {
+        if (QWidget* page = renderer->sync())
+            host.layout()->addWidget(page);
+    }
+    template <class W> W* widget(const char* name) {
+        return qobject_cast<W*>(renderer->widget(name));
+    }
+    WidgetInputDriver driver() {
+        return WidgetInputDriver(*app, *renderer, [] { QCoreApplication::processEvents(); });
+    }
+};
+
+// A sensor backend that reads whatever the test sets.
+class FakeAccelerometer : public QSensorBackend {
+  public:
+    static inline qreal x = 0, y = 0, z = 0;
+    explicit FakeAccelerometer(QSensor* sensor) : QSensorBackend(sensor) {
+        setReading<QAccelerometerReading>(&reading_);
+        addDataRate(50, 50);
+    }
+    void start() override {
+        reading_.setX(x);
+        reading_.setY(y);
+        reading_.setZ(z);
+        newReadingAvailable();
+    }
+    void stop() override {}
+
+  private:
+    QAccelerometerReading reading_;
+};
+
+class FakeFactory : public QSensorBackendFactory {
+  public:
+    QSensorBackend* createBackend(QSensor* sensor) override {
+        return new FakeAccelerometer(sensor);
+    }
+};
+
+} // namespace
+
+class WidgetTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void editingEnds_data();
+    void editingEnds();
+    void focusLossWithoutChangeDoesNotEndEditing();
+    void coreChangesRaiseNoUserEvents();
+    void disabledControlShowsItsHint();
+    void captureIsFourTimesTheWidgetAndCompleteWhenReported();
+    void noAccelerometerMeansNoReadings();
+    void accelerometerReadsInG();
+};
+
+void WidgetTest::editingEnds_data() {
+    QTest::addColumn<bool>("byReturn");
+    QTest::newRow("Return") << true;
+    QTest::newRow("pérdida del foco") << false;
+}
+
+void WidgetTest::editingEnds() {
+    QFETCH(bool, byReturn);
+    Fixture f;
+    QApplication::setActiveWindow(&f.host);
+    auto* edit = f.widget<QLineEdit>("campo");
+    QVERIFY(edit);
+    edit->setFocus();
+    QTest::keyClicks(edit, "2,5");
+    QCOMPARE(f.calls["cambio"], 3); // one per key, as the user typed
+    QCOMPARE(f.calls["fin"], 0);
+    if (byReturn)
+        QTest::keyClick(edit, Qt::Key_Return);
+    else
+        f.widget<QComboBox>("lista")->setFocus();
+    QCOMPARE(f.calls["fin"], 1);
+    QCOMPARE(f.lastEnd, std::string("2,5"));
+}
+
+void WidgetTest::focusLossWithoutChangeDoesNotEndEditing() {
+    Fixture f;
+    QApplication::setActiveWindow(&f.host);
+    auto* edit = f.widget<QLineEdit>("campo");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return); // Return always ends editing
+    f.widget<QComboBox>("lista")->setFocus();
+    edit->setFocus();
+    f.widget<QComboBox>("lista")->setFocus();
+    QCOMPARE(f.calls["fin"], 1);
+}
+
+void WidgetTest::coreChangesRaiseNoUserEvents() {
+    Fixture f;
+    f.driver().call("pulsar");
+    QCOMPARE(f.calls["pulsar"], 1);
+    // The core notified the list and the check box once; drawing the change adds nothing.
+    QCOMPARE(f.calls["eleccion"], 1);
+    QCOMPARE(f.calls["marca"], 1);
+    QCOMPARE(f.calls["cambio"], 0);
+    QCOMPARE(f.widget<QComboBox>("lista")->currentIndex(), 2);
+    QVERIFY(f.widget<QCheckBox>("casilla")->isChecked());
+    QCOMPARE(f.widget<QLineEdit>("campo")->text(), QString("desde el núcleo"));
+    // The user's choice of the same entry changes nothing; another one notifies once more.
+    f.driver().select("lista", 2);
+    QCOMPARE(f.calls["eleccion"], 1);
+    f.driver().select("lista", 0);
+    QCOMPARE(f.calls["eleccion"], 2);
+    QCOMPARE(f.app->current()->find("lista")->selected, 0);
+}
+
+void WidgetTest::disabledControlShowsItsHint() {
+    Fixture f;
+    f.driver().call("pulsar");
+    auto* other = f.widget<QPushButton>("otro");
+    QVERIFY(!other->isEnabled());
+    auto hints = other->parentWidget()->findChildren<QLabel*>();
+    bool shown = std::any_of(hints.begin(), hints.end(), [](QLabel* l) {
+        return l->isVisible() && l->text() == "Sin acelerómetro";
+    });
+    QVERIFY(shown);
+    QVERIFY_THROWS_EXCEPTION(InputError, f.driver().call("nada"));
+    QCOMPARE(f.calls["nada"], 0);
+}
+
+void WidgetTest::captureIsFourTimesTheWidgetAndCompleteWhenReported() {
+    QTemporaryDir dir;
+    QWidget widget;
+    auto* label = new QLabel("Informe", &widget);
+    label->move(10, 10);
+    widget.resize(103, 57);
+    widget.show();
+    CaptureWriter writer;
+    const QString path = dir.filePath("captura.png");
+    writer.capture(&widget, path, 4);
+    QVERIFY(writer.pending(path));
+    QSize seen;
+    bool called = false;
+    writer.whenWritten(path, [&] {
+        called = true;
+        seen = QImage(path).size(); // the whole file is there when the share would go out
+    });
+    writer.waitAll();
+    QVERIFY(called);
+    QCOMPARE(seen, QSize(412, 228) * widget.devicePixelRatioF());
+    QVERIFY(!writer.pending(path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"captura.png"});
+}
+
+void WidgetTest::noAccelerometerMeansNoReadings() {
+    // Plugins are off for this process (see main), so no backend answers.
+    AccelerometerSource source;
+    QVERIFY(!source.available());
+    Acceleration a = source.reading();
+    QCOMPARE(a.x, 0.0f);
+    QCOMPARE(a.z, 0.0f);
+    source.setOverride({0.5f, 0.0f, -0.866f});
+    QCOMPARE(source.reading().x, 0.5f);
+}
+
+void WidgetTest::accelerometerReadsInG() {
+    static FakeFactory factory;
+    QSensorManager::registerBackend(QAccelerometer::sensorType, "trinca.prueba", &factory);
+    FakeAccelerometer::x = 4.903325;
+    FakeAccelerometer::z = 9.80665;
+    AccelerometerSource source;
+    QVERIFY(source.available());
+    Acceleration a = source.reading();
+    QCOMPARE(a.x, -0.5f);
+    QCOMPARE(a.y, 0.0f);
+    QCOMPARE(a.z, -1.0f);
+    QSensorManager::unregisterBackend(QAccelerometer::sensorType, "trinca.prueba");
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_SENSORS_LOAD_PLUGINS", "0");
+    QApplication app(argc, argv);
+    WidgetTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "WidgetTest.moc"
