@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRINCA_BUILD_GUI=ON
-cmake --build build -j"$(nproc)" --target trinca
+cmake --build build -j"$(nproc)"
 exec build/src/gui/trinca "$@"
