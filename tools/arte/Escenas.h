@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Cargas.h"
+#include "Svg.h"
+
+#include <string>
+
+namespace trinca {
+
+// The seven lashing methods as the pictures know them, by their image prefix.
+enum class Metodo { ASED, ASEV, ASEVL, ADD, ADR, AEB, APR };
+
+Metodo metodoPorPrefijo(const std::string& prefijo);
+std::string prefijo(Metodo m);
+// The view where α shows (rear or side), and the one beside it (where β shows, if used).
+Vista vistaPrincipal(Metodo m);
+Vista vistaSecundaria(Metodo m);
+
+struct Opciones {
+    bool amarres = true;      // draw the lashings
+    bool angulos = true;      // draw the angle arcs α and β
+    bool cotas = false;       // dimension lines for width, height, length
+    bool alfombrilla = false; // anti-slip mat under the load
+    bool carraca = true;      // ratchet on the lashing
+    bool titulo = true;       // name of the view in the corner
+};
+
+// One view of the vehicle floor with the load and the method's lashings, fitted into the box.
+void panel(Svg& svg, Metodo m, const Carga& c, Vista v, double x, double y, double w, double h,
+           const Opciones& o = {});
+
+// Colours shared by all pictures and documents.
+inline const char* const kColorAmarre = "#e8590c";
+inline const char* const kColorAngulo = "#1864ab";
+inline const char* const kColorTexto = "#1d2733";
+inline const char* const kColorSuave = "#5c6773";
+inline const char* const kColorBanda = "#1f3b57";
+inline const char* const kColorFondo = "#f4f6f8";
+
+} // namespace trinca

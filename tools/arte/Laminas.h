@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Cargas.h"
+#include "Escenas.h"
+
+#include <string>
+#include <vector>
+
+namespace trinca {
+
+// Two views side by side: the one where α shows and the one beside it.
+void dosVistas(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, double h,
+               const Opciones& o = {});
+
+// Load-type illustration of a calculator screen.
+std::string ilustracion(Metodo m, const Carga& c);
+// One-page technical sheet of a method and load type.
+std::string fichaImagen(Metodo m, const Carga& c);
+// Step-by-step instructions of a method and load type.
+std::string instrucciones(Metodo m, const Carga& c);
+// Covers the screens show before a load type is chosen.
+std::string portadaFicha();
+std::string portadaInstrucciones();
+
+// Texts shared by the pictures and the PDF sheets.
+std::string cuandoUsar(Metodo m);
+std::vector<std::string> pasos(Metodo m);
+std::vector<std::string> comprobaciones(Metodo m);
+
+} // namespace trinca
+
+namespace trinca {
+
+// The two views alone, for placing in a document.
+std::string soloVistas(Metodo m, const Carga& c);
+
+struct Imagen {
+    std::string ruta; // resource path without extension: "iconos_cargas/ASED_00"
+    std::string svg;
+};
+
+// Every built-in image the screens can ask for, from the calculators' own lists.
+std::vector<Imagen> todasLasImagenes();
+
+} // namespace trinca
