@@ -95,7 +95,10 @@ void insertAfter(ScreenDef& def, const std::string& fieldName, Element button) {
 double tiltPitch(Acceleration a) {
     const float q = (a.y * a.y) + (a.z * a.z);
     const float t = std::sqrt(q);
-    const float angle = std::atan2(-a.x, t);
+    // Like sine and cosine: the arc tangent in double, rounded once, gives the same single-
+    // precision value on every platform, whatever its maths library does with floats.
+    const float angle =
+        static_cast<float>(std::atan2(static_cast<double>(-a.x), static_cast<double>(t)));
     return static_cast<double>(angle) * 57.3;
 }
 
