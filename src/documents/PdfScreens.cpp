@@ -34,7 +34,8 @@ void cargarFicha(App& app) {
     std::string file = app.prefs().getString("pdf");
     // The name comes from the persistent store and becomes part of two paths: anything but a
     // document of the folder counts as no selection.
-    if (!file.empty() && !(isPlainFileName(file) && app.documents().exists(file))) {
+    const bool isPdf = file.size() > 4 && file.compare(file.size() - 4, 4, ".pdf") == 0;
+    if (!file.empty() && !(isPlainFileName(file) && isPdf && app.documents().exists(file))) {
         app.log("La ficha guardada no es un documento de la aplicación: " + file);
         file.clear();
     }

@@ -22,7 +22,7 @@ std::string classSuffix(const CalculatorSpec& spec) {
 void addContent(ScreenDef& def, const std::string& topic, const std::string& code) {
     HelpContent content = helpContent(topic, code);
     def.title = content.title;
-    if (helpHasPicture(topic))
+    if (helpHasPicture(topic, code))
         def.elements.push_back(image("ImagenAyuda", "ayuda/" + topic));
     for (std::size_t i = 0; i < content.sections.size(); ++i) {
         const HelpSection& s = content.sections[i];

@@ -31,7 +31,9 @@ HelpContent rozamiento(const std::string& code) {
         {"Piso sucio o mojado",
          "Los valores de la lista valen para un piso barrido y seco, sin hielo, escarcha, "
          "nieve, aceite ni grasa. Si el piso está sucio o mojado, no use un µ mayor de 0,2: "
-         "escríbalo a mano en el campo."});
+         "escríbalo a mano en el campo justo antes de calcular. Al volver de una ayuda, de "
+         "las instrucciones o de la ficha, la aplicación vuelve a poner el valor de la "
+         "pareja elegida en la lista: compruebe el campo antes de pulsar CALCULAR."});
     std::string more = "Una alfombrilla antideslizante de caucho entre la carga y el piso da "
                        "µ 0,6 y reduce mucho los amarres necesarios.";
     if (!isTopOver(code))
@@ -71,9 +73,18 @@ HelpContent angulo(const std::string& code) {
                        "que va del punto de amarre de la carga al del vehículo. Un amarre "
                        "tendido sobre el piso tiene 0°; uno vertical, 90°."});
     std::string how = "Con el vehículo en llano, apoye un medidor de ángulos (inclinómetro) "
-                      "sobre ese tramo. Sin medidor: si el punto de amarre está tan separado "
-                      "del costado de la carga como alto está el punto donde el amarre deja la "
-                      "carga, α es 45°; cuanto más cerca, más vertical.";
+                      "sobre ese tramo.";
+    if (topOver)
+        how += " Sin medidor: si el punto de amarre está tan separado del costado de la carga "
+               "como alto está el punto donde la cinta deja la carga, α es 45°; cuanto más "
+               "cerca, más vertical.";
+    else if (code == "AEB_QN")
+        how += " En el bucle, mida el tramo que baja desde el costado de la carga hasta el "
+               "punto de amarre del vehículo.";
+    else
+        how += " Sin medidor: mida en el piso lo que avanza el amarre en su propia dirección "
+               "(no de costado a costado) y compárelo con la altura a la que deja la carga: si "
+               "son iguales, α es 45°.";
     if (hasPhoneCapture(code))
         how += " También puede pulsar «Tomar α del móvil»: apoye el canto corto del teléfono "
                "a lo largo del tramo, con la pantalla vertical y de cara a usted, y pulse sin "
@@ -86,6 +97,24 @@ HelpContent angulo(const std::string& code) {
                    "35° el amarre por encima no es aceptable: use otro método."
                  : "Contra el deslizamiento los amarres directos trabajan mejor con α entre 25° "
                    "y 45°; contra el vuelco, entre 45° y 60°."});
+    return c;
+}
+
+// In a loop lashing the second angle is the other strand's vertical angle, the same on both
+// loops of the pair; the other methods measure β in the floor's plane.
+HelpContent anguloBucle() {
+    HelpContent c{"Ángulo β del bucle", {}};
+    c.sections.push_back(
+        {"", "En el amarre en bucle, β es el ángulo vertical entre el piso y el tramo de la "
+             "cinta que baja por el otro costado de la carga hasta su punto de amarre. Es el "
+             "mismo en los dos bucles del par (β1 = β2)."});
+    c.sections.push_back(
+        {"Cómo medirlo",
+         "Con el vehículo en llano, apoye un medidor de ángulos sobre ese tramo, o pulse "
+         "«Tomar β del móvil» con el canto corto del teléfono apoyado a lo largo del tramo, la "
+         "pantalla vertical y de cara a usted. Compruebe después el valor del campo."});
+    c.sections.push_back(
+        {"Atención", "Si los dos bucles del par no bajan igual, use el ángulo más pequeño."});
     return c;
 }
 
@@ -150,12 +179,19 @@ HelpContent lc(const std::string& code) {
          "En la etiqueta cosida en la cinta, junto al trinquete: «LC» seguido de un número en "
          "daN, por ejemplo «LC 2500 daN». Si la etiqueta da dos valores, uno para tiro recto y "
          "otro para la cinta en lazo, use el de tiro recto. En cadenas y cables la LC está en "
-         "la placa o la chapa del tensor."});
-    if (code == "AS_QN" || code == "ASEVL")
+         "la placa de identificación unida a la cadena o al cable."});
+    if (code == "AS_QN")
         c.sections.push_back(
             {"En este cálculo",
              "La LC de una cinta está normalmente entre 2 y 10 veces su STF; la aplicación "
-             "ajusta la LC escrita a ese margen."});
+             "ajusta la LC escrita a ese margen. Aquí la LC cuenta en el vuelco hacia los "
+             "lados, con la mitad de la LC (LC/2) en cada cinta."});
+    else if (code == "ASEVL")
+        c.sections.push_back(
+            {"En este cálculo",
+             "La LC de una cinta está normalmente entre 2 y 10 veces su STF; la aplicación "
+             "ajusta la LC escrita a ese margen. El vuelco hacia delante solo depende de la "
+             "STF: la LC no cambia este resultado, pero figura en el informe."});
     else if (code == "AEB_QN")
         c.sections.push_back({"En este cálculo",
                               "Escriba en «LC de cada amarre» la LC en tiro recto de una sola "
@@ -234,6 +270,8 @@ HelpContent helpContent(const std::string& topic, const std::string& code) {
         return masa(code);
     if (topic == "Angulo")
         return angulo(code);
+    if (topic == "AnguloB" && code == "AEB_QN")
+        return anguloBucle();
     if (topic == "AnguloB" || topic == "Angulob")
         return anguloB();
     if (topic == "STF")
@@ -247,7 +285,10 @@ HelpContent helpContent(const std::string& topic, const std::string& code) {
     return {"Ayuda", {}};
 }
 
-bool helpHasPicture(const std::string& topic) {
+bool helpHasPicture(const std::string& topic, const std::string& code) {
+    // The β picture is drawn from above; the loop's β is a vertical angle.
+    if (topic == "AnguloB" && code == "AEB_QN")
+        return false;
     return topic != "Reducir";
 }
 

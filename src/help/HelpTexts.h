@@ -23,6 +23,6 @@ struct HelpContent {
 HelpContent helpContent(const std::string& topic, const std::string& code);
 
 // Whether a topic has a picture under "ayuda/<topic>".
-bool helpHasPicture(const std::string& topic);
+bool helpHasPicture(const std::string& topic, const std::string& code);
 
 } // namespace trinca

@@ -99,11 +99,13 @@ TEST(SheetPdf, AStoredNameThatIsNoDocumentOfTheFolderCountsAsNoChoice) {
                                  "Test",
                                  "/etc/hostname",
                                  "FQN-XX-999-QNA-VI.pdf",
-                                 "..\\preferencias.sqlite"};
+                                 "..\\preferencias.sqlite",
+                                 "notas.txt"};
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         TestApp t;
         put(t.data() / "documentos" / "Test" / "FQN-ME-016-QNA-VI.pdf", kSheetBytes);
+        put(t.data() / "documentos" / "notas.txt", "no es un documento");
         t->prefs().setString("pdf", name);
         auto before = filesIn(t.data());
         t->loadScreen("PDF_Ficha");
