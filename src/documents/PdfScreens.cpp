@@ -40,7 +40,9 @@ void cargarFicha(App& app) {
         file.clear();
     }
     if (file.empty()) {
+        // An empty viewer with page buttons would only say the same less clearly.
         app.setVisible(kNoSheet, true);
+        app.setVisible(kViewer, false);
         return;
     }
     locals[kFileName] = file;
