@@ -249,7 +249,8 @@ void frontal(Svg& svg, const Carga& c, Vista v, double x, double base, double w,
             p.caja(x, base - ah, w, ah, kAcero, kAceroOsc, 1); // skids or base frame
         double bh = h - ah;
         p.caja(x + w * 0.05, top + bh * 0.25, w * 0.9, bh * 0.75, kMaquina, kMaquinaOsc, 3);
-        p.caja(x + w * 0.2, top, w * 0.5, bh * 0.27, kMaquina, kMaquinaOsc, 3);
+        // the upper unit: towards the front seen from the side, centred seen from behind
+        p.caja(x + w * (lado ? 0.2 : 0.25), top, w * 0.5, bh * 0.27, kMaquina, kMaquinaOsc, 3);
         svg.rect(x + w * 0.15, top + bh * 0.4, w * 0.3, bh * 0.25, "#cfe3f1", kMaquinaOsc, 1.5, 2);
         svg.circle(x + w * 0.7, top + bh * 0.55, std::min(w, bh) * 0.09, "#e74c3c", kMaquinaOsc,
                    1.5);
@@ -707,6 +708,43 @@ double alturaApoyo(const Carga& c) {
         return 0.14;
     default:
         return 0;
+    }
+}
+
+std::vector<Point> contornoSuperior(const Carga& c, double x, double top, double w, double h,
+                                    double s) {
+    switch (c.forma) {
+    case Forma::Maquina:
+    case Forma::MaquinaCancamos:
+    case Forma::MaquinaPale: {
+        double ah = c.forma == Forma::MaquinaPale ? 0.14 * s : 0.1 * s;
+        double hombro = top + (h - ah) * 0.25;
+        return {{x + w * 0.05, hombro},
+                {x + w * 0.25, top},
+                {x + w * 0.75, top},
+                {x + w * 0.95, hombro}};
+    }
+    case Forma::Losas:
+        return {{x + w * 0.32, top + 4},
+                {x + w * 0.5, top},
+                {x + w * 0.56, top},
+                {x + w * 0.7, top + 4}};
+    default:
+        return {{x, top}, {x + w, top}};
+    }
+}
+
+Point puntoAmarre(const Carga& c, Vista v, double x, double top, double w, double h, double s) {
+    const bool lado = v == Vista::Lateral;
+    switch (c.forma) {
+    case Forma::MaquinaCancamos:
+        return {x + w * 0.05 + 7, top + (h - 0.1 * s) * 0.25 + 8};
+    case Forma::CajaAcero:
+        return {x + 8, top + 8};
+    case Forma::VehiculoRuedas:
+        return lado ? Point{x + 5, top + h * 0.6} : Point{x + w * 0.04 + 6, top + h * 0.6};
+    default:
+        return {x + (lado ? 4 : 6), top + h * (lado ? 0.45 : 0.22)};
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Svg.h"
 
 #include <string>
+#include <vector>
 
 namespace trinca {
 
@@ -64,5 +65,13 @@ void dibujarCarga(Svg& svg, const Carga& c, Vista v, double x, double base, doub
 bool redondaDesdeAtras(const Carga& c);
 // Height of the load's bearers, cradle or pallet base in m, drawn under its outline.
 double alturaApoyo(const Carga& c);
+
+// Rear view of a load drawn in the box (x, top, w, h): the points of its outline a tensioned strap
+// over the top rests on, from left to right (the convex hull of the upper outline).
+std::vector<Point> contornoSuperior(const Carga& c, double x, double top, double w, double h,
+                                    double s);
+// Left-hand lashing point of the load drawn in the box (x, top, w, h) in a rear or side view: the
+// drawn eye where there is one, otherwise a point on its outline. The right one is its mirror.
+Point puntoAmarre(const Carga& c, Vista v, double x, double top, double w, double h, double s);
 
 } // namespace trinca

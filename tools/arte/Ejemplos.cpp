@@ -115,6 +115,13 @@ std::string normaPara(Metodo m) {
     return "";
 }
 
+namespace {
+// "1 cinta", "3 cintas", "0 cintas".
+std::string cuantas(int n, const char* singular, const char* plural) {
+    return std::to_string(n) + " " + (n == 1 ? singular : plural);
+}
+} // namespace
+
 Ejemplo calcular(Metodo m, const Entrada& e) {
     Ejemplo x;
     const float mu = rozamientoPara(m, e.superficie);
@@ -139,11 +146,11 @@ Ejemplo calcular(Metodo m, const Entrada& e) {
                            metros(e.ancho) + " × " + metros(e.alto) + " × " + metros(e.largo)});
         auto r = computeAS({mu, e.masa, e.angulo, e.stf, e.lc, e.ancho, e.alto, e.largo});
         x.cuenta = cuentaMostrada(r.as_resultado);
-        x.resultado.push_back(
-            "Contra el vuelco: " + std::to_string(cuentaMostrada(r.asev_resultado)) + " cintas");
+        x.resultado.push_back("Contra el vuelco: " +
+                              cuantas(cuentaMostrada(r.asev_resultado), "cinta", "cintas"));
         x.resultado.push_back("Contra el deslizamiento: " +
-                              std::to_string(cuentaMostrada(r.ased_resultado)) + " cintas");
-        x.resultado.push_back("Recomendado: " + std::to_string(x.cuenta) + " amarres");
+                              cuantas(cuentaMostrada(r.ased_resultado), "cinta", "cintas"));
+        x.resultado.push_back("Recomendado: " + cuantas(x.cuenta, "amarre", "amarres"));
         break;
     }
     case Metodo::ASEVL: {
@@ -151,8 +158,8 @@ Ejemplo calcular(Metodo m, const Entrada& e) {
         x.datos.push_back({"Alto × largo", metros(e.alto) + " × " + metros(e.largo)});
         auto r = computeASEVL({e.masa, e.angulo, e.stf, e.alto, e.largo});
         x.cuenta = cuentaMostrada(r.resultado);
-        x.resultado.push_back("Contra el vuelco longitudinal: " + std::to_string(x.cuenta) +
-                              " amarres");
+        x.resultado.push_back("Contra el vuelco longitudinal: " +
+                              cuantas(x.cuenta, "amarre", "amarres"));
         if (x.cuenta == 0)
             x.resultado.push_back("La carga no vuelca hacia delante; sujétela igualmente contra "
                                   "el deslizamiento.");

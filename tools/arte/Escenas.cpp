@@ -39,7 +39,9 @@ void cantonera(Svg& svg, double x, double y, int sx) {
     svg.polyline({{x + sx * 9, y}, {x, y}, {x, y + 9}}, "#222222", 4);
 }
 
-// Arc between two directions (radians, screen coordinates) at a vertex, with its label.
+// Arc between two directions (radians, screen coordinates) at a vertex, with its label. The label
+// sits on the bisector just outside the arc, far enough from the vertex to clear both lines, on a
+// white backing so that it stays legible where it falls on the load.
 void arco(Svg& svg, double vx, double vy, double a1, double a2, double r, const std::string& et,
           bool referencia = false) {
     double d = a2 - a1;
@@ -55,16 +57,24 @@ void arco(Svg& svg, double vx, double vy, double a1, double a2, double r, const 
     svg.path("M " + p2(x1, y1) + " A " + num(r) + " " + num(r) + " 0 0 " + (d > 0 ? "1" : "0") +
                  " " + p2(x2, y2),
              "none", kColorAngulo, 2.5);
-    double am = a1 + d / 2, rl = r + 15;
-    svg.text(vx + rl * std::cos(am), vy + rl * std::sin(am) + 7, et, 21, kColorAngulo, "middle",
-             true);
+    // a narrow wedge has no room inside: the label then goes just past the lashing's side
+    // and a wedge up to about 40° takes a smaller label, close to the vertex
+    const bool estrecho = std::abs(d) < 0.45, pequeno = std::abs(d) < 0.7;
+    const double t = pequeno ? 15 : 18, mitad = pequeno ? 8 : 10;
+    double am = estrecho ? a1 + d + (d > 0 ? 0.45 : -0.45) : a1 + d / 2;
+    double rl =
+        estrecho ? r + 13 : std::max(r + mitad + 2, (mitad + 1) / std::sin(std::abs(d) / 2));
+    double lx = vx + rl * std::cos(am), ly = vy + rl * std::sin(am);
+    svg.rect(lx - mitad + 1, ly - mitad, 2 * mitad - 2, 2 * mitad, "#ffffff", "none", 0, 4);
+    svg.text(lx, ly + t * 0.36, et, t, kColorAngulo, "middle", true);
 }
 
 double direccion(double x1, double y1, double x2, double y2) {
     return std::atan2(y2 - y1, x2 - x1);
 }
 
-void cota(Svg& svg, double x1, double y1, double x2, double y2, const std::string& et) {
+void cota(Svg& svg, double x1, double y1, double x2, double y2, const std::string& et,
+          bool etiquetaDebajo = false) {
     svg.line(x1, y1, x2, y2, kColorSuave, 1.5);
     double a = direccion(x1, y1, x2, y2) + kPi / 2;
     for (auto [x, y] : {Point{x1, y1}, Point{x2, y2}})
@@ -72,8 +82,8 @@ void cota(Svg& svg, double x1, double y1, double x2, double y2, const std::strin
                  kColorSuave, 1.5);
     double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     bool vertical = std::abs(x2 - x1) < std::abs(y2 - y1);
-    svg.text(vertical ? mx + 8 : mx, vertical ? my + 5 : my - 6, et, 15, kColorSuave,
-             vertical ? "start" : "middle");
+    svg.text(vertical ? mx + 8 : mx, vertical ? my + 5 : my + (etiquetaDebajo ? 17 : -6), et, 15,
+             kColorSuave, vertical ? "start" : "middle");
 }
 
 // A note at the foot of a panel, wrapped to its width.
@@ -110,7 +120,11 @@ void pisoLateral(Svg& svg, double x0, double x1, double y, double s, double altu
     svg.rect(x0, y, x1 - x0, dh, kPiso, kPisoOsc, 2);
     double ch = alturaCabecera * s;
     svg.rect(x0 - 0.1 * s, y - ch, 0.1 * s, ch + dh, "#6d7680", "#2f353b", 2);
-    svg.text(x0 - 0.1 * s, y - ch - 6, "cabecera", 13, kColorSuave);
+    // the name runs up the headboard's outer face, clear of whatever is drawn above the load
+    svg.beginGroup("translate(" + num(x0 - 0.1 * s - 5) + " " + num(y + dh - (ch + dh) / 2) +
+                   ") rotate(-90)");
+    svg.text(0, 0, "cabecera", 12, kColorSuave, "middle");
+    svg.endGroup();
 }
 
 // Top view of the platform; y is its upper edge (the left-hand side of the vehicle).
@@ -173,10 +187,24 @@ std::vector<Point> sobreCarga(const Caja& k, bool redonda, double ax, double bx,
     return pts;
 }
 
+// Curved red arrow of tipping over the point (cx, cy) of the load's top, towards sx (+1 right,
+// -1 left), starting above the line topY (the load's top) clear of its dimension line, with its
+// label.
+void flechaVuelco(Svg& svg, double cx, double cy, double topY, int sx) {
+    const std::string rojo = "#c92a2a";
+    double x0 = cx - sx * 16, y0 = topY - 46, xf = cx + sx * 22, yf = cy + 2;
+    svg.path("M " + p2(x0, y0) + " Q " + p2(cx + sx * 20, y0) + " " + p2(xf, yf - 8), "none", rojo,
+             3);
+    svg.polygon({{xf, yf}, {xf - 8, yf - 13}, {xf + 7, yf - 12}}, rojo);
+    svg.text(x0 - sx * 4, y0 + 5, "vuelco", 14, rojo, sx > 0 ? "end" : "start", true);
+}
+
 void trasera(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, double h,
              const Opciones& o) {
+    // room above the load: the view's name, the loop note, the tipping arrow
+    double arriba = m == Metodo::AEB ? 76 : m == Metodo::ASEV ? 84 : 60;
     double s = std::min((w - (o.cotas ? 100 : 40)) / (kAnchoPiso + 0.2),
-                        (h - (o.cotas ? 80 : 60)) / (c.alto + 0.85));
+                        (h - std::max(o.cotas ? 80.0 : 0.0, arriba)) / (c.alto + 0.85));
     double cx = x + w / 2 - (o.cotas ? 20 : 0), fy = y + h - 0.75 * s - 4;
     pisoTrasero(svg, cx, fy, s);
     double base = fy;
@@ -193,36 +221,48 @@ void trasera(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, d
     }
     if (!o.amarres)
         return;
+    const bool redonda = redondaDesdeAtras(c);
+    const auto contorno = contornoSuperior(c, k.x, k.top, k.w, k.h, s);
+    const double radio = 26;
     switch (m) {
     case Metodo::ASED:
     case Metodo::ASEV:
     case Metodo::ASEVL: {
-        auto pts = sobreCarga(k, redondaDesdeAtras(c), ax, bx, fy);
-        amarre(svg, pts);
-        if (!redondaDesdeAtras(c)) {
-            cantonera(svg, k.x, k.top, 1);
-            cantonera(svg, k.x + k.w, k.top, -1);
+        std::vector<Point> pts;
+        if (redonda) {
+            pts = sobreCarga(k, true, ax, bx, fy);
+        } else {
+            pts.push_back({ax, fy});
+            pts.insert(pts.end(), contorno.begin(), contorno.end());
+            pts.push_back({bx, fy});
+            cantonera(svg, contorno.front().first, contorno.front().second, 1);
+            cantonera(svg, contorno.back().first, contorno.back().second, -1);
         }
+        amarre(svg, pts);
         if (o.carraca)
             carraca(svg, pts.back().first, pts.back().second, pts[pts.size() - 2].first,
                     pts[pts.size() - 2].second, 0.35);
         ancla(svg, ax, fy);
         ancla(svg, bx, fy);
         if (o.angulos)
-            arco(svg, ax, fy, 0, direccion(ax, fy, pts[1].first, pts[1].second), 38, "α");
+            arco(svg, ax, fy, 0, direccion(ax, fy, pts[1].first, pts[1].second), radio, "α");
         if (m == Metodo::ASEV) {
-            // sideways tipping: curved arrow at the top corner
-            double tx = k.x + k.w + 4, ty = k.top + 6;
-            svg.path("M " + p2(tx - 30, ty - 22) + " Q " + p2(tx + 18, ty - 22) + " " +
-                         p2(tx + 22, ty + 18),
-                     "none", "#c92a2a", 3);
-            svg.polygon({{tx + 22, ty + 26}, {tx + 14, ty + 12}, {tx + 29, ty + 13}}, "#c92a2a");
+            // sideways tipping over the top corner
+            double tx = k.x + k.w, ty = k.top;
+            if (redonda) {
+                double ccx, ccy, r;
+                circulo(k, ccx, ccy, r);
+                tx = ccx + r * 0.7;
+                ty = ccy - r * 0.7;
+            }
+            flechaVuelco(svg, tx, ty, k.top, 1);
         }
         break;
     }
     case Metodo::ADD: {
+        Point ojo = puntoAmarre(c, Vista::Trasera, k.x, k.top, k.w, k.h, s);
         for (int sx : {-1, 1}) {
-            double px = sx < 0 ? k.x + 6 : k.x + k.w - 6, py = k.top + k.h * 0.22;
+            double px = sx < 0 ? ojo.first : 2 * k.x + k.w - ojo.first, py = ojo.second;
             double qx = sx < 0 ? ax : bx;
             amarre(svg, {{px, py}, {qx, fy}});
             svg.circle(px, py, 5, "none", "#222222", 2.5);
@@ -230,37 +270,38 @@ void trasera(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, d
             if (o.carraca && sx > 0)
                 carraca(svg, qx, fy, px, py, 0.45);
             if (o.angulos && sx < 0)
-                arco(svg, qx, fy, 0, direccion(qx, fy, px, py), 38, "α");
+                arco(svg, qx, fy, 0, direccion(qx, fy, px, py), radio, "α");
         }
         break;
     }
     case Metodo::AEB: {
-        // One loop: from the left anchor up, over the top, down the far side, under the load and
-        // back to the same side. The second loop of the pair is its mirror image.
-        bool red = redondaDesdeAtras(c);
-        double gy = base - 3;
+        // One loop: from the left anchor up, over the top, down the far side, back under the load
+        // (dashed where the load hides it) to a second anchor on the same side. The second loop of
+        // the pair is its mirror image.
+        double gy = base - 2;
         double a2x = ax + 14;
-        std::vector<Point> pts;
-        if (red) {
+        std::vector<Point> arriba{{ax, fy}};
+        if (redonda) {
             double ccx, ccy, r;
             circulo(k, ccx, ccy, r);
             double t1 = tangente(ccx, ccy, r, ax, fy, 1);
-            pts.push_back({ax, fy});
-            arcoPuntos(pts, ccx, ccy, r, t1, kPi / 2); // over the top, down the far side
-            pts.push_back({a2x, fy});
+            arcoPuntos(arriba, ccx, ccy, r, t1, kPi / 2); // over the top, down the far side
         } else {
-            pts = {{ax, fy}, {k.x, k.top}, {k.x + k.w, k.top}, {k.x + k.w + 3, gy}, {a2x, fy}};
-            cantonera(svg, k.x, k.top, 1);
-            cantonera(svg, k.x + k.w, k.top, -1);
+            arriba.insert(arriba.end(), contorno.begin(), contorno.end());
+            arriba.push_back({k.x + k.w + 2, gy});
+            cantonera(svg, contorno.front().first, contorno.front().second, 1);
+            cantonera(svg, contorno.back().first, contorno.back().second, -1);
         }
-        amarre(svg, pts);
+        amarre(svg, arriba);
+        amarre(svg, {arriba.back(), {k.x + 4, gy}}, true);
+        amarre(svg, {{k.x + 4, gy}, {a2x, fy}});
         ancla(svg, ax, fy);
         ancla(svg, a2x, fy);
         if (o.carraca)
-            carraca(svg, ax, fy, pts[1].first, pts[1].second, 0.4);
+            carraca(svg, ax, fy, arriba[1].first, arriba[1].second, 0.4);
         if (o.angulos)
-            arco(svg, ax, fy, 0, direccion(ax, fy, pts[1].first, pts[1].second), 38, "α");
-        nota(svg, x, y + 40, w, "el otro bucle del par va al lado contrario");
+            arco(svg, ax, fy, 0, direccion(ax, fy, arriba[1].first, arriba[1].second), radio, "α");
+        nota(svg, x, y + 40, w, "el bucle pareja va al otro lado");
         break;
     }
     default:
@@ -273,7 +314,9 @@ void lateral(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, d
     double delante = c.cabecera ? 0.0 : (m == Metodo::ADR ? 1.3 : m == Metodo::ASEVL ? 1.1 : 0.6);
     double detras = m == Metodo::ADR ? 1.4 : (m == Metodo::APR ? std::max(0.6, 0.0) : 0.6);
     double largoPiso = std::max(4.0, delante + c.largo + detras);
-    double s = std::min((w - 50) / (largoPiso + 0.4), (h - 70) / (std::max(c.alto, 1.2) + 1.4));
+    const bool notaCabecera = m == Metodo::ADR && c.cabecera && o.amarres;
+    double s = std::min((w - 50) / (largoPiso + 0.4),
+                        (h - (notaCabecera ? 84 : 70)) / (std::max(c.alto, 1.2) + 1.4));
     double x0 = x + 30, x1 = x0 + largoPiso * s, fy = y + h - 1.0 * s - 8;
     pisoLateral(svg, x0, x1, fy, s, std::min(2.7, std::max(1.2, c.alto + 0.2)));
     double base = fy;
@@ -300,47 +343,43 @@ void lateral(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, d
             amarre(svg, {{px, fy}, {px, k.top - 2}});
             ancla(svg, px, fy);
         }
-        if (m == Metodo::ASEVL) {
-            double tx = k.x - 4, ty = k.top + 6;
-            svg.path("M " + p2(tx + 30, ty - 22) + " Q " + p2(tx - 18, ty - 22) + " " +
-                         p2(tx - 22, ty + 18),
-                     "none", "#c92a2a", 3);
-            svg.polygon({{tx - 22, ty + 26}, {tx - 14, ty + 12}, {tx - 29, ty + 13}}, "#c92a2a");
-            svg.text(tx - 22, ty + 46, "vuelco", 14, "#c92a2a", "middle", true);
-        }
+        if (m == Metodo::ASEVL)
+            flechaVuelco(svg, k.x, k.top, k.top, -1); // forward, over the front top edge
         break;
     }
     case Metodo::ADR: {
-        double py = k.top + k.h * 0.45;
+        Point ojo = puntoAmarre(c, Vista::Lateral, k.x, k.top, k.w, k.h, s);
+        double py = ojo.second;
         if (!c.cabecera) {
-            double px = k.x + 4, qx = k.x - 1.0 * s;
+            double px = ojo.first, qx = k.x - 1.0 * s;
             amarre(svg, {{px, py}, {qx, fy}});
             svg.circle(px, py, 5, "none", "#222222", 2.5);
             ancla(svg, qx, fy);
         } else {
-            nota(svg, x, y + 44, w, "bloqueada contra la cabecera: no necesita amarre delantero");
+            nota(svg, x, y + 44, w, "la cabecera sujeta hacia delante");
         }
-        double px = k.x + k.w - 4, qx = k.x + k.w + 1.1 * s;
+        double px = 2 * k.x + k.w - ojo.first, qx = k.x + k.w + 1.1 * s;
         amarre(svg, {{px, py}, {qx, fy}});
         svg.circle(px, py, 5, "none", "#222222", 2.5);
         ancla(svg, qx, fy);
         if (o.carraca)
-            carraca(svg, qx, fy, px, py, 0.45);
+            carraca(svg, qx, fy, px, py, 0.62);
         if (o.angulos)
-            arco(svg, qx, fy, kPi, direccion(qx, fy, px, py), 38, "α");
+            arco(svg, qx, fy, kPi, direccion(qx, fy, px, py), 26, "α");
         break;
     }
     case Metodo::APR: {
         // From the front top edge backwards and down to a lashing point on the floor.
         double px = k.x + 2, py = k.top + 2;
-        double qx = k.x + std::min(k.w * 0.95, std::max(k.w * 0.6, 1.2 * s)), qy = fy;
+        // the lashing point behind the edge, far enough back for an angle of about 40°
+        double qx = k.x + std::min(k.w * 0.95, std::max(0.8, 1.2 * c.alto) * s), qy = fy;
         cantonera(svg, k.x, k.top, 1);
         amarre(svg, {{px, py}, {qx, qy}});
         ancla(svg, qx, qy);
         if (o.carraca)
-            carraca(svg, qx, qy, px, py, 0.3);
+            carraca(svg, qx, qy, px, py, 0.6);
         if (o.angulos)
-            arco(svg, qx, qy, kPi, direccion(qx, qy, px, py), 40, "α");
+            arco(svg, qx, qy, kPi, direccion(qx, qy, px, py), 28, "α");
         break;
     }
     default:
@@ -353,18 +392,34 @@ void superior(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, 
     double delante = c.cabecera ? 0.0 : (m == Metodo::ADR || m == Metodo::ADD ? 1.3 : 0.6);
     double detras = m == Metodo::ADR || m == Metodo::ADD || m == Metodo::APR ? 1.4 : 0.6;
     double largoPiso = std::max(4.0, delante + c.largo + detras);
-    double s = std::min((w - 50) / (largoPiso + 0.4), (h - 50) / (kAnchoPiso + 0.3));
+    std::string texto;
+    if (o.amarres) {
+        if (m == Metodo::ASED || m == Metodo::ASEV || m == Metodo::ASEVL)
+            texto = "amarres por encima de la carga";
+        else if (m == Metodo::ADR)
+            texto = "β = 0°: amarres paralelos al eje del vehículo";
+        else if (m == Metodo::AEB)
+            texto = "un bucle hacia cada lado: el par sujeta en los dos sentidos";
+    }
+    // below the floor: the dimension, the travel arrow and the note, all inside the panel
+    const double marcha = o.cotas ? 52 : 22;
+    const double lineas = texto.empty() ? 0 : double(wrapText(texto, int((w - 20) / 7.4)).size());
+    const double debajo = marcha + (lineas > 0 ? 28 + 17 * (lineas - 1) + 8 : 14);
+    double s = std::min({(w - 50) / (largoPiso + 0.4), (h - 50) / (kAnchoPiso + 0.3),
+                         (h - 40 - debajo) / kAnchoPiso});
     double x0 = x + 30, x1 = x0 + largoPiso * s, yt = y + 40;
     double yb = yt + kAnchoPiso * s;
+    if (!texto.empty())
+        nota(svg, x, yb + marcha + 28, w, texto);
     pisoSuperior(svg, x0, x1, yt, s);
     double ly = yt + (kAnchoPiso - c.ancho) / 2 * s;
     Caja k{x0 + delante * s, ly, c.largo * s, c.ancho * s, ly + c.ancho * s};
     if (o.alfombrilla)
         svg.rect(k.x - 4, k.top - 4, k.w + 8, k.h + 8, "#b03030", "#6a1a1a", 1);
     dibujarCarga(svg, c, Vista::Superior, k.x, k.top, s);
-    flechaMarcha(svg, x + w - 140, yb + (o.cotas ? 52 : 22));
+    flechaMarcha(svg, x + w - 140, yb + marcha);
     if (o.cotas) {
-        cota(svg, k.x, yb + 28, k.x + k.w, yb + 28, "largo");
+        cota(svg, k.x, yb + 16, k.x + k.w, yb + 16, "largo", true); // clear of the anchors
     }
     if (!o.amarres)
         return;
@@ -380,7 +435,6 @@ void superior(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, 
             ancla(svg, px, r1);
             ancla(svg, px, r2);
         }
-        nota(svg, x, yb + (o.cotas ? 76 : 50), w, "amarres por encima de la carga");
         break;
     }
     case Metodo::ADD: {
@@ -398,7 +452,7 @@ void superior(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, 
         }
         if (o.angulos)
             arco(svg, es[2].qx, es[2].qy, kPi, direccion(es[2].qx, es[2].qy, es[2].px, es[2].py),
-                 40, "β", true);
+                 26, "β", true);
         break;
     }
     case Metodo::ADR: {
@@ -411,7 +465,6 @@ void superior(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, 
             amarre(svg, {{k.x + k.w, py}, {k.x + k.w + d, py}});
             ancla(svg, k.x + k.w + d, py);
         }
-        nota(svg, x, yb + (o.cotas ? 76 : 50), w, "β = 0°: amarres paralelos al eje del vehículo");
         break;
     }
     case Metodo::AEB: {
@@ -429,11 +482,9 @@ void superior(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, 
             ancla(svg, px - dx, rail);
             ancla(svg, px + dx, rail);
             if (o.angulos && i == 0)
-                arco(svg, px + dx, rail, kPi, direccion(px + dx, rail, px + 3, edge), 36, "β",
+                arco(svg, px + dx, rail, kPi, direccion(px + dx, rail, px + 3, edge), 26, "β",
                      true);
         }
-        nota(svg, x, yb + (o.cotas ? 76 : 50), w,
-             "un bucle hacia cada lado: el par sujeta en los dos sentidos");
         break;
     }
     case Metodo::APR: {
@@ -443,7 +494,7 @@ void superior(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, 
         ancla(svg, k.x + d, r1);
         ancla(svg, k.x + d, r2);
         if (o.angulos)
-            arco(svg, k.x + d, r1, kPi, direccion(k.x + d, r1, k.x - 3, k.top - 3), 40, "β", true);
+            arco(svg, k.x + d, r1, kPi, direccion(k.x + d, r1, k.x - 3, k.top - 3), 22, "β", true);
         break;
     }
     default:

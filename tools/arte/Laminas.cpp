@@ -163,35 +163,43 @@ std::string fichaImagen(Metodo m, const Carga& c) {
     Svg svg(600, 900);
     svg.rect(0, 0, 600, 900, "#ffffff");
     banda(svg, 600, 96, "FICHA TÉCNICA · " + prefijo(m), tituloMetodo(m), c.nombre);
-    Opciones o;
-    o.cotas = m == Metodo::ASEV;
-    dosVistas(svg, m, c, 16, 108, 568, 260, o);
-    double y = seccion(svg, 396, "Cuándo usar este método");
-    y = svg.paragraph(24, y, cuandoUsar(m), 14.5, kColorTexto, 70) + 8;
-    y = seccion(svg, y, "Ejemplo con la calculadora");
     Ejemplo e = calcular(m, entradaPara(m, c));
-    double top = y - 16;
     std::size_t filas = e.resultado.size();
     for (const auto& d : e.datos)
         filas += wrapText(d.second, 44).size();
-    double alto = 22.0 * filas + 14;
+    const double fila = 20;
+    double alto = fila * double(filas) + 14;
+    auto cs = comprobaciones(m);
+    cs.push_back(c.consejo);
+    // The texts below the drawing must end above the footer line: the drawing gives way.
+    const double linea = 14.5 * 1.3;
+    double textos =
+        24 + linea * double(wrapText(cuandoUsar(m), 70).size()) + 8 + 24 - 16 + alto + 28 + 24;
+    for (const auto& t : cs)
+        textos += linea * double(wrapText(t, 66).size()) + 6;
+    const double pie = 820, dibujo = std::max(180.0, std::min(260.0, pie - 108 - 28 - textos));
+    Opciones o;
+    o.cotas = m == Metodo::ASEV;
+    dosVistas(svg, m, c, 16, 108, 568, dibujo, o);
+    double y = seccion(svg, 108 + dibujo + 28, "Cuándo usar este método");
+    y = svg.paragraph(24, y, cuandoUsar(m), 14.5, kColorTexto, 70) + 8;
+    y = seccion(svg, y, "Ejemplo con la calculadora");
+    double top = y - 16;
     svg.rect(24, top, 552, alto, kColorFondo, "#d5dbe1", 1.5, 6);
     y += 2;
     for (const auto& [k, v] : e.datos) {
         svg.text(36, y, k, 14, kColorSuave);
         for (const auto& l : wrapText(v, 44)) {
             svg.text(220, y, l, 14, kColorTexto);
-            y += 22;
+            y += fila;
         }
     }
     for (const auto& r : e.resultado) {
         svg.text(36, y, r, 15, "#b0400a", "start", true);
-        y += 22;
+        y += fila;
     }
     y = top + alto + 28;
     y = seccion(svg, y, "Compruebe antes de salir");
-    auto cs = comprobaciones(m);
-    cs.push_back(c.consejo);
     for (const auto& t : cs) {
         casilla(svg, 30, y);
         y = svg.paragraph(56, y, t, 14.5, kColorTexto, 66) + 6;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QRegularExpression>
 #include <algorithm>
 #include <filesystem>
@@ -62,6 +63,9 @@ void escribir(const trinca::Documento& d, const fs::path& salida, bool prueba = 
 } // namespace
 
 int main(int argc, char** argv) {
+    // QPdfWriter keeps its fonts in a hash: a fixed seed keeps their order, and so the bytes of
+    // the file, the same from one run to the next.
+    QHashSeed::setDeterministicGlobalSeed();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 3) {

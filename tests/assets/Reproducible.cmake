@@ -1,0 +1,31 @@
+# Runs the generators twice into two empty folders and fails when any output differs.
+#   cmake -DARTE=... -DDOCUMENTOS=... -DSOURCES=... -DWORK=... -P Reproducible.cmake
+file(REMOVE_RECURSE ${WORK})
+foreach(run 1 2)
+  execute_process(COMMAND ${ARTE} ${WORK}/${run}/imagenes RESULT_VARIABLE rc OUTPUT_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "trinca-arte failed: ${rc}")
+  endif()
+  if(DOCUMENTOS)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${DOCUMENTOS}
+                            ${SOURCES} ${WORK}/${run}/documentos
+                    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "trinca-documentos failed: ${rc}")
+    endif()
+  endif()
+endforeach()
+file(GLOB_RECURSE outputs RELATIVE ${WORK}/1 ${WORK}/1/*)
+list(LENGTH outputs n)
+if(n EQUAL 0)
+  message(FATAL_ERROR "no output")
+endif()
+foreach(f IN LISTS outputs)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/1/${f} ${WORK}/2/${f}
+                  RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    message(FATAL_ERROR "${f} differs between two runs")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
+message(STATUS "${n} files identical in two runs")
