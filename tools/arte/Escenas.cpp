@@ -481,9 +481,16 @@ void superior(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, 
             amarre(svg, {{px + 3, far}, {px + 3, edge}, {px + dx, rail}}, false);
             ancla(svg, px - dx, rail);
             ancla(svg, px + dx, rail);
-            if (o.angulos && i == 0)
-                arco(svg, px + dx, rail, kPi, direccion(px + dx, rail, px + 3, edge), 26, "β",
-                     true);
+            // a short load leaves no room towards the headboard: the angle is then drawn at
+            // the other anchor, from the axis pointing backwards
+            if (o.angulos && i == 0) {
+                if (px + dx - 56 > x0 + 4)
+                    arco(svg, px + dx, rail, kPi, direccion(px + dx, rail, px + 3, edge), 26, "β",
+                         true);
+                else
+                    arco(svg, px - dx, rail, 0, direccion(px - dx, rail, px - 3, edge), 26, "β",
+                         true);
+            }
         }
         break;
     }
