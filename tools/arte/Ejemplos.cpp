@@ -151,6 +151,8 @@ Ejemplo calcular(Metodo m, const Entrada& e) {
         x.resultado.push_back("Contra el deslizamiento: " +
                               cuantas(cuentaMostrada(r.ased_resultado), "cinta", "cintas"));
         x.resultado.push_back("Recomendado: " + cuantas(x.cuenta, "amarre", "amarres"));
+        if (x.cuenta < 2)
+            x.resultado.push_back("Ponga como mínimo 2 amarres para que la carga no se mueva.");
         break;
     }
     case Metodo::ASEVL: {
@@ -187,7 +189,7 @@ Ejemplo calcular(Metodo m, const Entrada& e) {
         break;
     }
     case Metodo::AEB: {
-        x.datos.push_back({"Ángulo horizontal β", grados(e.angulob)});
+        x.datos.push_back({"Ángulo β del bucle", grados(e.angulob)});
         x.datos.push_back({"LC de cada amarre", dan(e.stf)});
         auto r = computeAEB({mu, e.masa, e.angulo, e.angulob, e.stf});
         x.cuenta = cuentaMostrada(r.resultado);
