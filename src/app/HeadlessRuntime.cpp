@@ -21,18 +21,9 @@ HeadlessRuntime::HeadlessRuntime(RuntimeOptions options)
     : options_(std::move(options)), log_(makeLog(options_)), platform_(options_.buildKind),
       documents_(options_.documentsFolder) {
     auto sink = [this](std::string_view line) { log_.write(line); };
-    try {
-        prefs_ = std::make_unique<SqlitePreferenceStore>(options_.ephemeral
-                                                             ? std::filesystem::path(":memory:")
-                                                             : options_.dataFolder / kStoreFile,
-                                                         sink);
-    } catch (const std::exception& e) {
-        // The file is there but cannot be used now (locked, unreadable): keep it untouched and
-        // run on a store that lasts this run only.
-        log_.write(std::string("No se puede abrir el almacén de preferencias: ") + e.what() +
-                   "; se usa uno en memoria");
-        prefs_ = std::make_unique<SqlitePreferenceStore>(":memory:", sink);
-    }
+    prefs_ = openPreferenceStore(options_.ephemeral ? std::filesystem::path(":memory:")
+                                                    : options_.dataFolder / kStoreFile,
+                                 sink);
     app_ = std::make_unique<App>(
         applicationCatalog(), Services{*prefs_, platform_, log_, documents_, options_.dataFolder},
         screens::kArranque);

@@ -27,15 +27,7 @@ QtRuntime::QtRuntime(QtRuntimeOptions options)
       platform_(options_.buildKind, options_.external, accelerometer_),
       documents_(options_.documentsFolder) {
     auto sink = [this](std::string_view line) { log_.write(line); };
-    try {
-        prefs_ = std::make_unique<SqlitePreferenceStore>(
-            options_.dataFolder / HeadlessRuntime::kStoreFile, sink);
-    } catch (const std::exception& e) {
-        // Keep a store that cannot be opened now untouched and run on one for this run only.
-        log_.write(std::string("No se puede abrir el almacén de preferencias: ") + e.what() +
-                   "; se usa uno en memoria");
-        prefs_ = std::make_unique<SqlitePreferenceStore>(":memory:", sink);
-    }
+    prefs_ = openPreferenceStore(options_.dataFolder / HeadlessRuntime::kStoreFile, sink);
     app_ = std::make_unique<App>(
         applicationCatalog(), Services{*prefs_, platform_, log_, documents_, options_.dataFolder},
         screens::kArranque);

@@ -412,4 +412,16 @@ void SqlitePreferenceStore::commit(const std::string& key, int kind, int bindVal
     throw std::runtime_error(message);
 }
 
+std::unique_ptr<SqlitePreferenceStore> openPreferenceStore(const std::filesystem::path& file,
+                                                           SqlitePreferenceStore::LogSink log) {
+    try {
+        return std::make_unique<SqlitePreferenceStore>(file, log);
+    } catch (const std::exception& e) {
+        if (log)
+            log(std::string("No se puede abrir el almacén de preferencias: ") + e.what() +
+                "; se usa uno en memoria");
+        return std::make_unique<SqlitePreferenceStore>(":memory:", log);
+    }
+}
+
 } // namespace trinca

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 struct sqlite3;
@@ -58,5 +59,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
 };
+
+// The store in that file or, when the file is there but cannot be used now (locked,
+// unreadable), a store for this run only: the file is left untouched and the event logged.
+std::unique_ptr<SqlitePreferenceStore> openPreferenceStore(const std::filesystem::path& file,
+                                                           SqlitePreferenceStore::LogSink log);
 
 } // namespace trinca

@@ -71,6 +71,18 @@ TEST(Startup, AnyStoredValueOtherThanOneShowsTheWelcomeScreen) {
     EXPECT_EQ(t.screen(), "StartNueva");
 }
 
+TEST(Startup, AStoreThatCannotBeOpenedIsLeftAloneAndTheRunGoesOn) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / HeadlessRuntime::kStoreFile / "dentro");
+    TestApp t(dir.path());
+    EXPECT_EQ(t.screen(), "StartNueva");
+    t->userCheck("toggle", true);
+    t->userCall("AbrirMenuPrincipal");
+    EXPECT_EQ(t->prefs().getInt("nomostrar"), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / HeadlessRuntime::kStoreFile / "dentro"));
+    EXPECT_NE(t.log().find("se usa uno en memoria"), std::string::npos);
+}
+
 TEST(Startup, RestartReturnsClassWideValuesToTheirStart) {
     TestApp t;
     t.toCalculator("AbrirPantallaADD");
