@@ -38,7 +38,10 @@ QPushButton[estilo="fila"] QLabel { color: #1d2733; font-size: 17px; }
 QLineEdit, QComboBox { min-height: 48px; border: 1px solid #8795a3; border-radius: 6px;
   padding: 0 10px; background: white; font-size: 18px; }
 QLineEdit:focus, QComboBox:focus { border: 2px solid #0b4f8a; }
-QComboBox { padding: 0 0 0 10px; }
+QComboBox { padding: 0 44px 0 10px; }
+QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 44px;
+  border: none; }
+QComboBox::down-arrow { image: url(:/estilo/flecha.svg); width: 16px; height: 16px; }
 QComboBox QAbstractItemView { font-size: 18px; background: white; }
 QComboBox QAbstractItemView::item { min-height: 48px; }
 QCheckBox { min-height: 48px; font-size: 17px; }
