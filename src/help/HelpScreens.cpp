@@ -22,8 +22,8 @@ std::string classSuffix(const CalculatorSpec& spec) {
 void addContent(ScreenDef& def, const std::string& topic, const std::string& code) {
     HelpContent content = helpContent(topic, code);
     def.title = content.title;
-    if (helpHasPicture(topic, code))
-        def.elements.push_back(image("ImagenAyuda", "ayuda/" + topic));
+    if (std::string picture = helpPicture(topic, code); !picture.empty())
+        def.elements.push_back(image("ImagenAyuda", picture));
     for (std::size_t i = 0; i < content.sections.size(); ++i) {
         const HelpSection& s = content.sections[i];
         const std::string n = std::to_string(i + 1);

@@ -285,11 +285,16 @@ HelpContent helpContent(const std::string& topic, const std::string& code) {
     return {"Ayuda", {}};
 }
 
-bool helpHasPicture(const std::string& topic, const std::string& code) {
+std::string helpPicture(const std::string& topic, const std::string& code) {
+    if (topic == "Reducir")
+        return "";
     // The β picture is drawn from above; the loop's β is a vertical angle.
     if (topic == "AnguloB" && code == "AEB_QN")
-        return false;
-    return topic != "Reducir";
+        return "";
+    // A direct lashing runs from the load to the vehicle, not over the load.
+    if (topic == "Angulo" && (code == "ADD_QN" || code == "ADR" || code == "APR_QN"))
+        return "ayuda/AnguloDirecto";
+    return "ayuda/" + topic;
 }
 
 } // namespace trinca

@@ -22,7 +22,7 @@ struct HelpContent {
 // whose rated-force field takes the LC.
 HelpContent helpContent(const std::string& topic, const std::string& code);
 
-// Whether a topic has a picture under "ayuda/<topic>".
-bool helpHasPicture(const std::string& topic, const std::string& code);
+// The picture of a help screen ("ayuda/…"), or nothing when it has none.
+std::string helpPicture(const std::string& topic, const std::string& code);
 
 } // namespace trinca
