@@ -1,6 +1,7 @@
 #include "report/PrintActions.h"
 
 #include "app/ScreenNames.h"
+#include "calculators/CalculatorTable.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaASEVL.h"
 #include "report/ReportKeys.h"
@@ -82,7 +83,7 @@ void impresionASEV(App& app) {
                  {k::kAncho, &S::ancho},
                  {k::kLargo, &S::largo}});
     app.prefs().setString(k::kImpresion, k::kCodeAS);
-    app.prefs().setString(k::kOrigenAS, k::kOrigenASEV);
+    app.prefs().setString(k::kOrigenAS, calculatorSpec(Calc::AmarresASEV).code);
     compute(app, Calc::AmarresASEV);
     writeFloats(app, st,
                 {{k::kAsedl, &S::asedl_resultado},
@@ -108,7 +109,7 @@ void impresionASEVL(App& app) {
                  {k::kAncho, &S::ancho},
                  {k::kLargo, &S::largo}});
     app.prefs().setString(k::kImpresion, k::kCodeAS);
-    app.prefs().setString(k::kOrigenAS, k::kOrigenASEVL);
+    app.prefs().setString(k::kOrigenAS, calculatorSpec(Calc::AmarresASEVL).code);
     compute(app, Calc::AmarresASEVL);
     // The compute action keeps its result to itself; the formula is pure, so running it again on
     // the values the compute action has just left (its angle fallback included) gives the same

@@ -61,7 +61,5 @@ inline constexpr const char* kResultadoValorASEVL = "resultadoASEVL_valor";
 // Which of the two calculators made the last "AS" print: its method code. Anything but the
 // ASEVL code (an unset key included) reads as the AS calculator.
 inline constexpr const char* kOrigenAS = "impresionOrigen";
-inline constexpr const char* kOrigenASEV = "AS_QN";
-inline constexpr const char* kOrigenASEVL = "ASEVL";
 
 } // namespace trinca::reportkeys

@@ -1,5 +1,6 @@
 #include "report/ReportTexts.h"
 
+#include "calculators/CalculatorTable.h"
 #include "calculators/NumberText.h"
 #include "report/ReportKeys.h"
 
@@ -141,8 +142,9 @@ std::optional<ReportLayout> reportLayout(PreferenceStore& prefs, const std::stri
     if (code == k::kCodeAPR)
         return ReportLayout::APR;
     if (code == k::kCodeAS)
-        return prefs.getString(k::kOrigenAS) == k::kOrigenASEVL ? ReportLayout::ASEVL
-                                                                : ReportLayout::AS;
+        return prefs.getString(k::kOrigenAS) == calculatorSpec(Calc::AmarresASEVL).code
+                   ? ReportLayout::ASEVL
+                   : ReportLayout::AS;
     return std::nullopt;
 }
 
