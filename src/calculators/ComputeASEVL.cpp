@@ -9,6 +9,8 @@ void calcularAmarresASEVL(App& app) {
     CalculatorState& st = app.session()[Calc::AmarresASEVL];
     const FormulaASEVLResult r = computeASEVL({st.masa, st.angulo, st.stf, st.alto, st.largo});
     st.angulo = r.angulo;
+    // Kept for the print action only; the calculator screen shows the rounded count.
+    st.resultado = r.resultado;
 
     app.log("Resultado amarres = " + formatFloat(r.resultado));
     app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));

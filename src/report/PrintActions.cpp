@@ -3,7 +3,6 @@
 #include "app/ScreenNames.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/FormulaASEVL.h"
 #include "report/ReportKeys.h"
 #include "ui/App.h"
 
@@ -111,11 +110,7 @@ void impresionASEVL(App& app) {
     app.prefs().setString(k::kImpresion, k::kCodeAS);
     app.prefs().setString(k::kOrigenAS, calculatorSpec(Calc::AmarresASEVL).code);
     compute(app, Calc::AmarresASEVL);
-    // The compute action keeps its result to itself; the formula is pure, so running it again on
-    // the values the compute action has just left (its angle fallback included) gives the same
-    // figure bit for bit.
-    const float resultado = computeASEVL({st.masa, st.angulo, st.stf, st.alto, st.largo}).resultado;
-    app.prefs().setFloat(k::kResultadoValorASEVL, resultado);
+    app.prefs().setFloat(k::kResultadoValorASEVL, st.resultado);
     app.loadScreen(screens::kImpresionAS);
 }
 
