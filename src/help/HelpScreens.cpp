@@ -19,10 +19,10 @@ std::string classSuffix(const CalculatorSpec& spec) {
 }
 
 // The sections of a help text, in order; the first paragraph is "TextoAyuda".
-void addContent(ScreenDef& def, const std::string& topic, const std::string& code) {
-    HelpContent content = helpContent(topic, code);
+void addContent(ScreenDef& def, const std::string& topic, std::optional<Calc> calc) {
+    HelpContent content = helpContent(topic, calc);
     def.title = content.title;
-    if (std::string picture = helpPicture(topic, code); !picture.empty())
+    if (std::string picture = helpPicture(topic, calc); !picture.empty())
         def.elements.push_back(image("ImagenAyuda", picture));
     for (std::size_t i = 0; i < content.sections.size(); ++i) {
         const HelpSection& s = content.sections[i];
@@ -41,7 +41,7 @@ ScreenDef helpScreen(const CalculatorSpec& spec, const OpenSpec& open) {
     def.name = open.screen;
     def.owner = "Ayuda" + classSuffix(spec);
     def.back = "CerrarPantalla";
-    addContent(def, topic, spec.code);
+    addContent(def, topic, spec.id);
     Calc id = spec.id;
     def.handlers["CerrarPantalla"] = [id](App& app) { returnToCalculator(app, id); };
     return def;
@@ -54,7 +54,7 @@ ScreenDef reducirScreen() {
     def.name = screens::kAyudaReducir;
     def.owner = "AyudaReducir";
     def.back = "CerrarPantalla";
-    addContent(def, "Reducir", "");
+    addContent(def, "Reducir", std::nullopt);
     def.handlers["CerrarPantalla"] = [](App& app) {
         if (const CalculatorSpec* spec = currentCalculator(app))
             returnToCalculator(app, spec->id);

@@ -5,15 +5,15 @@ namespace trinca {
 namespace {
 
 // Top-over lashing presses the load onto the floor; the other methods pull on it directly.
-bool isTopOver(const std::string& code) {
-    return code == "ASED" || code == "AS_QN" || code == "ASEVL";
+bool isTopOver(std::optional<Calc> calc) {
+    return calc == Calc::Amarres || calc == Calc::AmarresASEV || calc == Calc::AmarresASEVL;
 }
 
-bool hasPhoneCapture(const std::string& code) {
-    return code == "ASED" || code == "AEB_QN";
+bool hasPhoneCapture(std::optional<Calc> calc) {
+    return calc == Calc::Amarres || calc == Calc::AmarresAEB;
 }
 
-HelpContent rozamiento(const std::string& code) {
+HelpContent rozamiento(std::optional<Calc> calc) {
     HelpContent c{"Coeficiente de rozamiento µ", {}};
     c.sections.push_back(
         {"", "El coeficiente de rozamiento µ dice cuánto se agarra la base de la carga al piso "
@@ -36,14 +36,14 @@ HelpContent rozamiento(const std::string& code) {
          "pareja elegida en la lista: compruebe el campo antes de pulsar CALCULAR."});
     std::string more = "Una alfombrilla antideslizante de caucho entre la carga y el piso da "
                        "µ 0,6 y reduce mucho los amarres necesarios.";
-    if (!isTopOver(code))
+    if (!isTopOver(calc))
         more += " En los amarres directos el cálculo cuenta solo con el 75 % del rozamiento "
                 "(µ × 0,75).";
     c.sections.push_back({"Para necesitar menos amarres", more});
     return c;
 }
 
-HelpContent masa(const std::string& code) {
+HelpContent masa(std::optional<Calc> calc) {
     HelpContent c{"Masa de la carga", {}};
     c.sections.push_back(
         {"", "La masa, en kilogramos, de la carga que sujetan estos amarres (1 t = 1000 kg). "
@@ -56,15 +56,15 @@ HelpContent masa(const std::string& code) {
     std::string varios = "Si varios bultos van amarrados juntos como un solo bloque, sume sus "
                          "masas. Si cada bulto lleva sus propios amarres, calcule cada uno por "
                          "separado con su masa.";
-    if (code == "AEB_QN" || code == "APR_QN")
+    if (calc == Calc::AmarresAEB || calc == Calc::AmarresAPR)
         varios += " El resultado son pares de amarres para toda esa masa.";
     c.sections.push_back({"Varios bultos", varios});
     return c;
 }
 
-HelpContent angulo(const std::string& code) {
+HelpContent angulo(std::optional<Calc> calc) {
     HelpContent c{"Ángulo vertical α", {}};
-    const bool topOver = isTopOver(code);
+    const bool topOver = isTopOver(calc);
     c.sections.push_back(
         {"", topOver ? "α es el ángulo vertical entre la cinta y el piso de carga, en el tramo "
                        "que baja por el costado de la carga hasta el punto de amarre. Una cinta "
@@ -78,14 +78,14 @@ HelpContent angulo(const std::string& code) {
         how += " Sin medidor: si el punto de amarre está tan separado del costado de la carga "
                "como alto está el punto donde la cinta deja la carga, α es 45°; cuanto más "
                "cerca, más vertical.";
-    else if (code == "AEB_QN")
+    else if (calc == Calc::AmarresAEB)
         how += " En el bucle, mida el tramo que baja desde el costado de la carga hasta el "
                "punto de amarre del vehículo.";
     else
         how += " Sin medidor: mida en el piso lo que avanza el amarre en su propia dirección "
                "(no de costado a costado) y compárelo con la altura a la que deja la carga: si "
                "son iguales, α es 45°.";
-    if (hasPhoneCapture(code))
+    if (hasPhoneCapture(calc))
         how += " También puede pulsar «Tomar α del móvil»: apoye el canto corto del teléfono "
                "a lo largo del tramo, con la pantalla vertical y de cara a usted, y pulse sin "
                "moverlo. Compruebe después el valor que queda en el campo.";
@@ -139,9 +139,9 @@ HelpContent anguloB() {
     return c;
 }
 
-HelpContent stf(const std::string& code) {
+HelpContent stf(std::optional<Calc> calc) {
     HelpContent c{"STF: fuerza de tensado normal", {}};
-    if (code == "APR_QN") {
+    if (calc == Calc::AmarresAPR) {
         c.sections.push_back(
             {"", "En el amarre en muelle cuenta la capacidad de amarre LC, no la STF: escriba en "
                  "el campo «LC de cada amarre» la LC de la etiqueta de la cinta, en daN."});
@@ -169,7 +169,7 @@ HelpContent stf(const std::string& code) {
     return c;
 }
 
-HelpContent lc(const std::string& code) {
+HelpContent lc(std::optional<Calc> calc) {
     HelpContent c{"LC: capacidad de amarre", {}};
     c.sections.push_back(
         {"", "La LC es la fuerza que puede soportar el amarre tirando en línea recta, en daN. Es "
@@ -180,19 +180,19 @@ HelpContent lc(const std::string& code) {
          "daN, por ejemplo «LC 2500 daN». Si la etiqueta da dos valores, uno para tiro recto y "
          "otro para la cinta en lazo, use el de tiro recto. En cadenas y cables la LC está en "
          "la placa de identificación unida a la cadena o al cable."});
-    if (code == "AS_QN")
+    if (calc == Calc::AmarresASEV)
         c.sections.push_back(
             {"En este cálculo",
              "La LC de una cinta está normalmente entre 2 y 10 veces su STF; la aplicación "
              "ajusta la LC escrita a ese margen. Aquí la LC cuenta en el vuelco hacia los "
              "lados, con la mitad de la LC (LC/2) en cada cinta."});
-    else if (code == "ASEVL")
+    else if (calc == Calc::AmarresASEVL)
         c.sections.push_back(
             {"En este cálculo",
              "La LC de una cinta está normalmente entre 2 y 10 veces su STF; la aplicación "
              "ajusta la LC escrita a ese margen. El vuelco hacia delante solo depende de la "
              "STF: la LC no cambia este resultado, pero figura en el informe."});
-    else if (code == "AEB_QN")
+    else if (calc == Calc::AmarresAEB)
         c.sections.push_back({"En este cálculo",
                               "Escriba en «LC de cada amarre» la LC en tiro recto de una sola "
                               "cinta, aunque en el bucle trabaje con dos ramales."});
@@ -208,9 +208,9 @@ HelpContent lc(const std::string& code) {
     return c;
 }
 
-HelpContent dimensiones(const std::string& code) {
+HelpContent dimensiones(std::optional<Calc> calc) {
     HelpContent c{"Dimensiones de la carga", {}};
-    const bool lengthwise = code == "ASEVL";
+    const bool lengthwise = calc == Calc::AmarresASEVL;
     c.sections.push_back(
         {"", lengthwise ? "El alto y el largo de la carga, en metros. El largo se mide a lo "
                           "largo del vehículo, en la base de la carga."
@@ -263,36 +263,37 @@ HelpContent reducir() {
 
 } // namespace
 
-HelpContent helpContent(const std::string& topic, const std::string& code) {
+HelpContent helpContent(const std::string& topic, std::optional<Calc> calc) {
     if (topic == "Rozamiento")
-        return rozamiento(code);
+        return rozamiento(calc);
     if (topic == "Masa")
-        return masa(code);
+        return masa(calc);
     if (topic == "Angulo")
-        return angulo(code);
-    if (topic == "AnguloB" && code == "AEB_QN")
+        return angulo(calc);
+    if (topic == "AnguloB" && calc == Calc::AmarresAEB)
         return anguloBucle();
     if (topic == "AnguloB" || topic == "Angulob")
         return anguloB();
     if (topic == "STF")
-        return stf(code);
+        return stf(calc);
     if (topic == "LC")
-        return lc(code);
+        return lc(calc);
     if (topic.rfind("Dimensiones", 0) == 0)
-        return dimensiones(code);
+        return dimensiones(calc);
     if (topic == "Reducir")
         return reducir();
     return {"Ayuda", {}};
 }
 
-std::string helpPicture(const std::string& topic, const std::string& code) {
+std::string helpPicture(const std::string& topic, std::optional<Calc> calc) {
     if (topic == "Reducir")
         return "";
     // The β picture is drawn from above; the loop's β is a vertical angle.
-    if (topic == "AnguloB" && code == "AEB_QN")
+    if (topic == "AnguloB" && calc == Calc::AmarresAEB)
         return "";
     // A direct lashing runs from the load to the vehicle, not over the load.
-    if (topic == "Angulo" && (code == "ADD_QN" || code == "ADR" || code == "APR_QN"))
+    if (topic == "Angulo" &&
+        (calc == Calc::AmarresADD || calc == Calc::AmarresADR || calc == Calc::AmarresAPR))
         return "ayuda/AnguloDirecto";
     return "ayuda/" + topic;
 }

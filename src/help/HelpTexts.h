@@ -1,5 +1,8 @@
 #pragma once
 
+#include "calculators/CalculatorState.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,12 +20,12 @@ struct HelpContent {
 };
 
 // The help of one input, by the topic in its screen's name ("Rozamiento", "Angulob",
-// "DimensionesASEV", "Reducir") and the method code of the calculator it explains. The texts
+// "DimensionesASEV", "Reducir") and the calculator it explains (none for "Reducir"). The texts
 // differ where the methods differ: top-over lashing against direct lashing, and the screens
 // whose rated-force field takes the LC.
-HelpContent helpContent(const std::string& topic, const std::string& code);
+HelpContent helpContent(const std::string& topic, std::optional<Calc> calc);
 
 // The picture of a help screen ("ayuda/…"), or nothing when it has none.
-std::string helpPicture(const std::string& topic, const std::string& code);
+std::string helpPicture(const std::string& topic, std::optional<Calc> calc);
 
 } // namespace trinca
