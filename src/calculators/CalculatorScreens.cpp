@@ -240,7 +240,7 @@ ScreenDef methodMenu(const std::string& name) {
         app.loadScreen(screens::kMenuPrincipal);
     };
     def.elements.push_back(button("BotonCerrar", "Cerrar", "CerrarAplicacion", Style::Link));
-    def.handlers["CerrarAplicacion"] = [](App& app) { app.loadScreen(screens::kMenuPrincipal); };
+    def.handlers["CerrarAplicacion"] = opensScreen(screens::kMenuPrincipal);
     return def;
 }
 

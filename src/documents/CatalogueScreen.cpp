@@ -116,8 +116,8 @@ ScreenDef catalogueScreen() {
     def.handlers["RellenarLista"] = rellenarLista;
     def.handlers["RemoveItems"] = removeItems;
     def.handlers["CambioTexto"] = cambioTexto;
-    def.handlers["Cerrar"] = [](App& app) { app.loadScreen(screens::kMenuPrincipal); };
-    def.handlers["AbrirCompartirFicha"] = [](App& app) { app.loadScreen(screens::kPdfFicha); };
+    def.handlers["Cerrar"] = opensScreen(screens::kMenuPrincipal);
+    def.handlers["AbrirCompartirFicha"] = opensScreen(screens::kPdfFicha);
     def.handlers["ClicButton2"] = [](App& app) {
         app.log("Pulsado 2...");
         app.log(std::string("Botón... ") + screens::kBusquedaFichas);

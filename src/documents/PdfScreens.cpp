@@ -93,8 +93,8 @@ ScreenDef fixedPdfScreen(const char* name, const char* title, const char* docume
     def.handlers["CompartirPDF_QN"] = compartirFijo(kAvisoLegalQuesno);
     def.handlers["CompartirPDF_GuiaQuesna"] = compartirFijo(kGuiaQuesna);
     def.handlers["CompartirPDF_Bloqueo"] = compartirFijo(kAmarreBloqueo);
-    def.handlers["Cerrar"] = [](App& app) { app.loadScreen(screens::kMenuPrincipal); };
-    def.handlers["CerrarAmarres"] = [](App& app) { app.loadScreen(screens::kSeleccionAmarres); };
+    def.handlers["Cerrar"] = opensScreen(screens::kMenuPrincipal);
+    def.handlers["CerrarAmarres"] = opensScreen(screens::kSeleccionAmarres);
     def.handlers["OnShare"] = [](App& app) { app.log("User shared recording!"); };
     return def;
 }
@@ -123,7 +123,7 @@ ScreenDef sheetPdfScreen() {
     def.onLoad = {"Cargar"};
     def.handlers["Cargar"] = cargarFicha;
     def.handlers["CompartirPDF"] = compartirFicha;
-    def.handlers["Cerrar"] = [](App& app) { app.loadScreen(screens::kBusquedaFichas); };
+    def.handlers["Cerrar"] = opensScreen(screens::kBusquedaFichas);
     return def;
 }
 
@@ -136,7 +136,7 @@ ScreenDef legalNoticePdfScreen() {
                         button("BotonCerrar", "Volver al menú", "Cerrar", Style::Link)},
                        "CerrarAvisoLegal");
     // The legal notice reached from the main menu goes back there from its title bar too.
-    def.handlers["CerrarAvisoLegal"] = [](App& app) { app.loadScreen(screens::kMenuPrincipal); };
+    def.handlers["CerrarAvisoLegal"] = opensScreen(screens::kMenuPrincipal);
     return def;
 }
 
