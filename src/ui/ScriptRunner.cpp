@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <fast_float/fast_float.h>
 #include <istream>
 #include <ostream>
 #include <vector>
@@ -47,7 +48,7 @@ int parseInt(const std::string& s) {
 
 double parseDecimal(const std::string& s) {
     double v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto [p, ec] = fast_float::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc{} || p != s.data() + s.size() || s.empty() || !std::isfinite(v))
         throw ScriptError("no es un número: \"" + s + "\"");
     return v;
