@@ -84,9 +84,11 @@ const Element& queryElement(App& app, const std::string& name, ElementKind kind,
     return e;
 }
 
-class Runner {
+} // namespace
+
+class ScriptCommands {
   public:
-    Runner(App& app, std::ostream& out, const ScriptHooks& hooks)
+    ScriptCommands(App& app, std::ostream& out, const ScriptHooks& hooks)
         : app_(app), out_(out), hooks_(hooks), direct_(app),
           input_(hooks.input ? *hooks.input : direct_) {}
 
@@ -259,8 +261,6 @@ class Runner {
     InputDriver& input_;
 };
 
-} // namespace
-
 std::string escapeText(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -274,26 +274,35 @@ std::string escapeText(const std::string& text) {
     return out;
 }
 
+ScriptSession::ScriptSession(App& app, std::ostream& out, ScriptHooks hooks)
+    : hooks_(std::move(hooks)), runner_(std::make_unique<ScriptCommands>(app, out, hooks_)) {}
+
+ScriptSession::~ScriptSession() = default;
+
+bool ScriptSession::runLine(int number, std::string line, std::ostream& err) {
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#')
+        return true;
+    try {
+        runner_->run(line);
+        if (hooks_.afterCommand)
+            hooks_.afterCommand();
+    } catch (const ScriptError& e) {
+        err << "error: line " << number << ": " << e.what() << '\n';
+        return false;
+    }
+    return true;
+}
+
 int runScript(App& app, std::istream& in, std::ostream& out, std::ostream& err,
               const ScriptHooks& hooks) {
-    Runner runner(app, out, hooks);
+    ScriptSession session(app, out, hooks);
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#')
-            continue;
-        try {
-            runner.run(line);
-            if (hooks.afterCommand)
-                hooks.afterCommand();
-        } catch (const ScriptError& e) {
-            err << "error: line " << number << ": " << e.what() << '\n';
+    while (std::getline(in, line))
+        if (!session.runLine(++number, line, err))
             return 2;
-        }
-    }
     return 0;
 }
 
