@@ -1,7 +1,9 @@
 # Runs one session script through trinca-cli in a fresh data folder and compares what it prints
 # with the expected output beside it. A script may name its documents folder on a first line
 # "# documents: PATH" (relative to the tests folder) and its expected exit status with
-# "# status: N". With -DMODE=gui -DGUI=PATH it runs through `trinca --script` instead, whose
+# "# status: N". With -DMODE=gui -DGUI=PATH it runs through `trinca --script` instead, with
+# -DMODE=twin -DNODE=node -DTWIN=trinca-cli.mjs through the WebAssembly core under node, with
+# -DMODE=browser -DDRIVER=run-script.mjs -DSITE=DIR through the web page in Chromium; the
 # output must be the same.
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
@@ -20,6 +22,10 @@ foreach(line IN LISTS header)
 endforeach()
 if(MODE STREQUAL "gui")
   set(command ${GUI} --script ${SCRIPT})
+elseif(MODE STREQUAL "twin")
+  set(command ${NODE} ${TWIN} script ${SCRIPT})
+elseif(MODE STREQUAL "browser")
+  set(command ${NODE} ${DRIVER} --site ${SITE} --script ${SCRIPT})
 else()
   set(command ${CLI} script ${SCRIPT})
 endif()
