@@ -52,6 +52,10 @@ struct CalculatorState {
     float bloqueo_longitudinal = 0.0f;
     float bloqueo_transversal = 0.0f;
     float sin_bloqueo = 0.0f;
+
+    // The LC as typed at the last end-of-editing that stored one, before the 2-10 x STF bounds;
+    // unset until then and after first-entry defaults.
+    std::optional<float> lcTecleada;
 };
 
 using StateMember = std::variant<float CalculatorState::*, std::int32_t CalculatorState::*,
