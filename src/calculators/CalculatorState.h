@@ -47,6 +47,10 @@ struct CalculatorState {
     float asedt_resultado = 0.0f;
     float ased_resultado = 0.0f;
     float as_resultado = 0.0f;
+
+    // The LC as typed at the last end-of-editing that stored one, before the 2-10 x STF bounds;
+    // unset until then and after first-entry defaults.
+    std::optional<float> lcTecleada;
 };
 
 // Class-wide values that live for one run: a restart is a new Session.
