@@ -144,6 +144,14 @@ bool matchesSearch(std::string_view entry, std::string_view search) {
     return lowerCase(entry).find(lowerCase(search)) != std::string::npos;
 }
 
+std::string_view sheetTitle(std::string_view entry) {
+    return entry.size() > kSheetCodeLength ? entry.substr(kSheetCodeLength + 1) : entry;
+}
+
+std::string_view sheetCode(std::string_view entry) {
+    return entry.substr(0, std::min(entry.size(), kSheetCodeLength));
+}
+
 std::string sheetFileName(std::string_view rowText) {
     // Characters, not bytes: a row is UTF-8 and its code must not end inside a letter.
     std::size_t end = 0;
