@@ -12,6 +12,10 @@ jobs=${JOBS:-$(nproc)}
 
 if [ "${TRINCA_SKIP_DEPS:-}" != 1 ]; then
   bash scripts/install-deps.sh
+  # Debian's npm only where no npm came with node (a node from elsewhere brings its own).
+  if ! command -v npm >/dev/null; then
+    if [ "$(id -u)" -ne 0 ]; then sudo apt-get install -y -q npm; else apt-get install -y -q npm; fi
+  fi
 fi
 # em++ runs its JavaScript optimiser with Debian's acorn, found through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
@@ -42,7 +46,7 @@ cp -r web/site/. "$site/"
 cp "$out/wasm/web/trinca-core.mjs" "$out/wasm/web/trinca-core.wasm" "$site/"
 cp web/node_modules/pdfjs-dist/build/pdf.min.mjs web/node_modules/pdfjs-dist/build/pdf.worker.min.mjs "$site/pdfjs/"
 cp -r "$share/imagenes" "$share/documentos" "$site/"
-cp src/gui/trinca.svg "$site/iconos/trinca.svg"
+cp assets/icono/trinca.svg "$site/iconos/trinca.svg"
 cp src/gui/flecha.svg "$site/iconos/flecha.svg"
 node web/tools/site-index.mjs "$site"
 

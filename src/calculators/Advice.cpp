@@ -141,11 +141,7 @@ std::string entero(std::int32_t n) {
 }
 
 std::string doubleTexto(double value) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (ec != std::errc{})
-        return {};
-    std::string s(buffer, end);
+    std::string s = formatDouble(value);
     for (auto& c : s)
         if (c == '.')
             c = ',';

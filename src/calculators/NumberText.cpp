@@ -21,7 +21,7 @@ struct ShortestDigits {
 
 // fmt gives the shortest digits on every standard library (some lack to_chars for float); its
 // own layout differs from to_chars, so only the digits and the exponent are taken from it.
-ShortestDigits shortestDigits(float value) {
+template <class T> ShortestDigits shortestDigits(T value) {
     const std::string text = fmt::format("{}", value);
     ShortestDigits out;
     int beforePoint = -1;
@@ -55,11 +55,9 @@ ShortestDigits shortestDigits(float value) {
     return out;
 }
 
-} // namespace
-
-// Laid out as std::to_chars lays out a float without a format: fixed or scientific notation,
+// Laid out as std::to_chars lays out a value without a format: fixed or scientific notation,
 // whichever is shorter, fixed on a tie; the exponent has a sign and at least two digits.
-std::string formatFloat(float value) {
+template <class T> std::string shortestText(T value) {
     if (std::isnan(value))
         return std::signbit(value) ? "-nan" : "nan";
     if (std::isinf(value))
@@ -90,10 +88,20 @@ std::string formatFloat(float value) {
         return sign + scientific;
     else
         // A whole value: filled up with zeros the digits are no shorter than the exact value,
-        // which to_chars prefers as the nearest of the equally short texts (below 10^14 here).
-        fixed = std::to_string(static_cast<std::uint64_t>(std::fabs(value)));
+        // which to_chars prefers as the nearest of the equally short texts.
+        fixed = fmt::format("{:.0f}", std::fabs(value));
 
     return sign + (fixed.size() <= scientific.size() ? fixed : scientific);
+}
+
+} // namespace
+
+std::string formatFloat(float value) {
+    return shortestText(value);
+}
+
+std::string formatDouble(double value) {
+    return shortestText(value);
 }
 
 std::string formatInt(std::int32_t value) {

@@ -61,6 +61,29 @@ TEST(NumberText, FormatsAsToCharsDoes) {
         expectSame(static_cast<float>(i) / 1000.0f);
 }
 
+TEST(NumberText, FormatsDoublesAsToCharsDoes) {
+    auto expectSame = [](double v) {
+        char buffer[64];
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        ASSERT_EQ(ec, std::errc{});
+        ASSERT_EQ(formatDouble(v), std::string(buffer, end)) << std::string(buffer, end);
+    };
+    std::uint64_t x = 88172645463325252ull;
+    for (int i = 0; i < 200000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        double d;
+        std::memcpy(&d, &x, sizeof d);
+        expectSame(d);
+        expectSame(static_cast<double>(x % 100000000000000000ull) / 1000.0);
+        expectSame(static_cast<double>(x >> 20));
+    }
+    for (double v :
+         {0.0, 1e22, 1e23, 123456789012345678.0, 0.1, 1.0 / 3.0, 5e-324, 1.7976931348623157e308})
+        expectSame(v);
+}
+
 // Reading agrees with the standard library bit for bit on what the text form writes and on
 // typed decimals with many digits.
 TEST(NumberText, ReadsAsFromCharsDoes) {

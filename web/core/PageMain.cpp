@@ -211,9 +211,11 @@ template <class F> void forward(F&& action) {
 extern "C" {
 
 // Starts the application over the data folder of the WebAssembly file system; `documents` is
-// the site's list of documents, one relative path a line, served under `documentsUrl`.
+// the site's list of documents, one relative path a line, served under `documentsUrl`; the build
+// kind is what the application believes it runs on ("windows", "macos" or anything else).
 EMSCRIPTEN_KEEPALIVE void trinca_start(const char* dataFolder, const char* documentsUrl,
-                                       const char* documents, int accelerometer) {
+                                       const char* documents, int accelerometer,
+                                       const char* buildKind) {
     std::set<std::string> files;
     std::istringstream list(documents);
     for (std::string line; std::getline(list, line);)
@@ -223,6 +225,10 @@ EMSCRIPTEN_KEEPALIVE void trinca_start(const char* dataFolder, const char* docum
     options.dataFolder = dataFolder;
     options.documents = std::make_unique<WebDocumentsFolder>(documentsUrl, std::move(files));
     options.echoLog = true;
+    const std::string kind = buildKind;
+    options.buildKind = kind == "windows" ? BuildKind::Windows
+                        : kind == "macos" ? BuildKind::MacOS
+                                          : BuildKind::Other;
     Page& p = page();
     p.script.reset();
     p.driver.reset();

@@ -3,6 +3,7 @@
 #include "Json.h"
 
 #include <emscripten.h>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -32,7 +33,20 @@ EM_JS(void, hostQuit, (), {
         Module.trincaHost.quit();
 });
 
+// Returns 0 when there is no page to show the message.
+EM_JS(int, hostTellUser, (const char* message), {
+    if (!Module.trincaHost || !Module.trincaHost.tellUser)
+        return 0;
+    Module.trincaHost.tellUser(UTF8ToString(message));
+    return 1;
+});
+
 } // namespace
+
+void WebPlatform::tellUser(const std::string& message) {
+    if (!hostTellUser(message.c_str()))
+        std::cerr << message << '\n';
+}
 
 void WebPlatform::openUrl(const std::string& url) {
     hostOpenUrl(url.c_str());

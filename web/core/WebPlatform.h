@@ -18,6 +18,8 @@ class WebPlatform final : public Platform {
     bool accelerometerAvailable() const override { return accelerometer_; }
     BuildKind buildKind() const override { return kind_; }
     void quit() override;
+    // A page shows it for a moment; without a page it goes to standard error, as headless.
+    void tellUser(const std::string& message) override;
 
     void setAcceleration(Acceleration a) { acceleration_ = a; }
     void setAccelerometerAvailable(bool available) { accelerometer_ = available; }

@@ -194,7 +194,7 @@ export class ScreenRenderer {
       case "dropdown": {
         const options = JSON.stringify(e.options);
         if (c.options !== options) {
-          c.main.replaceChildren(...e.options.map((o) => new Option(o)));
+          c.main.replaceChildren(...e.options.map((o, i) => new Option(o, String(i))));
           c.options = options;
         }
         const index = e.selected >= 0 && e.selected < e.options.length ? e.selected : -1;
