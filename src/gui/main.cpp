@@ -23,12 +23,19 @@ namespace {
 const char* const kHelp = R"(Uso:
   trinca [--data CARPETA] [--documents CARPETA] [--build-kind windows|macos|other] [--verbose]
          [--size ANCHOxALTO]
-      Abre la aplicación; --size da el tamaño de la ventana en píxeles (412x915 si no se dice).
+      Abre la aplicación.
+      --data        carpeta de datos con escritura; guarda también las preferencias
+      --documents   carpeta de documentos de solo lectura (por omisión, los de la aplicación)
+      --build-kind  tipo de compilación que la aplicación cree ser
+      --verbose     copia las líneas de depuración en la salida de errores
+      --size        tamaño de la ventana en píxeles (412x915 si no se dice)
+
   trinca --script FICHERO|- [las mismas opciones]
       Ejecuta un guion de acciones de usuario sobre la ventana (sin pantalla si no hay una) y
       escribe lo que preguntan sus consultas, como «trinca-cli script».
-  trinca --version
-      Escribe el nombre y la versión del programa.
+
+  trinca --help | --version
+      Escribe esta ayuda, o el nombre y la versión del programa.
 )";
 
 struct Arguments {
