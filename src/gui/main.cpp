@@ -123,8 +123,7 @@ int runScriptFile(MainWindow& window, QtRuntime& runtime, const std::string& fil
     runtime.platform().setScriptedTilt(true);
     hooks.tilt = [&runtime](Acceleration a) { runtime.accelerometer().setOverride(a); };
     hooks.snapshot = [&window, &runtime](const std::string& name) {
-        if (!window.snapshot(QString::fromStdString((runtime.dataFolder() / name).string())))
-            std::cerr << "trinca: no se pudo escribir " << name << "\n";
+        return window.snapshot(QString::fromStdString((runtime.dataFolder() / name).string()));
     };
     return runScript(runtime.app(), in, std::cout, std::cerr, hooks);
 }
