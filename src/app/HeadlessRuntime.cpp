@@ -2,6 +2,7 @@
 
 #include "app/Catalog.h"
 #include "app/ScreenNames.h"
+#include "platform/AtomicFile.h"
 
 #include <cstdlib>
 
@@ -21,6 +22,8 @@ HeadlessRuntime::HeadlessRuntime(RuntimeOptions options)
     : options_(std::move(options)), log_(makeLog(options_)), platform_(options_.buildKind),
       documents_(options_.documentsFolder) {
     auto sink = [this](std::string_view line) { log_.write(line); };
+    if (!options_.ephemeral)
+        removeStaleTemporaries(options_.dataFolder, kStaleTemporaryAge, sink);
     prefs_ = openPreferenceStore(options_.ephemeral ? std::filesystem::path(":memory:")
                                                     : options_.dataFolder / kStoreFile,
                                  sink);
