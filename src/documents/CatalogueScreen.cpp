@@ -19,6 +19,8 @@ constexpr const char* kSearch = "textoBusqueda";
 constexpr const char* kRows = "opciones";
 constexpr const char* kViewer = "m_Viewer";
 constexpr const char* kRowClick = "ClicButton";
+constexpr const char* kLastSheet = "BotonUltimaFicha";
+constexpr const char* kNoMatch = "TextoSinResultados";
 
 // The entries the rows show, kept with the screen so that leaving it forgets the search.
 Opciones& opciones(App& app) {
@@ -40,14 +42,17 @@ void rellenarLista(App& app) {
     // One line for the whole list: it is made again at every keystroke.
     app.log("Filas = " + std::to_string(list.size()));
     for (const std::string& entry : list)
-        app.addRow(kRows, Row{entry, kRowClick});
+        app.addRow(kRows, Row{entry, kRowClick, std::string(sheetTitle(entry)),
+                              std::string(sheetCode(entry))});
+    // Saying that nothing matches is clearer than an empty space.
+    app.setVisible(kNoMatch, list.empty());
 }
 
 // The codes of the entries, on one line.
 std::string codes(const Opciones& list) {
     std::string s;
     for (const std::string& entry : list)
-        s += (s.empty() ? "" : " ") + entry.substr(0, 17);
+        s += (s.empty() ? "" : " ") + std::string(sheetCode(entry));
     return s;
 }
 
@@ -100,17 +105,23 @@ ScreenDef catalogueScreen() {
     // A developer's check of the viewer: no button shows it to users.
     Element viewer = pdfViewer(kViewer);
     viewer.visible = false;
+    // Offered once a sheet has been opened: before that it would open an empty viewer.
+    Element lastSheet = button(kLastSheet, "Abrir la última ficha consultada",
+                               "AbrirCompartirFicha", Style::Secondary);
+    lastSheet.visible = false;
+    Element noMatch = label(kNoMatch,
+                            "Ninguna ficha contiene ese texto. Pruebe con otra palabra o con "
+                            "parte del código (por ejemplo «ME-0»).",
+                            Style::Paragraph);
+    noMatch.visible = false;
     def.elements = {
-        search,
-        rowList(kRows),
-        viewer,
-        button("BotonUltimaFicha", "Abrir la última ficha consultada", "AbrirCompartirFicha",
-               Style::Secondary),
-        button("BotonCerrar", "Volver al menú", "Cerrar", Style::Link),
+        search,         lastSheet, noMatch,
+        rowList(kRows), viewer,    button("BotonCerrar", "Volver al menú", "Cerrar", Style::Link),
     };
     def.onLoad = {"Cargar"};
     def.handlers["Cargar"] = [](App& app) {
         app.log("Iniciando...");
+        app.setVisible(kLastSheet, !app.prefs().getString("pdf").empty());
         inicializarLista(app);
         rellenarLista(app);
     };
