@@ -8,6 +8,7 @@
 #include "ui/ScriptRunner.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -178,7 +179,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("trinca");
     QApplication::setApplicationDisplayName("Trinca");
-    QApplication::setDesktopFileName("trinca");
+    // The desktop entry and the icon an installed application has, named alike.
+    QApplication::setDesktopFileName(TRINCA_APP_ID);
+    QApplication::setWindowIcon(QIcon::fromTheme(TRINCA_APP_ID));
     loadTranslations(app);
     Theme::apply(app);
 
