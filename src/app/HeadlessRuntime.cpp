@@ -2,6 +2,7 @@
 
 #include "app/Catalog.h"
 #include "app/ScreenNames.h"
+#include "platform/AtomicFile.h"
 #include "platform/ShippedFiles.h"
 
 #include <cstdlib>
@@ -24,6 +25,8 @@ HeadlessRuntime::HeadlessRuntime(RuntimeOptions options)
     // Which files a run reads is the first thing to know when an installation misbehaves.
     log_.write("Carpeta de documentos: " + documents_.location());
     auto sink = [this](std::string_view line) { log_.write(line); };
+    if (!options_.ephemeral)
+        removeStaleTemporaries(options_.dataFolder, kStaleTemporaryAge, sink);
     prefs_ = openPreferenceStore(options_.ephemeral ? std::filesystem::path(":memory:")
                                                     : options_.dataFolder / kStoreFile,
                                  sink);

@@ -153,8 +153,7 @@ int runScriptFile(MainWindow& window, QtRuntime& runtime, const std::string& fil
     hooks.tilt = [&runtime](Acceleration a) { runtime.accelerometer().setOverride(a); };
     hooks.onscreen = [&window](const std::string& name) { return window.onscreen(name); };
     hooks.snapshot = [&window, &runtime](const std::string& name) {
-        if (!window.snapshot(QString::fromStdString((runtime.dataFolder() / name).string())))
-            std::cerr << "trinca: no se pudo escribir " << name << "\n";
+        return window.snapshot(QString::fromStdString((runtime.dataFolder() / name).string()));
     };
     return runScript(runtime.app(), in, std::cout, std::cerr, hooks);
 }
