@@ -1,8 +1,7 @@
 #include "gui/QtRuntime.h"
 
-#include "app/Catalog.h"
+#include "app/Composition.h"
 #include "app/HeadlessRuntime.h"
-#include "app/ScreenNames.h"
 #include "gui/ResourcePaths.h"
 
 #include <QStandardPaths>
@@ -28,9 +27,7 @@ QtRuntime::QtRuntime(QtRuntimeOptions options)
       documents_(options_.documentsFolder) {
     auto sink = [this](std::string_view line) { log_.write(line); };
     prefs_ = openPreferenceStore(options_.dataFolder / HeadlessRuntime::kStoreFile, sink);
-    app_ = std::make_unique<App>(
-        applicationCatalog(), Services{*prefs_, platform_, log_, documents_, options_.dataFolder},
-        screens::kArranque);
+    app_ = composeApplication(Services{*prefs_, platform_, log_, documents_, options_.dataFolder});
 }
 
 std::filesystem::path QtRuntime::defaultDataFolder() {
