@@ -1,7 +1,7 @@
 #include "app/HeadlessRuntime.h"
 
-#include "app/Catalog.h"
-#include "app/ScreenNames.h"
+#include "app/Composition.h"
+#include "platform/AtomicFile.h"
 #include "platform/ShippedFiles.h"
 
 #include <cstdlib>
@@ -24,12 +24,12 @@ HeadlessRuntime::HeadlessRuntime(RuntimeOptions options)
     // Which files a run reads is the first thing to know when an installation misbehaves.
     log_.write("Carpeta de documentos: " + documents_.location());
     auto sink = [this](std::string_view line) { log_.write(line); };
+    if (!options_.ephemeral)
+        removeStaleTemporaries(options_.dataFolder, kStaleTemporaryAge, sink);
     prefs_ = openPreferenceStore(options_.ephemeral ? std::filesystem::path(":memory:")
                                                     : options_.dataFolder / kStoreFile,
                                  sink);
-    app_ = std::make_unique<App>(
-        applicationCatalog(), Services{*prefs_, platform_, log_, documents_, options_.dataFolder},
-        screens::kArranque);
+    app_ = composeApplication(Services{*prefs_, platform_, log_, documents_, options_.dataFolder});
 }
 
 std::filesystem::path HeadlessRuntime::defaultDataFolder() {

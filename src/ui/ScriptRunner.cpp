@@ -1,7 +1,8 @@
 #include "ui/ScriptRunner.h"
 
-#include "calculators/NumberText.h"
+#include "base/NumberText.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileNames.h"
 #include "platform/Sha256.h"
 #include "ui/App.h"
 #include "ui/AppInputDriver.h"
@@ -24,6 +25,13 @@ constexpr int kMaxWaitSeconds = 86'400;
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Scripts name files of the data folder only; anything else is a mistake in the script.
+const std::string& dataFileName(const std::string& name) {
+    if (!isPlainFileName(name))
+        throw ScriptError("\"" + name + "\" no es un nombre de fichero de la carpeta de datos");
+    return name;
+}
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
@@ -103,6 +111,9 @@ class ScriptCommands {
             if (cmd == "call") {
                 need(1);
                 input_.call(w[1]);
+            } else if (cmd == "back") {
+                need(0);
+                input_.back();
             } else if (cmd == "type" || cmd == "edit") {
                 if (w.size() < 2 || w[1].empty())
                     throw ScriptError("«" + cmd + "» espera un elemento");
@@ -152,7 +163,8 @@ class ScriptCommands {
                 need(1);
                 if (!hooks_.snapshot)
                     throw ScriptError("«snapshot» solo existe en la aplicación con ventana");
-                hooks_.snapshot(w[1]);
+                if (!hooks_.snapshot(dataFileName(w[1])))
+                    throw ScriptError("no se pudo escribir la imagen " + w[1]);
             } else {
                 query(cmd, w, need);
             }
@@ -229,7 +241,7 @@ class ScriptCommands {
                 print("string:" + escapeText(std::get<std::string>(*v)));
         } else if (cmd == "state") {
             need(2);
-            auto v = describeState(app_.session(), w[1], w[2]);
+            auto v = hooks_.state ? hooks_.state(app_.session(), w[1], w[2]) : std::nullopt;
             if (!v)
                 throw ScriptError("no existe el valor " + w[1] + " " + w[2]);
             print(*v);
@@ -244,7 +256,7 @@ class ScriptCommands {
             print(app_.lastUrl().value_or("(none)"));
         } else if (cmd == "file") {
             need(1);
-            auto bytes = readWholeFile(app_.dataFolder() / w[1]);
+            auto bytes = readWholeFile(app_.dataFolder() / dataFileName(w[1]));
             print(bytes ? std::to_string(bytes->size()) + " " + sha256Hex(*bytes) : "missing");
         } else if (cmd == "captures") {
             need(0);
