@@ -1,6 +1,7 @@
 // The web page's entry points: the page starts the application, asks for the current screen as
 // JSON and forwards the user's touches; a test driver feeds session scripts a line at a time.
 #include "Json.h"
+#include "app/Composition.h"
 #include "WebDocumentsFolder.h"
 #include "WebRuntime.h"
 #include "ui/InputDriver.h"
@@ -78,8 +79,12 @@ std::string elementJson(const Element& e) {
         j += (i ? "," : "") + jsonString(e.options[i]);
     j += "],\"rows\":[";
     for (std::size_t i = 0; i < e.rows.size(); ++i)
-        j += (i ? "," : "") + jsonString(e.rows[i].text);
-    j += "],\"document\":";
+        j += std::string(i ? "," : "") + "{\"text\":" + jsonString(e.rows[i].text) +
+             ",\"title\":" + jsonString(e.rows[i].title) +
+             ",\"detail\":" + jsonString(e.rows[i].detail) + "}";
+    j += "],\"detail\":" + jsonString(e.detail) + ",\"icon\":" + jsonString(e.icon) +
+         ",\"docked\":" + bit(e.docked) + ",\"helpFor\":" + jsonString(e.helpFor) +
+         ",\"fold\":" + jsonString(e.fold) + ",\"document\":";
     if (e.document)
         j += "{\"subfolder\":" + jsonString(e.document->subfolder) +
              ",\"file\":" + jsonString(e.document->file) +
@@ -97,14 +102,37 @@ std::string screenJson(App& app) {
     if (s) {
         const bool timed = !s->def->perFrame.empty() || !s->sequences.empty();
         j += ",\"name\":" + jsonString(s->def->name) + ",\"title\":" + jsonString(s->def->title) +
-             ",\"back\":" + bit(!s->def->back.empty()) + ",\"timed\":" + bit(timed) +
-             ",\"elements\":[";
+             ",\"back\":" + bit(app.canGoBack()) + ",\"timed\":" + bit(timed) + ",\"folds\":{";
+        bool first = true;
+        for (const auto& [id, title] : s->def->folds) {
+            j += (first ? "" : ",") + jsonString(id) + ":" + jsonString(title);
+            first = false;
+        }
+        j += "},\"elements\":[";
         for (std::size_t i = 0; i < s->elements.size(); ++i)
             j += (i ? "," : "") + elementJson(s->elements[i]);
         j += "]";
     }
     return j + "}";
 }
+
+// Whether the page shows the element's node whole, without scrolling.
+EM_JS(int, elementInSight, (const char* name), {
+    const wanted = UTF8ToString(name);
+    const node = [...document.querySelectorAll("[data-element]")].find((n) => n.dataset.element === wanted);
+    if (!node || !node.offsetParent && getComputedStyle(node).position !== "fixed")
+        return 0;
+    const r = node.getBoundingClientRect();
+    if (r.width === 0 || r.height === 0)
+        return 0;
+    // The title bar and the bar at the bottom cover what scrolls under them.
+    const top = document.getElementById("barraTitulo").getBoundingClientRect().bottom;
+    const bar = document.getElementById("barraResultado");
+    const bottom = bar && !bar.contains(node) ? bar.getBoundingClientRect().top : innerHeight;
+    const inside = r.top >= top - 0.5 && r.left >= -0.5 && r.bottom <= bottom + 0.5 &&
+                   r.right <= innerWidth + 0.5;
+    return inside ? 1 : 0;
+});
 
 // A script's user actions become real touches on the page: when the current screen shows the
 // element, the action is handed back to the driver, which taps or types on it; what no user
@@ -154,6 +182,12 @@ class PageInputDriver final : public InputDriver {
         }
         if (e->checked != on)
             hand("check", name, "");
+    }
+    void back() override {
+        if (!app_.closed() && app_.canGoBack())
+            hand("back", "", "");
+        else
+            app_.userBack();
     }
     void row(const std::string& name, int oneBased) override {
         const Element* e = shown(name, ElementKind::RowList);
@@ -278,9 +312,7 @@ EMSCRIPTEN_KEEPALIVE void trinca_row(const char* name, int oneBased) {
 
 // The title bar's back arrow or the phone's back gesture.
 EMSCRIPTEN_KEEPALIVE void trinca_back() {
-    const ScreenInstance* s = app().current();
-    if (s && !s->def->back.empty())
-        app().invoke(s->def->back);
+    forward([] { app().userBack(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void trinca_advance(double micros) {
@@ -295,10 +327,14 @@ EMSCRIPTEN_KEEPALIVE void trinca_script_begin() {
     Page& p = page();
     p.driver = std::make_unique<PageInputDriver>(app());
     p.scriptOut.str("");
-    ScriptHooks hooks;
+    ScriptHooks hooks = applicationScriptHooks();
     hooks.input = p.driver.get();
     hooks.tilt = [](Acceleration a) { page().runtime->platform().setAcceleration(a); };
-    hooks.snapshot = [](const std::string& file) { page().snapshot = file; };
+    hooks.snapshot = [](const std::string& file) {
+        page().snapshot = file;
+        return true;
+    };
+    hooks.onscreen = [](const std::string& name) { return elementInSight(name.c_str()) != 0; };
     p.script = std::make_unique<ScriptSession>(app(), p.scriptOut, hooks);
 }
 

@@ -1,6 +1,8 @@
 // The node twin of trinca-cli: the same WebAssembly core as the web page, run as
 // `node trinca-cli.mjs script FILE|- --data DIR [--documents DIR]` over the real file system.
 #include "WebRuntime.h"
+#include "app/Composition.h"
+#include "app/RuntimeOptions.h"
 #include "platform/Version.h"
 #include "ui/ScriptRunner.h"
 
@@ -29,42 +31,23 @@ int usage(const std::string& message) {
 
 int runScriptCommand(const std::vector<std::string>& args) {
     std::string file;
-    std::filesystem::path data;
-    std::filesystem::path documents = TRINCA_DOCUMENTS_DIR;
-    WebRuntimeOptions options;
-    bool verbose = false;
+    RuntimeOptions common;
+    common.documentsFolder = TRINCA_DOCUMENTS_DIR;
+    common.buildKind = BuildKind::Other;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= args.size())
-                throw std::runtime_error(a + " necesita un valor");
-            return args[++i];
-        };
-        if (a == "--data")
-            data = value();
-        else if (a == "--documents")
-            documents = value();
-        else if (a == "--build-kind") {
-            std::string k = value();
-            if (k == "windows")
-                options.buildKind = BuildKind::Windows;
-            else if (k == "macos")
-                options.buildKind = BuildKind::MacOS;
-            else if (k == "other")
-                options.buildKind = BuildKind::Other;
-            else
-                throw std::runtime_error("--build-kind no admite «" + k + "»");
-        } else if (a == "--verbose")
-            verbose = true;
-        else if (file.empty() && (a == "-" || a.rfind("--", 0) != 0))
+        if (takeRuntimeOption(args, i, common))
+            continue;
+        if (file.empty() && (a == "-" || a.rfind("--", 0) != 0))
             file = a;
         else
             throw std::runtime_error("opción desconocida: " + a);
     }
     if (file.empty())
         throw std::runtime_error("falta el guion");
-    if (data.empty())
+    if (common.dataFolder.empty())
         throw std::runtime_error("falta --data");
+    const std::filesystem::path data = common.dataFolder;
 
     std::ifstream stream;
     if (file != "-") {
@@ -77,13 +60,15 @@ int runScriptCommand(const std::vector<std::string>& args) {
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     EM_ASM({ Module.trincaStorage.open(UTF8ToString($0)); }, data.string().c_str());
+    WebRuntimeOptions options;
     options.dataFolder = data;
-    options.documents = std::make_unique<DirectoryDocumentsFolder>(documents);
+    options.documents = std::make_unique<DirectoryDocumentsFolder>(common.documentsFolder);
+    options.buildKind = common.buildKind;
     options.logFile = true;
-    options.echoLog = verbose;
+    options.echoLog = common.verbose;
     WebRuntime runtime(std::move(options));
     runtime.app().start();
-    ScriptHooks hooks;
+    ScriptHooks hooks = applicationScriptHooks();
     hooks.tilt = [&](Acceleration a) { runtime.platform().setAcceleration(a); };
     return runScript(runtime.app(), in, std::cout, std::cerr, hooks);
 }

@@ -1,12 +1,12 @@
 #include "WebPreferenceStore.h"
 
-#include "calculators/NumberText.h"
+#include "base/NumberText.h"
 
 #include <charconv>
 #include <emscripten.h>
 #include <fast_float/fast_float.h>
-#include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace trinca {
 
@@ -66,6 +66,8 @@ std::optional<PreferenceValue> WebPreferenceStore::decode(std::string_view text)
 }
 
 std::optional<PreferenceValue> WebPreferenceStore::find(const std::string& key) {
+    if (auto it = unsaved_.find(key); it != unsaved_.end())
+        return it->second;
     char* raw = hostStorageGet(key.c_str());
     if (!raw)
         return std::nullopt;
@@ -96,8 +98,18 @@ std::string WebPreferenceStore::getString(const std::string& key) {
 }
 
 void WebPreferenceStore::put(const std::string& key, const PreferenceValue& value) {
-    if (!hostStorageSet(key.c_str(), encode(value).c_str()))
-        throw std::runtime_error("no se pudo guardar la preferencia " + key);
+    if (hostStorageSet(key.c_str(), encode(value).c_str())) {
+        unsaved_.erase(key);
+        return;
+    }
+    unsaved_[key] = value;
+    failure_ = "el navegador no deja guardar más datos de Trinca";
+    if (log_)
+        log_("No se pudo guardar la preferencia " + key);
+}
+
+std::optional<std::string> WebPreferenceStore::takeWriteFailure() {
+    return std::exchange(failure_, std::nullopt);
 }
 
 void WebPreferenceStore::setInt(const std::string& key, std::int32_t value) {

@@ -3,6 +3,7 @@
 #include "platform/PreferenceStore.h"
 
 #include <functional>
+#include <map>
 #include <string_view>
 
 namespace trinca {
@@ -22,10 +23,11 @@ class WebPreferenceStore final : public PreferenceStore {
     std::string getString(const std::string& key) override;
     std::optional<PreferenceValue> find(const std::string& key) override;
 
-    // Throw std::runtime_error when the host could not keep the entry (storage full).
+    // An entry the host could not keep (storage full or refused) stays readable for this run.
     void setInt(const std::string& key, std::int32_t value) override;
     void setFloat(const std::string& key, float value) override;
     void setString(const std::string& key, const std::string& value) override;
+    std::optional<std::string> takeWriteFailure() override;
 
     // The stored text of an entry and back; exposed for the tests of damaged entries.
     static std::string encode(const PreferenceValue& value);
@@ -35,6 +37,8 @@ class WebPreferenceStore final : public PreferenceStore {
     void put(const std::string& key, const PreferenceValue& value);
 
     LogSink log_;
+    std::map<std::string, PreferenceValue> unsaved_;
+    std::optional<std::string> failure_;
 };
 
 } // namespace trinca

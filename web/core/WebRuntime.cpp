@@ -1,7 +1,9 @@
 #include "WebRuntime.h"
 
-#include "app/Catalog.h"
-#include "app/ScreenNames.h"
+#include "app/Composition.h"
+#include "platform/AtomicFile.h"
+
+#include <chrono>
 
 namespace trinca {
 
@@ -18,10 +20,13 @@ DeveloperLog makeLog(const WebRuntimeOptions& o) {
 WebRuntime::WebRuntime(WebRuntimeOptions options)
     : options_(std::move(options)), log_(makeLog(options_)),
       prefs_([this](std::string_view line) { log_.write(line); }), platform_(options_.buildKind) {
-    app_ = std::make_unique<App>(applicationCatalog(),
-                                 Services{prefs_, platform_, log_, *options_.documents,
-                                          options_.dataFolder},
-                                 screens::kArranque);
+    log_.write("Carpeta de documentos: " + options_.documents->location());
+    // A temporary file this much older than the start was left by a killed run.
+    if (options_.logFile)
+        removeStaleTemporaries(options_.dataFolder, std::chrono::seconds(60),
+                               [this](std::string_view line) { log_.write(line); });
+    app_ = composeApplication(
+        Services{prefs_, platform_, log_, *options_.documents, options_.dataFolder});
 }
 
 } // namespace trinca

@@ -54,12 +54,60 @@ export class ScreenRenderer {
       p.textContent = "Trinca se ha cerrado. Vuelva a abrirla para seguir.";
       page.append(p);
     }
+    // The bar at the bottom never scrolls away: its buttons share one line, what they give
+    // comes under them.
+    let bar = null;
+    let barButtons = null;
+    const folds = new Map();
     for (const e of s.elements || []) {
       const c = this.makeCell(e);
       this.cells.push(c);
+      const field = e.helpFor && this.cells.find((f) => f.name === e.helpFor && f.line);
+      if (e.kind === "button" && field) {
+        // A help beside its field: a small "?" that names the help it opens.
+        c.main.classList.add("ayuda");
+        c.main.classList.remove("boton");
+        field.line.append(c.cell);
+        c.cell.classList.add("junto");
+        continue;
+      }
+      if (e.docked) {
+        if (!bar) {
+          bar = document.createElement("div");
+          bar.id = "barraResultado";
+          barButtons = document.createElement("div");
+          barButtons.className = "botonesBarra";
+          bar.append(barButtons);
+        }
+        (e.kind === "button" ? barButtons : bar).append(c.cell);
+        continue;
+      }
+      if (e.fold) {
+        if (!folds.has(e.fold)) {
+          const details = document.createElement("details");
+          details.className = "plegado";
+          details.dataset.fold = e.fold;
+          const summary = document.createElement("summary");
+          summary.className = "desplegar";
+          const title = document.createElement("span");
+          title.textContent = (s.folds || {})[e.fold] || e.fold;
+          const detail = document.createElement("small");
+          detail.textContent = "Toque para verlos";
+          summary.append(title, detail);
+          details.append(summary);
+          details.addEventListener("toggle", () => (detail.hidden = details.open));
+          folds.set(e.fold, details);
+          page.append(details);
+        }
+        folds.get(e.fold).append(c.cell);
+        continue;
+      }
       page.append(c.cell);
     }
     this.root.replaceChildren(page);
+    document.getElementById("barraResultado")?.remove();
+    if (bar) this.root.after(bar);
+    document.body.classList.toggle("conBarra", !!bar);
     window.scrollTo(0, 0);
   }
 
@@ -145,6 +193,17 @@ export class ScreenRenderer {
         b.type = "button";
         b.className = "boton " + e.style;
         b.addEventListener("click", () => this.forward(() => this.core.click(name)));
+        c.icon = document.createElement("img");
+        c.icon.className = "icono";
+        c.icon.alt = "";
+        c.label = document.createElement("span");
+        c.label.className = "texto";
+        c.detail = document.createElement("small");
+        c.detail.className = "detalle";
+        const words = document.createElement("span");
+        words.className = "palabras";
+        words.append(c.label, c.detail);
+        b.append(c.icon, words);
         c.main = b;
         break;
       }
@@ -165,7 +224,13 @@ export class ScreenRenderer {
     }
     c.main.id = id;
     c.main.dataset.element = e.name;
-    c.cell.append(c.main);
+    if (e.kind === "field" || e.kind === "dropdown") {
+      // The line of the control, where a help button can join it.
+      c.line = document.createElement("div");
+      c.line.className = "linea";
+      c.line.append(c.main);
+      c.cell.append(c.line);
+    } else c.cell.append(c.main);
     c.hint = document.createElement("p");
     c.hint.className = "pista";
     c.hint.id = id + "-pista";
@@ -219,9 +284,22 @@ export class ScreenRenderer {
         c.main.hidden = !url;
         break;
       }
-      case "button":
-        if (c.main.textContent !== e.text) c.main.textContent = e.text;
+      case "button": {
+        const help = c.main.classList.contains("ayuda");
+        const text = help ? "?" : e.text;
+        if (c.label.textContent !== text) c.label.textContent = text;
+        if (help) c.main.setAttribute("aria-label", e.text);
+        c.detail.textContent = e.detail;
+        c.detail.hidden = help || e.detail === "";
+        const icon = e.icon ? this.imageUrl(e.icon) : "";
+        if (c.iconPath !== icon) {
+          c.iconPath = icon;
+          if (icon) c.icon.src = icon;
+          else c.icon.removeAttribute("src");
+        }
+        c.icon.hidden = !icon || help;
         break;
+      }
       case "rows":
         this.updateRows(c, e);
         break;
@@ -237,13 +315,22 @@ export class ScreenRenderer {
     c.rows = rows;
     const name = e.name;
     c.main.replaceChildren(
-      ...e.rows.map((text, i) => {
+      ...e.rows.map((row, i) => {
         const b = document.createElement("button");
         b.type = "button";
         b.className = "fila";
         b.setAttribute("role", "listitem");
         b.dataset.row = String(i + 1);
-        b.textContent = text;
+        if (row.title) {
+          const title = document.createElement("span");
+          title.className = "tituloFila";
+          title.textContent = row.title;
+          const detail = document.createElement("small");
+          detail.className = "detalle";
+          detail.textContent = row.detail;
+          b.append(title, detail);
+          b.setAttribute("aria-label", row.text);
+        } else b.textContent = row.text;
         b.addEventListener("click", () => this.forward(() => this.core.row(name, i + 1)));
         return b;
       }),

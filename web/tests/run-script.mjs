@@ -132,9 +132,16 @@ async function tap(node) {
 
 // The touch a user makes for one script action, on the element's node.
 async function touch(page, action) {
+  if (action.do === "back") {
+    await tap(await page.$("#atras"));
+    return;
+  }
   const selector = `[data-element="${action.element.replace(/["\\]/g, "\\$&")}"]`;
   const node = await page.$(selector);
   if (!node) throw new Error(`la página no muestra ${action.element}`);
+  // A folded group opens first, as a user would open it to reach the field.
+  const fold = await node.evaluateHandle((n) => n.closest("details:not([open])")?.querySelector("summary") ?? null);
+  if (fold.asElement()) await tap(fold.asElement());
   switch (action.do) {
     case "click":
     case "check":
