@@ -86,6 +86,12 @@ void cerrar(App& app) {
     case ReportLayout::ASEVL:
         id = Calc::AmarresASEVL;
         break;
+    case ReportLayout::ASED:
+        id = Calc::Amarres;
+        break;
+    case ReportLayout::ADR:
+        id = Calc::AmarresADR;
+        break;
     }
     // The report closes to its calculator by name, whatever method code the menu last stored.
     app.session()[id].estasDeVuelta = true;

@@ -3,6 +3,7 @@
 #include "calculators/CalculatorTable.h"
 #include "calculators/NumberText.h"
 #include "report/ReportKeys.h"
+#include "report/SlidingAndStraightTexts.h"
 
 namespace trinca {
 
@@ -145,6 +146,10 @@ std::optional<ReportLayout> reportLayout(PreferenceStore& prefs, const std::stri
         return prefs.getString(k::kOrigenAS) == calculatorSpec(Calc::AmarresASEVL).code
                    ? ReportLayout::ASEVL
                    : ReportLayout::AS;
+    if (code == k::kCodeASED)
+        return ReportLayout::ASED;
+    if (code == k::kCodeADR)
+        return ReportLayout::ADR;
     return std::nullopt;
 }
 
@@ -160,6 +165,10 @@ ReportTexts reportTexts(PreferenceStore& prefs, ReportLayout layout) {
         return as(prefs);
     case ReportLayout::ASEVL:
         return asevl(prefs);
+    case ReportLayout::ASED:
+        return reportTextsASED(prefs);
+    case ReportLayout::ADR:
+        return reportTextsADR(prefs);
     }
     return {};
 }

@@ -9,7 +9,7 @@ namespace trinca {
 
 // Which formula a report develops. ASEVL prints under the report code "AS" but has a layout of
 // its own: it computes only the longitudinal tipping case.
-enum class ReportLayout { AEB, ADD, APR, AS, ASEVL };
+enum class ReportLayout { AEB, ADD, APR, AS, ASEVL, ASED, ADR };
 
 // The layout for the report code stored under "impresion", or nothing for an empty or unknown
 // code. Codes compare exactly, case included.
