@@ -1,6 +1,7 @@
 // trinca-cli: the application without a window. Runs session scripts and one-off calculations.
 #include "app/HeadlessRuntime.h"
 #include "cli/Calcular.h"
+#include "platform/Version.h"
 #include "ui/ScriptRunner.h"
 
 #include <fstream>
@@ -14,6 +15,9 @@ namespace {
 
 const char* const kHelp =
     R"(Uso:
+  trinca-cli --version
+      Escribe el nombre y la versión del programa.
+
   trinca-cli script FICHERO|- [--data CARPETA] [--documents CARPETA]
                               [--build-kind windows|macos|other] [--verbose]
       Ejecuta un guion de acciones de usuario (una orden por línea) y escribe en la salida
@@ -99,6 +103,10 @@ int main(int argc, char** argv) {
         return usage("falta la orden");
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "ayuda") {
         std::cout << kHelp << calcularMethods() << "\n";
+        return 0;
+    }
+    if (args[0] == "--version") {
+        std::cout << kVersionLine << "\n";
         return 0;
     }
     try {

@@ -4,6 +4,7 @@
 #include "gui/QtRuntime.h"
 #include "gui/Theme.h"
 #include "gui/WidgetInputDriver.h"
+#include "platform/Version.h"
 #include "ui/ScriptRunner.h"
 
 #include <QApplication>
@@ -23,12 +24,15 @@ const char* const kHelp = R"(Uso:
   trinca --script FICHERO|- [las mismas opciones]
       Ejecuta un guion de acciones de usuario sobre la ventana (sin pantalla si no hay una) y
       escribe lo que preguntan sus consultas, como «trinca-cli script».
+  trinca --version
+      Escribe el nombre y la versión del programa.
 )";
 
 struct Arguments {
     QtRuntimeOptions runtime{{}, {}, QtRuntime::hostKind()};
     std::string script;
     bool help = false;
+    bool version = false;
 };
 
 Arguments parse(int argc, char** argv) {
@@ -43,6 +47,8 @@ Arguments parse(int argc, char** argv) {
         };
         if (arg == "--help" || arg == "-h")
             a.help = true;
+        else if (arg == "--version")
+            a.version = true;
         else if (arg == "--script")
             a.script = value();
         else if (arg == "--data")
@@ -135,6 +141,10 @@ int main(int argc, char** argv) {
     }
     if (args.help) {
         std::cout << kHelp;
+        return 0;
+    }
+    if (args.version) {
+        std::cout << kVersionLine << "\n";
         return 0;
     }
     const bool scripted = !args.script.empty();
