@@ -24,8 +24,13 @@ HeadlessRuntime::HeadlessRuntime(RuntimeOptions options)
     prefs_ = openPreferenceStore(options_.ephemeral ? std::filesystem::path(":memory:")
                                                     : options_.dataFolder / kStoreFile,
                                  sink);
-    app_ = std::make_unique<App>(
-        applicationCatalog(), Services{*prefs_, platform_, log_, documents_, options_.dataFolder},
+    // Opened after the preferences, which move a damaged file aside first.
+    history_ = openHistory(options_.ephemeral ? std::filesystem::path(":memory:")
+                                              : options_.dataFolder / kStoreFile,
+                           sink);
+    app_ = std::make_unique<App>(applicationCatalog(),
+                                 Services{*prefs_, platform_, log_, documents_,
+                                          options_.dataFolder, history_.get()},
         screens::kArranque);
 }
 

@@ -54,6 +54,8 @@ struct Session {
     std::optional<std::string> pantalla; // method code of AmarresMenu; unset at start
     std::array<CalculatorState, kCalcCount> calc{};
     std::array<std::string, kCalcCount> cliente; // per technical-sheet class
+    // The history entry the next report screen shows instead of the last print, if any.
+    std::optional<std::int64_t> informeHistorial;
 
     Session();
     CalculatorState& operator[](Calc c) { return calc[static_cast<std::size_t>(c)]; }

@@ -28,8 +28,11 @@ QtRuntime::QtRuntime(QtRuntimeOptions options)
       documents_(options_.documentsFolder) {
     auto sink = [this](std::string_view line) { log_.write(line); };
     prefs_ = openPreferenceStore(options_.dataFolder / HeadlessRuntime::kStoreFile, sink);
-    app_ = std::make_unique<App>(
-        applicationCatalog(), Services{*prefs_, platform_, log_, documents_, options_.dataFolder},
+    // Opened after the preferences, which move a damaged file aside first.
+    history_ = openHistory(options_.dataFolder / HeadlessRuntime::kStoreFile, sink);
+    app_ = std::make_unique<App>(applicationCatalog(),
+                                 Services{*prefs_, platform_, log_, documents_,
+                                          options_.dataFolder, history_.get()},
         screens::kArranque);
 }
 

@@ -14,6 +14,7 @@ enum class Style { Normal, Title, Heading, Paragraph, Result, Primary, Secondary
 struct Row {
     std::string text;
     std::string action; // the click handler every row carries
+    std::string value = {}; // what the row stands for, for its handler; never shown
 };
 
 struct PdfDocument {
