@@ -145,6 +145,8 @@ void cargar(App& app) {
     entry.time = app.platform().wallClock();
     entry.code = code;
     entry.method = values.getString(reportkeys::kMetodoInforme);
+    if (entry.method.empty())
+        entry.method = code;
     entry.summary = doc->text(ReportBlockKind::Words);
     entry.files = {imageName(code), pdfName(code)};
     entry.values = values.recorded();
