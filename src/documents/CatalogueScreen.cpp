@@ -19,6 +19,8 @@ constexpr const char* kSearch = "textoBusqueda";
 constexpr const char* kRows = "opciones";
 constexpr const char* kViewer = "m_Viewer";
 constexpr const char* kRowClick = "ClicButton";
+constexpr const char* kLastSheet = "BotonUltimaFicha";
+constexpr const char* kNoMatch = "TextoSinResultados";
 
 // The entries the rows show, kept with the screen so that leaving it forgets the search.
 Opciones& opciones(App& app) {
@@ -40,8 +42,12 @@ void rellenarLista(App& app) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         app.log("paso... " + std::to_string(i));
         app.log("elemento = " + list[i]);
-        app.addRow(kRows, Row{list[i], kRowClick});
+        const std::string_view entry = list[i];
+        app.addRow(kRows, Row{list[i], kRowClick, std::string(sheetTitle(entry)),
+                              std::string(sheetCode(entry))});
     }
+    // Saying that nothing matches is clearer than an empty space.
+    app.setVisible(kNoMatch, list.empty());
 }
 
 void removeItems(App& app) {
@@ -98,17 +104,23 @@ ScreenDef catalogueScreen() {
     // A developer's check of the viewer: no button shows it to users.
     Element viewer = pdfViewer(kViewer);
     viewer.visible = false;
+    // Offered once a sheet has been opened: before that it would open an empty viewer.
+    Element lastSheet = button(kLastSheet, "Abrir la última ficha consultada",
+                               "AbrirCompartirFicha", Style::Secondary);
+    lastSheet.visible = false;
+    Element noMatch = label(kNoMatch,
+                            "Ninguna ficha contiene ese texto. Pruebe con otra palabra o con "
+                            "parte del código (por ejemplo «ME-0»).",
+                            Style::Paragraph);
+    noMatch.visible = false;
     def.elements = {
-        search,
-        rowList(kRows),
-        viewer,
-        button("BotonUltimaFicha", "Abrir la última ficha consultada", "AbrirCompartirFicha",
-               Style::Secondary),
-        button("BotonCerrar", "Volver al menú", "Cerrar", Style::Link),
+        search,         lastSheet, noMatch,
+        rowList(kRows), viewer,    button("BotonCerrar", "Volver al menú", "Cerrar", Style::Link),
     };
     def.onLoad = {"Cargar"};
     def.handlers["Cargar"] = [](App& app) {
         app.log("Iniciando...");
+        app.setVisible(kLastSheet, !app.prefs().getString("pdf").empty());
         inicializarLista(app);
         rellenarLista(app);
     };

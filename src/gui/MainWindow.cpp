@@ -22,7 +22,7 @@
 
 namespace trinca {
 
-MainWindow::MainWindow(QtRuntime& runtime, bool scripted)
+MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     : runtime_(runtime), scripted_(scripted),
       renderer_(runtime.app(), runtime.app().documents(), ResourcePaths::imagesDir()) {
     setObjectName("ventana");
@@ -48,6 +48,15 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted)
     barLayout->addWidget(title_, 1);
     barLayout->addWidget(busy_);
 
+    // What the user must know about something that went wrong, above the screen for a while.
+    notice_ = new QLabel(this);
+    notice_->setObjectName("aviso");
+    notice_->setWordWrap(true);
+    notice_->setMargin(Theme::kMargin / 2);
+    notice_->setAttribute(Qt::WA_StyledBackground);
+    notice_->setStyleSheet("background: #fff4ce; color: #3d2e00;");
+    notice_->hide();
+
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName("desplazamiento");
     scroll_->setWidgetResizable(true);
@@ -58,12 +67,16 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(bar);
+    layout->addWidget(notice_);
     layout->addWidget(scroll_, 1);
 
-    QSize size(Theme::kPhoneWidth, Theme::kPhoneHeight);
-    if (!scripted_)
-        if (QScreen* screen = QApplication::primaryScreen())
-            size = size.boundedTo(screen->availableSize() - QSize(0, 48));
+    // A size asked for is taken as it is; the phone shape is bounded by the desktop's room.
+    if (!size.isValid()) {
+        size = QSize(Theme::kPhoneWidth, Theme::kPhoneHeight);
+        if (!scripted_)
+            if (QScreen* screen = QApplication::primaryScreen())
+                size = size.boundedTo(screen->availableSize() - QSize(0, 48));
+    }
     resize(size);
 
     connect(back_, &QToolButton::clicked, this, &MainWindow::goBack);
@@ -81,6 +94,11 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted)
         writePdf(path, report);
     };
     platform.onShare = [this](const std::vector<std::string>& paths) { share(paths); };
+    platform.onTellUser = [this](const std::string& message) {
+        notice_->setText(QString::fromStdString(message));
+        notice_->show();
+        QTimer::singleShot(12000, notice_, &QLabel::hide);
+    };
     platform.onQuit = [this] {
         if (!scripted_)
             QTimer::singleShot(0, qApp, &QApplication::quit);
@@ -214,6 +232,20 @@ void MainWindow::frame() {
     clock_.restart();
     runtime_.app().advanceTime(std::max<long long>(micros, 1));
     refresh();
+}
+
+bool MainWindow::onscreen(const std::string& name) const {
+    QWidget* w = renderer_.widget(name);
+    if (!w || !w->isVisibleTo(this))
+        return false;
+    // Each ancestor clips what it shows of its children: the scroll area's viewport above all.
+    QRect seen = w->rect();
+    for (QWidget* p = w; p && p != this; p = p->parentWidget()) {
+        seen = seen.intersected(p->rect());
+        seen.translate(p->pos());
+    }
+    seen = seen.intersected(rect());
+    return !w->rect().isEmpty() && seen.size() == w->size();
 }
 
 bool MainWindow::snapshot(const QString& path) {

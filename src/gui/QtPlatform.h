@@ -23,6 +23,7 @@ class QtPlatform final : public Platform {
     BuildKind buildKind() const override { return kind_; }
     bool accelerometerAvailable() const override;
     void quit() override;
+    void tellUser(const std::string& message) override;
     // A session script stands for the device: its tilt commands are the accelerometer.
     void setScriptedTilt(bool scripted) { scriptedTilt_ = scripted; }
 
@@ -32,6 +33,7 @@ class QtPlatform final : public Platform {
     std::function<void(const std::string&, int)> onCapture;
     std::function<void(const std::string&, const ReportDocument&)> onPdf;
     std::function<void()> onQuit;
+    std::function<void(const std::string&)> onTellUser;
 
   private:
     BuildKind kind_;

@@ -18,6 +18,8 @@ class HeadlessPlatform final : public Platform {
     BuildKind buildKind() const override { return kind_; }
     bool accelerometerAvailable() const override { return hasAccelerometer_; }
     void quit() override {}
+    // Without a window the user reads standard error.
+    void tellUser(const std::string& message) override;
 
     std::int64_t wallClock() const override { return clock_ ? *clock_ : Platform::wallClock(); }
 

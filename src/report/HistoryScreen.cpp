@@ -1,6 +1,7 @@
 #include "report/HistoryScreen.h"
 
 #include "app/ScreenNames.h"
+#include "calculators/CalculatorTable.h"
 #include "calculators/NumberText.h"
 #include "platform/LocalTime.h"
 #include "ui/App.h"
@@ -21,9 +22,15 @@ constexpr const char* kAbrir = "AbrirInformeHistorial";
 void cargar(App& app) {
     const std::vector<HistoryEntry> entries = app.history().list();
     app.clearRows(kLista);
-    for (const HistoryEntry& e : entries)
-        app.addRow(kLista, Row{formatLocalDateTime(e.time) + " · " + e.method + "\n" + e.summary,
-                               kAbrir, std::to_string(e.id)});
+    for (const HistoryEntry& e : entries) {
+        Row row;
+        row.title = formatLocalDateTime(e.time) + " · " + e.method;
+        row.detail = e.summary;
+        row.text = row.title + "\n" + row.detail;
+        row.action = kAbrir;
+        row.value = std::to_string(e.id);
+        app.addRow(kLista, std::move(row));
+    }
     app.setText(kAviso, entries.empty() ? "Todavía no hay informes. Cada informe que imprima "
                                           "queda guardado aquí."
                                         : "Toque un informe para verlo de nuevo.");
@@ -44,14 +51,22 @@ void abrir(App& app) {
         cargar(app);
         return;
     }
+    const std::string screen = reportScreenFor(entry->code);
+    if (screen.empty()) {
+        app.log("Historial: ningún informe tiene el código \"" + entry->code + "\"");
+        return;
+    }
     app.session().informeHistorial = id;
-    app.loadScreen(reportScreenFor(entry->code));
+    app.loadScreen(screen);
 }
 
 } // namespace
 
 std::string reportScreenFor(const std::string& code) {
-    return "Impresion" + code;
+    for (const CalculatorSpec& spec : calculatorSpecs())
+        if (spec.print.reportCode && code == spec.print.reportCode)
+            return spec.print.screen;
+    return {};
 }
 
 void addHistoryScreen(ScreenCatalog& catalog) {

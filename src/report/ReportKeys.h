@@ -2,6 +2,14 @@
 
 // The preference keys through which a calculator's print action hands its values to the report
 // screen. The report reads nothing else, so this list is the whole contract between the two.
+namespace trinca {
+
+// Which formula a report develops. ASEVL prints under the report code "AS" but has a layout of
+// its own: it computes only the longitudinal tipping case.
+enum class ReportLayout { AEB, ADD, APR, AS, ASEVL, ASED, ADR };
+
+} // namespace trinca
+
 namespace trinca::reportkeys {
 
 inline constexpr const char* kImpresion = "impresion"; // report code: "ADD", "AEB", "APR", "AS"
@@ -69,6 +77,8 @@ inline constexpr const char* kTipoCargaInforme = "informeTipoCarga"; // the load
 inline constexpr const char* kSuperficieInforme = "informeSuperficie"; // the surface pair and µ
 inline constexpr const char* kFechaInforme = "informeFecha"; // local time, day/month/year hh:mm
 inline constexpr const char* kVersionInforme = "informeVersion"; // the application's version
+// The advice shown with the result: one line per advice, its code and its text apart by a tab.
+inline constexpr const char* kAvisosInforme = "informeAvisos";
 
 // Top-over lashing against sliding (report code "ASED", report screen "ImpresionASED").
 inline constexpr const char* kCodeASED = "ASED";
@@ -77,7 +87,6 @@ inline constexpr const char* kMasaASED = "masaASED";
 inline constexpr const char* kAnguloASED = "anguloASED";
 inline constexpr const char* kSTFASED = "STFASED";
 inline constexpr const char* kResultadoValorASED = "resultadoASED_valor";
-inline constexpr const char* kResultadoASED = "resultadoASED";
 
 // Direct straight lashing (report code "ADR", report screen "ImpresionADR"): the LC each
 // lashing needs with the load blocked longitudinally, blocked transversely and not blocked.

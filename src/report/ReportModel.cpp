@@ -1,5 +1,6 @@
 #include "report/ReportModel.h"
 
+#include "report/ReportHeader.h"
 #include "report/ReportKeys.h"
 #include "report/ResultWords.h"
 
@@ -28,13 +29,12 @@ std::string header(PreferenceStore& values) {
 
 } // namespace
 
-ReportDocument buildReport(PreferenceStore& values, ReportLayout layout,
-                           const std::vector<ReportAdvice>& advice) {
+ReportDocument buildReport(PreferenceStore& values, ReportLayout layout) {
     const ReportTexts t = reportTexts(values, layout);
     const ResultWords w = resultWords(values, layout);
     std::string adviceText;
-    for (const ReportAdvice& a : advice)
-        adviceText += (adviceText.empty() ? "" : "\n") + a.text;
+    for (const auto& [code, text] : storedAdvice(values.getString(k::kAvisosInforme)))
+        adviceText += (adviceText.empty() ? "" : "\n") + text;
     ReportDocument d;
     d.blocks = {
         {ReportBlockKind::Title, "Informe de cálculo de amarres"},

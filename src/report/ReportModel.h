@@ -9,17 +9,10 @@
 
 namespace trinca {
 
-// One piece of advice shown with a result.
-struct ReportAdvice {
-    std::string code;
-    std::string text;
-};
-
 // The whole report of that layout, built from the stored values alone: header, data, formula
 // development, result, result in words, advice and notes. The report screen, its image, its
 // PDF and the history all show this and nothing else.
-ReportDocument buildReport(PreferenceStore& values, ReportLayout layout,
-                           const std::vector<ReportAdvice>& advice = {});
+ReportDocument buildReport(PreferenceStore& values, ReportLayout layout);
 
 // What stands in front of the result on the report.
 inline constexpr const char* kResultadoInforme = "RESULTADO: ";

@@ -5,13 +5,17 @@
 #include "platform/MapPreferenceStore.h"
 #include "platform/RecordingPreferenceStore.h"
 #include "report/HistoryScreen.h"
+#include "report/ReportHeader.h"
 #include "report/ReportKeys.h"
 #include "report/ReportModel.h"
 #include "report/ReportTexts.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace trinca {
 
@@ -32,8 +36,10 @@ constexpr const char* kCompartirPDF = "compartirPDF";
 constexpr const char* kCerrar = "cerrar";
 constexpr const char* kBorrar = "borrarInforme";
 
-// What the screen read from "impresion" when it loaded, and the layout that code chose.
+// What the screen read from "impresion" when it loaded, the calculator that printed it and the
+// layout that calculator chose.
 constexpr const char* kQueImprimir = "queImprimir";
+constexpr const char* kCalculator = "calculator";
 constexpr const char* kLayout = "layout";
 // The history entry shown, when the report was opened from the history.
 constexpr const char* kEntrada = "entrada";
@@ -114,9 +120,10 @@ void cargarDelHistorial(App& app, std::int64_t id) {
     app.screen().locals[kQueImprimir] = entry->code;
     MapPreferenceStore values(entry->values);
     std::optional<ReportDocument> doc;
-    if (std::optional<ReportLayout> layout = reportLayout(values, entry->code)) {
-        app.screen().locals[kLayout] = *layout;
-        doc = buildReport(values, *layout);
+    if (const CalculatorSpec* spec = reportCalculator(values, entry->code)) {
+        app.screen().locals[kCalculator] = spec;
+        app.screen().locals[kLayout] = spec->print.layout;
+        doc = buildReport(values, spec->print.layout);
         show(app, *doc);
     }
     requestFiles(app, entry->code, doc ? &*doc : nullptr);
@@ -132,10 +139,10 @@ void cargar(App& app) {
     const std::string code = values.getString(reportkeys::kImpresion);
     app.screen().locals[kQueImprimir] = code;
     std::optional<ReportDocument> doc;
-    std::optional<ReportLayout> layout = reportLayout(values, code);
-    if (layout) {
-        app.screen().locals[kLayout] = *layout;
-        doc = buildReport(values, *layout);
+    if (const CalculatorSpec* spec = reportCalculator(values, code)) {
+        app.screen().locals[kCalculator] = spec;
+        app.screen().locals[kLayout] = spec->print.layout;
+        doc = buildReport(values, spec->print.layout);
         show(app, *doc);
     }
     requestFiles(app, code, doc ? &*doc : nullptr);
@@ -148,6 +155,8 @@ void cargar(App& app) {
     if (entry.method.empty())
         entry.method = code;
     entry.summary = doc->text(ReportBlockKind::Words);
+    for (const auto& advice : storedAdvice(values.getString(reportkeys::kAvisosInforme)))
+        entry.advice.push_back(advice.first);
     entry.files = {imageName(code), pdfName(code)};
     entry.values = values.recorded();
     try {
@@ -176,36 +185,13 @@ void cerrar(App& app) {
         app.loadScreen(screens::kHistorial);
         return;
     }
-    const ReportLayout* layout = app.screen().local<ReportLayout>(kLayout);
-    if (!layout)
+    const CalculatorSpec* const* printed = app.screen().local<const CalculatorSpec*>(kCalculator);
+    if (!printed)
         return;
-    Calc id = Calc::AmarresASEV;
-    switch (*layout) {
-    case ReportLayout::APR:
-        id = Calc::AmarresAPR;
-        break;
-    case ReportLayout::ADD:
-        id = Calc::AmarresADD;
-        break;
-    case ReportLayout::AEB:
-        id = Calc::AmarresAEB;
-        break;
-    case ReportLayout::AS:
-        id = Calc::AmarresASEV;
-        break;
-    case ReportLayout::ASEVL:
-        id = Calc::AmarresASEVL;
-        break;
-    case ReportLayout::ASED:
-        id = Calc::Amarres;
-        break;
-    case ReportLayout::ADR:
-        id = Calc::AmarresADR;
-        break;
-    }
+    const CalculatorSpec* spec = *printed;
     // The report closes to its calculator by name, whatever method code the menu last stored.
-    app.session()[id].estasDeVuelta = true;
-    app.loadScreen(calculatorSpec(id).screenName());
+    app.session()[spec->id].estasDeVuelta = true;
+    app.loadScreen(spec->screenName());
 }
 
 void borrar(App& app) {
@@ -252,10 +238,15 @@ ScreenDef reportScreen(const char* name) {
 } // namespace
 
 void addReportScreens(ScreenCatalog& catalog) {
-    for (const char* name : {screens::kImpresionADD, screens::kImpresionAEB, screens::kImpresionAPR,
-                             screens::kImpresionAS, screens::kImpresionASED,
-                             screens::kImpresionADR})
-        catalog.add(reportScreen(name));
+    // One screen per report, however many calculators print it.
+    std::vector<std::string> added;
+    for (const CalculatorSpec& spec : calculatorSpecs()) {
+        if (!spec.print.reportCode ||
+            std::find(added.begin(), added.end(), spec.print.screen) != added.end())
+            continue;
+        added.push_back(spec.print.screen);
+        catalog.add(reportScreen(spec.print.screen));
+    }
     addHistoryScreen(catalog);
 }
 

@@ -136,6 +136,10 @@ std::string capacityText(float daN) {
     return groupedInt(shownCount(daN));
 }
 
+std::string countText(float count) {
+    return impossible(count) ? "imposible" : formatInt(shownCount(count));
+}
+
 ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout) {
     switch (layout) {
     case ReportLayout::AEB:

@@ -23,4 +23,7 @@ std::string groupedInt(std::int32_t value);
 // when no capacity can hold the load (an infinite, undefined or saturated result).
 std::string capacityText(float daN);
 
+// A count of lashings or pairs: rounded up, never below 0; "imposible" as for capacityText.
+std::string countText(float count);
+
 } // namespace trinca

@@ -43,7 +43,7 @@ ReportTexts reportTextsASED(PreferenceStore& prefs) {
     t.despliegue = std::string(kDespliegue) + "n ≥ ((0,8 - " + mu + ") * (" + masa +
                    " * 9,81)) / ((" + mu + " + " + mu + ") * sen(" + a + ") * " + stf +
                    " * 10) * 1,25 = " + value(prefs, k::kResultadoValorASED);
-    t.resultado = prefs.getString(k::kResultadoASED);
+    t.resultado = countText(prefs.getFloat(k::kResultadoValorASED));
     return t;
 }
 

@@ -96,6 +96,8 @@ class App {
     // Asks the front end to print the report to a PDF file in the data folder.
     void requestPdf(const std::string& fileName, const ReportDocument& report);
     void quit();
+    // Tells the user, once a run, that a choice could not be saved.
+    void reportUnsavedWrites();
 
     // --- what the application did in this run ---
     bool closed() const { return closed_; }
@@ -107,6 +109,8 @@ class App {
     const std::optional<std::string>& lastUrl() const { return lastUrl_; }
     const std::vector<std::string>& captures() const { return captures_; }
     const std::vector<std::string>& pdfs() const { return pdfs_; }
+    // What the user was told in this run, oldest first.
+    const std::vector<std::string>& toldUser() const { return toldUser_; }
     // Grows with every change a front end may have to draw.
     unsigned long revision() const { return revision_; }
     // Changes whenever a screen is loaded, also when it is the same screen again.
@@ -143,6 +147,8 @@ class App {
     std::vector<std::string> captures_;
     std::vector<std::string> pdfs_;
     MemoryHistory ownHistory_;
+    std::vector<std::string> toldUser_;
+    bool toldUnsaved_ = false;
 };
 
 } // namespace trinca

@@ -186,6 +186,11 @@ class Runner {
         } else if (cmd == "visible") {
             need(1);
             print(queryElement(app_, w[1]).visible ? "yes" : "no");
+        } else if (cmd == "onscreen") {
+            need(1);
+            const Element& e = queryElement(app_, w[1]);
+            const bool seen = e.visible && (!hooks_.onscreen || hooks_.onscreen(w[1]));
+            print(seen ? "yes" : "no");
         } else if (cmd == "document") {
             need(1);
             const Element& e = queryElement(app_, w[1], ElementKind::PdfViewer, "un visor de PDF");

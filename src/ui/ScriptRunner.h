@@ -21,6 +21,9 @@ struct ScriptHooks {
     InputDriver* input = nullptr;
     // Runs after every command, e.g. to let a window draw what changed.
     std::function<void()> afterCommand;
+    // Whether the element is in sight without scrolling; empty where there is no window, and
+    // then every visible element counts as in sight.
+    std::function<bool(const std::string& name)> onscreen;
 };
 
 // Runs a session script against a started application. Queries print one line each on out;

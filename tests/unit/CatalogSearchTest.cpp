@@ -127,6 +127,29 @@ TEST(CatalogScreen, RowsComeFromTheWholeCatalogueAndEachCarriesTheClick) {
     EXPECT_NE(t.log().find("tubo suelto no está en FQN-ME-017-QNA-VI"), std::string::npos);
 }
 
+TEST(CatalogScreen, RowsReadAsTitleThenCodeWithoutChangingTheirTexts) {
+    TestApp t;
+    t->loadScreen("BusquedaFichas");
+    const Row& r = t->element("opciones").rows[24];
+    EXPECT_EQ(r.text, catalogueEntries()[24]);
+    EXPECT_EQ(r.title, "CG-Carga General  33 pallets europeos");
+    EXPECT_EQ(r.detail, "FQN-CG-025-QNA-VI");
+}
+
+// The button is hidden while "pdf" is unset, so its handler is run directly: right after
+// installing it opens the sheet screen with nothing chosen, which says so.
+TEST(CatalogScreen, TheLastSheetRightAfterInstallingOpensAnEmptySheetScreen) {
+    TestApp t;
+    t->loadScreen("BusquedaFichas");
+    EXPECT_FALSE(t->element("BotonUltimaFicha").visible);
+    t->invoke("AbrirCompartirFicha");
+    EXPECT_EQ(t.screen(), "PDF_Ficha");
+    EXPECT_EQ(t->prefs().getString("pdf"), "");
+    EXPECT_TRUE(t->element("TextoSinFicha").visible);
+    EXPECT_FALSE(t->element("PDFViewer").document);
+    EXPECT_FALSE(t->element("BotonCompartir").visible);
+}
+
 TEST(CatalogScreen, TheRowClickNeedsATouchedRowAndTheSecondButtonShowsTheTestDocument) {
     TestApp t;
     t->loadScreen("BusquedaFichas");

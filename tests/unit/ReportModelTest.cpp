@@ -136,7 +136,7 @@ TEST(ReportModel, SlidingAndStraightLashingLayouts) {
                                          {"anguloASED", 70},
                                          {"STFASED", 500},
                                          {"resultadoASED_valor", 1.1903f}},
-                                        {{"resultadoASED", "2"}}},
+                                        {}},
                                        ReportLayout::ASED);
     EXPECT_EQ(ased.text(ReportBlockKind::Data),
               "DATOS INTRODUCIDOS:\n\nm = masa(kg) = 1000\nµ = rozamiento = 0.45\n"

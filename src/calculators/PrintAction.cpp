@@ -1,0 +1,49 @@
+#include "calculators/PrintAction.h"
+
+#include "calculators/Advice.h"
+#include "calculators/CalculatorTable.h"
+#include "report/ReportHeader.h"
+#include "ui/App.h"
+
+namespace trinca {
+
+namespace {
+
+void store(App& app, const CalculatorState& st, const std::vector<StoredValueSpec>& values) {
+    for (const auto& v : values)
+        app.prefs().setFloat(v.key, st.*v.field);
+}
+
+// The option the user chose, or "" when the index names none.
+std::string chosen(const std::vector<std::string>& options, std::int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < options.size()
+               ? options[static_cast<std::size_t>(index)]
+               : std::string();
+}
+
+} // namespace
+
+// The inputs go to the store before the compute action runs, so the report shows them as the
+// user left them, while the results reflect whatever adjustment the computation made. The
+// compute action runs as its button runs it: a failure inside stops the print where it occurs,
+// so no report opens on half-written results.
+void printCalculation(App& app, const CalculatorSpec& spec) {
+    const PrintSpec& print = spec.print;
+    store(app, app.session()[spec.id], print.inputs);
+    app.prefs().setString(reportkeys::kImpresion, print.reportCode);
+    if (print.storesOrigin)
+        app.prefs().setString(reportkeys::kOrigenAS, spec.code);
+    if (spec.compute)
+        spec.compute(app);
+    const CalculatorState& st = app.session()[spec.id];
+    store(app, st, print.results);
+    storeReportHeader(app, spec.methodTitle, chosen(spec.loadTypes, st.seleccionTipoCarga),
+                      chosen(surfaceOptions(spec.friction13), st.seleccionSuperficie));
+    std::vector<std::pair<std::string, std::string>> advice;
+    for (const Aviso& a : avisosCalculo(spec.id, st))
+        advice.emplace_back(a.codigo, a.texto);
+    storeReportAdvice(app, advice);
+    app.loadScreen(print.screen);
+}
+
+} // namespace trinca
