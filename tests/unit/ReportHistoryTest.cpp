@@ -1,4 +1,8 @@
 #include "TestApp.h"
+#include "platform/Version.h"
+
+#include <cstdlib>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,59 @@ TEST(ReportHistory, AFreshReportIsNotOfferedForDeletion) {
     t->advanceTime(2'100'000);
     EXPECT_FALSE(t->element("borrarInforme").visible);
     EXPECT_TRUE(t->element("compartirPDF").visible);
+}
+
+} // namespace
+} // namespace trinca
+
+namespace trinca {
+namespace {
+
+// Dates are local time; the tests pin the zone so that the expected text is fixed.
+class ReportHeader : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* tz = std::getenv("TZ");
+        saved_ = tz ? std::optional<std::string>(tz) : std::nullopt;
+        ::setenv("TZ", "Europe/Madrid", 1);
+        ::tzset();
+    }
+    void TearDown() override {
+        if (saved_)
+            ::setenv("TZ", saved_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    std::optional<std::string> saved_;
+};
+
+TEST_F(ReportHeader, PrintStoresItAndAReopenedReportShowsItsOwnDate) {
+    test::TestApp t;
+    t.runtime().platform().setWallClock(1'700'000'000); // 14/11/2023 22:13 UTC
+    t.toCalculator("AbrirPantallaADD");
+    t->userSelect("DropboxTipoCarga", 2);
+    t->userSelect("DropboxSuperficie", 14);
+    t->userCall("ImpresionADD");
+    EXPECT_EQ(t->prefs().getString("informeFecha"), "14/11/2023 23:13");
+    EXPECT_EQ(t.text("tituloInforme"), "Informe de cálculo de amarres");
+    EXPECT_EQ(t.text("cabecera"), "Método: Amarre directo diagonal\n"
+                                  "Tipo de carga: Vehículo sobre ruedas\n"
+                                  "Superficie: Alfombrilla antideslizante de caucho (µ 0,6)\n"
+                                  "Fecha: 14/11/2023 23:13\n"
+                                  "Norma: EN 12195-1:2010\n"
+                                  "Versión de Trinca: " +
+                                      std::string(kVersion));
+    t->advanceTime(2'100'000);
+    t->userCall("Cerrar");
+
+    t.runtime().platform().setWallClock(1'700'000'000 + 40 * 86400); // in winter time
+    t->userCall("ImpresionADD");
+    EXPECT_NE(t.text("cabecera").find("Fecha: 24/12/2023 23:13\n"), std::string::npos);
+    t->loadScreen("Historial");
+    t->userRow("listaHistorial", 2);
+    EXPECT_NE(t.text("cabecera").find("Fecha: 14/11/2023 23:13\n"), std::string::npos);
+    EXPECT_EQ(t.text("cabecera").find("24/12"), std::string::npos);
 }
 
 } // namespace
