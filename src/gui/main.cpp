@@ -8,6 +8,7 @@
 #include "ui/ScriptRunner.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -22,12 +23,19 @@ namespace {
 const char* const kHelp = R"(Uso:
   trinca [--data CARPETA] [--documents CARPETA] [--build-kind windows|macos|other] [--verbose]
          [--size ANCHOxALTO]
-      Abre la aplicación; --size da el tamaño de la ventana en píxeles (412x915 si no se dice).
+      Abre la aplicación.
+      --data        carpeta de datos con escritura; guarda también las preferencias
+      --documents   carpeta de documentos de solo lectura (por omisión, los de la aplicación)
+      --build-kind  tipo de compilación que la aplicación cree ser
+      --verbose     copia las líneas de depuración en la salida de errores
+      --size        tamaño de la ventana en píxeles (412x915 si no se dice)
+
   trinca --script FICHERO|- [las mismas opciones]
       Ejecuta un guion de acciones de usuario sobre la ventana (sin pantalla si no hay una) y
       escribe lo que preguntan sus consultas, como «trinca-cli script».
-  trinca --version
-      Escribe el nombre y la versión del programa.
+
+  trinca --help | --version
+      Escribe esta ayuda, o el nombre y la versión del programa.
 )";
 
 struct Arguments {
@@ -145,8 +153,7 @@ int runScriptFile(MainWindow& window, QtRuntime& runtime, const std::string& fil
     hooks.tilt = [&runtime](Acceleration a) { runtime.accelerometer().setOverride(a); };
     hooks.onscreen = [&window](const std::string& name) { return window.onscreen(name); };
     hooks.snapshot = [&window, &runtime](const std::string& name) {
-        if (!window.snapshot(QString::fromStdString((runtime.dataFolder() / name).string())))
-            std::cerr << "trinca: no se pudo escribir " << name << "\n";
+        return window.snapshot(QString::fromStdString((runtime.dataFolder() / name).string()));
     };
     return runScript(runtime.app(), in, std::cout, std::cerr, hooks);
 }
@@ -179,7 +186,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("trinca");
     QApplication::setApplicationDisplayName("Trinca");
-    QApplication::setDesktopFileName("trinca");
+    // The desktop entry and the icon an installed application has, named alike.
+    QApplication::setDesktopFileName(TRINCA_APP_ID);
+    QApplication::setWindowIcon(QIcon::fromTheme(TRINCA_APP_ID));
     loadTranslations(app);
     Theme::apply(app);
 

@@ -123,8 +123,8 @@ TEST(CatalogScreen, RowsComeFromTheWholeCatalogueAndEachCarriesTheClick) {
     t->userEdit("textoBusqueda", "tubo suelto");
     ASSERT_EQ(t->element("opciones").rows.size(), 2u);
     EXPECT_EQ(t->element("opciones").rows[1].text, catalogueEntries()[18]);
-    EXPECT_NE(t.log().find("Busco tubo suelto en FQN-ME-018-QNA-VI"), std::string::npos);
-    EXPECT_NE(t.log().find("tubo suelto no está en FQN-ME-017-QNA-VI"), std::string::npos);
+    EXPECT_NE(t.log().find("TextoBusqueda = tubo suelto\n"), std::string::npos);
+    EXPECT_NE(t.log().find("Elementos de copia = 2: FQN-"), std::string::npos);
 }
 
 TEST(CatalogScreen, RowsReadAsTitleThenCodeWithoutChangingTheirTexts) {
