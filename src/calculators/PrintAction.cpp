@@ -2,7 +2,7 @@
 
 #include "calculators/Advice.h"
 #include "calculators/CalculatorTable.h"
-#include "report/ReportHeader.h"
+#include "calculators/PrintHeader.h"
 #include "ui/App.h"
 
 namespace trinca {

@@ -1,8 +1,7 @@
 #include "gui/QtRuntime.h"
 
-#include "app/Catalog.h"
+#include "app/Composition.h"
 #include "app/HeadlessRuntime.h"
-#include "app/ScreenNames.h"
 #include "gui/ResourcePaths.h"
 #include "platform/AtomicFile.h"
 
@@ -35,10 +34,8 @@ QtRuntime::QtRuntime(QtRuntimeOptions options)
     prefs_ = openPreferenceStore(options_.dataFolder / HeadlessRuntime::kStoreFile, sink);
     // Opened after the preferences, which move a damaged file aside first.
     history_ = openHistory(options_.dataFolder / HeadlessRuntime::kStoreFile, sink);
-    app_ = std::make_unique<App>(applicationCatalog(),
-                                 Services{*prefs_, platform_, log_, documents_,
-                                          options_.dataFolder, history_.get()},
-        screens::kArranque);
+    app_ = composeApplication(
+        Services{*prefs_, platform_, log_, documents_, options_.dataFolder, history_.get()});
 }
 
 std::filesystem::path QtRuntime::defaultDataFolder() {

@@ -70,8 +70,8 @@ class Pages {
                 writer_.newPage();
                 y_ = 0;
             }
-            painter_.drawText(QRect(0, y_, width_, need.height()),
-                              Qt::TextWordWrap | Qt::AlignLeft, shown);
+            painter_.drawText(QRect(0, y_, width_, need.height()), Qt::TextWordWrap | Qt::AlignLeft,
+                              shown);
             y_ += need.height();
         }
         if (b.kind == ReportBlockKind::Title) {

@@ -13,11 +13,11 @@ namespace trinca {
 
 // One printed report as it was shown: enough to show it again without computing anything.
 struct HistoryEntry {
-    std::int64_t id = 0;   // given by the history when the entry is added
-    std::int64_t time = 0; // when it was printed, seconds since the epoch
-    std::string code;      // report code
-    std::string method;    // the method's full name
-    std::string summary;   // the result in words
+    std::int64_t id = 0;             // given by the history when the entry is added
+    std::int64_t time = 0;           // when it was printed, seconds since the epoch
+    std::string code;                // report code
+    std::string method;              // the method's full name
+    std::string summary;             // the result in words
     std::vector<std::string> advice; // advice codes shown with the result
     std::vector<std::string> files;  // names of the files written beside it
     // Every stored value the report read, in the order it read them.

@@ -117,8 +117,8 @@ bool isText(int type) {
 
 SqliteHistory::SqliteHistory(const std::filesystem::path& file, LogSink log)
     : file_(file), log_(std::move(log)) {
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -274,8 +274,7 @@ std::vector<HistoryEntry> SqliteHistory::list() {
             out.push_back(std::move(e));
         }
     } catch (const std::exception& e) {
-        log(std::string("history: cannot list the entries in ") + file_.string() + ": " +
-            e.what());
+        log(std::string("history: cannot list the entries in ") + file_.string() + ": " + e.what());
     }
     return out;
 }

@@ -1,8 +1,8 @@
 #include "report/HistoryScreen.h"
 
-#include "app/ScreenNames.h"
+#include "base/NumberText.h"
+#include "base/ScreenNames.h"
 #include "calculators/CalculatorTable.h"
-#include "calculators/NumberText.h"
 #include "platform/LocalTime.h"
 #include "ui/App.h"
 #include "ui/Layout.h"

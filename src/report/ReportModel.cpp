@@ -1,7 +1,7 @@
 #include "report/ReportModel.h"
 
-#include "report/ReportHeader.h"
-#include "report/ReportKeys.h"
+#include "base/ReportKeys.h"
+#include "calculators/PrintHeader.h"
 #include "report/ResultWords.h"
 
 namespace trinca {

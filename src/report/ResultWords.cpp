@@ -1,8 +1,8 @@
 #include "report/ResultWords.h"
 
+#include "base/NumberText.h"
+#include "base/ReportKeys.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/NumberText.h"
-#include "report/ReportKeys.h"
 
 #include <cmath>
 #include <limits>
@@ -87,12 +87,12 @@ ResultWords add(PreferenceStore& prefs) {
     const std::string minimum = groupedInt(2000);
     ResultWords w;
     w.words = "Se necesitan 4 trincas diagonales de LC ≥ " + capacityText(recommended) + " daN (*)";
-    w.notes = "(*) LC calculada para cada trinca: " + capacityText(computed) + " daN. " +
-              (shownCount(computed) > 2000
-                   ? "Está por encima del mínimo recomendado de " + minimum +
-                         " daN por punto de amarre."
-                   : "Se recomienda un mínimo de " + minimum +
-                         " daN por trinca, la capacidad mínima de cada punto de amarre.");
+    w.notes =
+        "(*) LC calculada para cada trinca: " + capacityText(computed) + " daN. " +
+        (shownCount(computed) > 2000
+             ? "Está por encima del mínimo recomendado de " + minimum + " daN por punto de amarre."
+             : "Se recomienda un mínimo de " + minimum +
+                   " daN por trinca, la capacidad mínima de cada punto de amarre.");
     return w;
 }
 
@@ -101,9 +101,9 @@ ResultWords adr(PreferenceStore& prefs) {
     const float r2 = prefs.getFloat(k::kResultadoTransvADR);
     const float r3 = prefs.getFloat(k::kResultadoSinADR);
     ResultWords w;
-    w.words = "Amarres directos de LC ≥ " + capacityText(r1) + " daN con bloqueo longitudinal (1), ≥ " +
-              capacityText(r2) + " daN con bloqueo transversal (2), ≥ " + capacityText(r3) +
-              " daN sin bloqueo (3)";
+    w.words = "Amarres directos de LC ≥ " + capacityText(r1) +
+              " daN con bloqueo longitudinal (1), ≥ " + capacityText(r2) +
+              " daN con bloqueo transversal (2), ≥ " + capacityText(r3) + " daN sin bloqueo (3)";
     w.notes = "(1) Con bloqueo longitudinal: la carga apoya contra la cabecera o un tope; los "
               "amarres la sujetan de lado (coeficiente 0,5).\n"
               "(2) Con bloqueo transversal: la carga apoya contra los laterales; los amarres la "
@@ -143,11 +143,9 @@ std::string countText(float count) {
 ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout) {
     switch (layout) {
     case ReportLayout::AEB:
-        return pairs(prefs.getFloat(k::kResultadoValorAEB), prefs.getFloat(k::kLCAEB),
-                     "en bucle");
+        return pairs(prefs.getFloat(k::kResultadoValorAEB), prefs.getFloat(k::kLCAEB), "en bucle");
     case ReportLayout::APR:
-        return pairs(prefs.getFloat(k::kResultadoValorAPR), prefs.getFloat(k::kLCAPR),
-                     "de muelle");
+        return pairs(prefs.getFloat(k::kResultadoValorAPR), prefs.getFloat(k::kLCAPR), "de muelle");
     case ReportLayout::ADD:
         return add(prefs);
     case ReportLayout::AS: {
@@ -167,8 +165,7 @@ ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout) {
         return topOver(storedCount(prefs, k::kResultadoAS), prefs.getFloat(k::kSTFASEVL),
                        " contra el vuelco longitudinal", "");
     case ReportLayout::ASED:
-        return topOver(prefs.getFloat(k::kResultadoValorASED), prefs.getFloat(k::kSTFASED), "",
-                       "");
+        return topOver(prefs.getFloat(k::kResultadoValorASED), prefs.getFloat(k::kSTFASED), "", "");
     case ReportLayout::ADR:
         return adr(prefs);
     }

@@ -1,8 +1,8 @@
 #include "report/SlidingAndStraightTexts.h"
 
+#include "base/NumberText.h"
+#include "base/ReportKeys.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/NumberText.h"
-#include "report/ReportKeys.h"
 #include "report/ResultWords.h"
 
 namespace trinca {
@@ -50,15 +50,13 @@ ReportTexts reportTextsASED(PreferenceStore& prefs) {
 ReportTexts reportTextsADR(PreferenceStore& prefs) {
     ReportTexts t;
     t.datos = std::string(kDatos) + "m = masa(kg) = " + value(prefs, k::kMasaADR) + "\n" +
-              "µ = rozamiento = " + value(prefs, k::kRozamientoADR) + "\n" + "α = " +
-              value(prefs, k::kAnguloADR) + "\n";
+              "µ = rozamiento = " + value(prefs, k::kRozamientoADR) + "\n" +
+              "α = " + value(prefs, k::kAnguloADR) + "\n";
     t.despliegue = std::string(kDespliegue) +
                    casoADR(prefs, "CON BLOQUEO LONG.", "0,5", k::kResultadoLongADR) +
                    casoADR(prefs, "CON BLOQUEO TRANSV.", "0,8", k::kResultadoTransvADR) +
                    casoADR(prefs, "SIN BLOQUEO", "1", k::kResultadoSinADR);
-    const auto daN = [&](const char* key) {
-        return capacityText(prefs.getFloat(key)) + " daN";
-    };
+    const auto daN = [&](const char* key) { return capacityText(prefs.getFloat(key)) + " daN"; };
     t.resultado = daN(k::kResultadoLongADR) + " / " + daN(k::kResultadoTransvADR) + " / " +
                   daN(k::kResultadoSinADR);
     return t;

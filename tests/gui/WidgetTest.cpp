@@ -325,10 +325,11 @@ void WidgetTest::captureOfAnAreaIsCroppedToIt() {
 void WidgetTest::reportPdfIsOneA4PageOfSelectableTextWrittenWhole() {
     QTemporaryDir dir;
     ReportDocument report;
-    report.blocks = {{ReportBlockKind::Title, "Informe de cálculo de amarres"},
-                     {ReportBlockKind::Data, "DATOS INTRODUCIDOS:\n\nµ = rozamiento = 0.45"},
-                     {ReportBlockKind::Words, "Se necesitan 4 trincas diagonales de LC ≥ 2 000 daN"},
-                     {ReportBlockKind::Advice, ""}};
+    report.blocks = {
+        {ReportBlockKind::Title, "Informe de cálculo de amarres"},
+        {ReportBlockKind::Data, "DATOS INTRODUCIDOS:\n\nµ = rozamiento = 0.45"},
+        {ReportBlockKind::Words, "Se necesitan 4 trincas diagonales de LC ≥ 2 000 daN"},
+        {ReportBlockKind::Advice, ""}};
     const QString path = dir.filePath("impresionADD.pdf");
     QFile old(path);
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -353,13 +354,12 @@ void WidgetTest::reportPdfIsOneA4PageOfSelectableTextWrittenWhole() {
     QVERIFY2(text.contains("LC ≥ 2 000 daN"), qPrintable(text));
 
     // A long report runs on to further pages instead of off the first one.
-    report.blocks.push_back({ReportBlockKind::Notes, std::string(200, 'x') + "\n" +
-                                                         [] {
-                                                             std::string s;
-                                                             for (int i = 0; i < 150; ++i)
-                                                                 s += "línea\n";
-                                                             return s;
-                                                         }()});
+    report.blocks.push_back({ReportBlockKind::Notes, std::string(200, 'x') + "\n" + [] {
+                                 std::string s;
+                                 for (int i = 0; i < 150; ++i)
+                                     s += "línea\n";
+                                 return s;
+                             }()});
     QVERIFY(ReportPdf::write(report, path));
     QPdfDocument longer;
     QCOMPARE(longer.load(path), QPdfDocument::Error::None);

@@ -2,9 +2,8 @@
 #include "platform/SqliteHistory.h"
 #include "platform/SqlitePreferenceStore.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace trinca {
@@ -39,9 +38,8 @@ class HistoryTest : public ::testing::Test {
   protected:
     std::filesystem::path file() const { return dir_.path() / "preferencias.sqlite"; }
     std::unique_ptr<SqliteHistory> open() {
-        return std::make_unique<SqliteHistory>(file(), [this](std::string_view l) {
-            log_ += std::string(l) + "\n";
-        });
+        return std::make_unique<SqliteHistory>(
+            file(), [this](std::string_view l) { log_ += std::string(l) + "\n"; });
     }
     TempDir dir_;
     std::string log_;

@@ -2,9 +2,8 @@
 #include "platform/Version.h"
 
 #include <cstdlib>
-#include <optional>
-
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace trinca {
 namespace {

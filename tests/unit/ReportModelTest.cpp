@@ -1,9 +1,9 @@
-#include "platform/MapPreferenceStore.h"
 #include "report/ReportModel.h"
+
+#include "platform/MapPreferenceStore.h"
 #include "report/ResultWords.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <map>
 
@@ -37,49 +37,91 @@ struct WordsCase {
 
 TEST(ReportModel, ResultInWordsPerMethodWithSingularPluralAndImpossible) {
     const std::vector<WordsCase> cases = {
-        {"AEB plural", ReportLayout::AEB, {{{"resultadoAEB_valor", 2.2f}, {"LCAmarreAEB", 1000}}, {}},
-         "Se necesitan 3 pares de amarres en bucle de LC 1" + kNbsp + "000 daN", ""},
-        {"AEB one pair", ReportLayout::AEB, {{{"resultadoAEB_valor", 0.4f}, {"LCAmarreAEB", 250.5f}}, {}},
-         "Se necesita 1 par de amarres en bucle de LC 250,5 daN", ""},
-        {"AEB friction holds", ReportLayout::AEB, {{{"resultadoAEB_valor", -3}, {"LCAmarreAEB", 500}}, {}},
-         "No se necesita ningún par de amarres en bucle de LC 500 daN", ""},
-        {"AEB infinite", ReportLayout::AEB, {{{"resultadoAEB_valor", kInf}}, {}},
+        {"AEB plural",
+         ReportLayout::AEB,
+         {{{"resultadoAEB_valor", 2.2f}, {"LCAmarreAEB", 1000}}, {}},
+         "Se necesitan 3 pares de amarres en bucle de LC 1" + kNbsp + "000 daN",
+         ""},
+        {"AEB one pair",
+         ReportLayout::AEB,
+         {{{"resultadoAEB_valor", 0.4f}, {"LCAmarreAEB", 250.5f}}, {}},
+         "Se necesita 1 par de amarres en bucle de LC 250,5 daN",
+         ""},
+        {"AEB friction holds",
+         ReportLayout::AEB,
+         {{{"resultadoAEB_valor", -3}, {"LCAmarreAEB", 500}}, {}},
+         "No se necesita ningún par de amarres en bucle de LC 500 daN",
+         ""},
+        {"AEB infinite",
+         ReportLayout::AEB,
+         {{{"resultadoAEB_valor", kInf}}, {}},
          "Imposible: con estos datos ningún número de pares sujeta la carga (la LC es 0 o los "
-         "ángulos no sujetan en esa dirección)", ""},
-        {"APR saturated", ReportLayout::APR, {{{"resultadoAPR_valor", 3e9f}}, {}},
+         "ángulos no sujetan en esa dirección)",
+         ""},
+        {"APR saturated",
+         ReportLayout::APR,
+         {{{"resultadoAPR_valor", 3e9f}}, {}},
          "Imposible: con estos datos ningún número de pares sujeta la carga (la LC es 0 o los "
-         "ángulos no sujetan en esa dirección)", ""},
-        {"APR", ReportLayout::APR, {{{"resultadoAPR_valor", 11.01f}, {"LCAmarreAPR", 2500}}, {}},
-         "Se necesitan 12 pares de amarres de muelle de LC 2" + kNbsp + "500 daN", ""},
-        {"ADD raised to the minimum", ReportLayout::ADD,
+         "ángulos no sujetan en esa dirección)",
+         ""},
+        {"APR",
+         ReportLayout::APR,
+         {{{"resultadoAPR_valor", 11.01f}, {"LCAmarreAPR", 2500}}, {}},
+         "Se necesitan 12 pares de amarres de muelle de LC 2" + kNbsp + "500 daN",
+         ""},
+        {"ADD raised to the minimum",
+         ReportLayout::ADD,
          {{{"add_resultado", 783.2f}}, {{"resultadoADD", "2000"}}},
          "Se necesitan 4 trincas diagonales de LC ≥ 2" + kNbsp + "000 daN (*)",
-         "(*) LC calculada para cada trinca: 784 daN. Se recomienda un mínimo de 2" + kNbsp + "000"},
-        {"ADD above the minimum", ReportLayout::ADD,
+         "(*) LC calculada para cada trinca: 784 daN. Se recomienda un mínimo de 2" + kNbsp +
+             "000"},
+        {"ADD above the minimum",
+         ReportLayout::ADD,
          {{{"add_resultado", 12345.6f}}, {{"resultadoADD", "12345.6"}}},
          "Se necesitan 4 trincas diagonales de LC ≥ 12" + kNbsp + "346 daN (*)",
          "(*) LC calculada para cada trinca: 12" + kNbsp + "346 daN. Está por encima"},
-        {"ADD infinite", ReportLayout::ADD, {{{"add_resultado", kInf}}, {{"resultadoADD", "inf"}}},
+        {"ADD infinite",
+         ReportLayout::ADD,
+         {{{"add_resultado", kInf}}, {{"resultadoADD", "inf"}}},
          "Imposible: con estos datos ninguna LC basta (los ángulos no sujetan en esa dirección). "
-         "Cambie la colocación de los amarres", ""},
-        {"AS recommendation", ReportLayout::AS, {{{"STF", 400}}, {{"resultadoAS", "5"}}},
-         "Se necesitan 5 amarres por encima de STF 400 daN (*)", "(*) Recomendación: el mayor"},
-        {"AS saturated", ReportLayout::AS, {{{"STF", 0}}, {{"resultadoAS", "2147483647"}}},
+         "Cambie la colocación de los amarres",
+         ""},
+        {"AS recommendation",
+         ReportLayout::AS,
+         {{{"STF", 400}}, {{"resultadoAS", "5"}}},
+         "Se necesitan 5 amarres por encima de STF 400 daN (*)",
+         "(*) Recomendación: el mayor"},
+        {"AS saturated",
+         ReportLayout::AS,
+         {{{"STF", 0}}, {{"resultadoAS", "2147483647"}}},
          "Imposible: con estos datos ningún número de amarres por encima sujeta la carga (µ, STF, "
          "el ángulo α o una dimensión son 0). Use otro método: amarre directo, bloqueo o "
-         "alfombrilla antideslizante", ""},
-        {"ASEVL", ReportLayout::ASEVL, {{{"LCAmarreAS", 350}}, {{"resultadoAS", "1"}}},
-         "Se necesita 1 amarre por encima de STF 350 daN contra el vuelco longitudinal", ""},
-        {"ASED", ReportLayout::ASED, {{{"resultadoASED_valor", 1.2f}, {"STFASED", 500}}, {}},
-         "Se necesitan 2 amarres por encima de STF 500 daN", ""},
-        {"ADR", ReportLayout::ADR,
-         {{{"resultadoADR_long", 120.92f}, {"resultadoADR_transv", 344.156f},
-           {"resultadoADR_sin", 1492.98f}}, {}},
+         "alfombrilla antideslizante",
+         ""},
+        {"ASEVL",
+         ReportLayout::ASEVL,
+         {{{"LCAmarreAS", 350}}, {{"resultadoAS", "1"}}},
+         "Se necesita 1 amarre por encima de STF 350 daN contra el vuelco longitudinal",
+         ""},
+        {"ASED",
+         ReportLayout::ASED,
+         {{{"resultadoASED_valor", 1.2f}, {"STFASED", 500}}, {}},
+         "Se necesitan 2 amarres por encima de STF 500 daN",
+         ""},
+        {"ADR",
+         ReportLayout::ADR,
+         {{{"resultadoADR_long", 120.92f},
+           {"resultadoADR_transv", 344.156f},
+           {"resultadoADR_sin", 1492.98f}},
+          {}},
          "Amarres directos de LC ≥ 121 daN con bloqueo longitudinal (1), ≥ 345 daN con bloqueo "
-         "transversal (2), ≥ 1" + kNbsp + "493 daN sin bloqueo (3)",
+         "transversal (2), ≥ 1" +
+             kNbsp + "493 daN sin bloqueo (3)",
          "(1) Con bloqueo longitudinal"},
-        {"ADR one case infinite", ReportLayout::ADR,
-         {{{"resultadoADR_long", 0}, {"resultadoADR_transv", kInf}, {"resultadoADR_sin", kInf}}, {}},
+        {"ADR one case infinite",
+         ReportLayout::ADR,
+         {{{"resultadoADR_long", 0}, {"resultadoADR_transv", kInf}, {"resultadoADR_sin", kInf}},
+          {}},
          "Amarres directos de LC ≥ 0 daN con bloqueo longitudinal (1), ≥ imposible daN con "
          "bloqueo transversal (2), ≥ imposible daN sin bloqueo (3)",
          "(1) Con bloqueo longitudinal"},
@@ -97,9 +139,9 @@ TEST(ReportModel, ResultInWordsPerMethodWithSingularPluralAndImpossible) {
 }
 
 TEST(ReportModel, BlocksComeInTheirOrderAroundTheLayoutTexts) {
-    const ReportDocument d = report({{{"masaAEB", 1000}, {"resultadoAEB_valor", 1.5f}},
-                                     {{"resultadoAEB", "2"}}},
-                                    ReportLayout::AEB);
+    const ReportDocument d =
+        report({{{"masaAEB", 1000}, {"resultadoAEB_valor", 1.5f}}, {{"resultadoAEB", "2"}}},
+               ReportLayout::AEB);
     std::vector<ReportBlockKind> kinds;
     for (const ReportBlock& b : d.blocks)
         kinds.push_back(b.kind);

@@ -1,8 +1,8 @@
-#include "report/ReportHeader.h"
+#include "calculators/PrintHeader.h"
 
+#include "base/ReportKeys.h"
 #include "platform/LocalTime.h"
 #include "platform/Version.h"
-#include "report/ReportKeys.h"
 #include "ui/App.h"
 
 namespace trinca {
