@@ -4,10 +4,9 @@
 #include "app/Settings.h"
 #include "calculators/AccelerometerInput.h"
 #include "calculators/CalculatorTable.h"
-#include "calculators/ComputeHandlers.h"
 #include "calculators/FieldInput.h"
 #include "calculators/NumberText.h"
-#include "report/PrintActions.h"
+#include "calculators/PrintAction.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -39,7 +38,7 @@ bool hasEndEdit(const CalculatorSpec& spec, const std::string& quantity) {
 void loadCalculator(App& app, const CalculatorSpec& spec) {
     CalculatorState& st = app.session()[spec.id];
     app.log("seleccionSuperficie = " + formatInt(st.seleccionSuperficie));
-    const bool tracesEachDefault = spec.id == Calc::Amarres;
+    const bool tracesEachDefault = spec.tracesEachDefault;
     for (const auto& in : spec.inputs) {
         // The ASED screen traces its second angle only with the defaults.
         if (tracesEachDefault && in.field == &CalculatorState::angulob)
@@ -124,8 +123,8 @@ void finEdicionLC(App& app, CalculatorState& st) {
 void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
     CalculatorState& st = app.session()[spec.id];
     const std::string element = "Input" + edit.quantity;
-    if (spec.id == Calc::AmarresADD && edit.quantity == "AnguloB")
-        app.log("FinEdicionValorAnguloB");
+    if (edit.tracesName)
+        app.log("FinEdicionValor" + edit.quantity);
     switch (edit.kind) {
     case EditKind::Plain:
         st.*edit.field = readNumberField(app, element, st.*edit.field);
@@ -137,9 +136,11 @@ void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
         finEdicionLC(app, st);
         break;
     }
-    if (spec.id == Calc::AmarresASEV && edit.quantity == "Rozamiento") {
-        app.log("Esto es lo que hay en el campo rozamiento = " + app.text(element));
-        app.log("Y Esto es lo que hay en la variable rozamiento = " + formatFloat(st.rozamiento));
+    if (edit.tracesValue) {
+        app.log("Esto es lo que hay en el campo " + lower(edit.quantity) + " = " +
+                app.text(element));
+        app.log("Y Esto es lo que hay en la variable " + lower(edit.quantity) + " = " +
+                formatFloat(st.*edit.field));
     }
 }
 
@@ -162,17 +163,16 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
             hasEndEdit(spec, in.quantity) ? "FinEdicionValor" + in.quantity : std::string();
         el.push_back(field("Input" + in.quantity, in.caption, onEnd));
     }
-    std::optional<Handler> compute = computeHandler(spec.id);
-    if (compute) {
+    if (spec.compute) {
         el.push_back(button("BotonCalcular", "CALCULAR", spec.computeHandler));
-        def.handlers[spec.computeHandler] = *compute;
+        def.handlers[spec.computeHandler] = spec.compute;
     }
     for (const auto& r : spec.results)
         el.push_back(label(r.element, r.initialText, Style::Result));
-    if (std::optional<Handler> print = printHandler(spec.id)) {
+    if (spec.print.reportCode) {
         el.push_back(
             button("BotonImprimir", "Informe del cálculo", spec.printHandler, Style::Secondary));
-        def.handlers[spec.printHandler] = *print;
+        def.handlers[spec.printHandler] = [&spec](App& app) { printCalculation(app, spec); };
     }
     for (const auto& h : spec.helps) {
         el.push_back(button("Boton" + h.handler, h.caption, h.handler, Style::Secondary));
@@ -197,8 +197,8 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     def.handlers["AbrirPantallaFichaTecnica"] = opensScreen(spec.fichaScreen);
     def.handlers["VolverMenuAmarresFree"] = opensScreen(spec.volverFree);
     def.handlers["VolverMenuAmarresPro"] = opensScreen(spec.volverPro);
-    if (spec.id == Calc::AmarresASEV)
-        def.handlers["Salir"] = opensScreen(screens::kSeleccionAmarres);
+    if (!spec.exitScreen.empty())
+        def.handlers["Salir"] = opensScreen(spec.exitScreen);
     return def;
 }
 

@@ -1,9 +1,9 @@
 #include "calculators/CalculatorState.h"
 
 #include "app/Settings.h"
+#include "calculators/CalculatorTable.h"
 #include "calculators/NumberText.h"
 
-#include <variant>
 #include <vector>
 
 namespace trinca {
@@ -11,15 +11,9 @@ namespace trinca {
 namespace {
 
 using S = CalculatorState;
-using Member = std::variant<float S::*, std::int32_t S::*, bool S::*>;
 
-struct FieldSpec {
-    const char* name;
-    Member member;
-};
-
-const std::vector<FieldSpec>& commonFields() {
-    static const std::vector<FieldSpec> f = {
+const std::vector<StateFieldSpec>& commonFields() {
+    static const std::vector<StateFieldSpec> f = {
         {"seleccionSuperficie", &S::seleccionSuperficie},
         {"seleccionTipoCarga", &S::seleccionTipoCarga},
         {"seleccionSuelo", &S::seleccionSuelo},
@@ -31,65 +25,7 @@ const std::vector<FieldSpec>& commonFields() {
     return f;
 }
 
-// The fields each class has beyond the common ones.
-const std::vector<FieldSpec>& extraFields(Calc c) {
-    static const std::vector<FieldSpec> amarres = {{"angulob", &S::angulob}, {"stf", &S::stf}};
-    static const std::vector<FieldSpec> add = {
-        {"angulob", &S::angulob},
-        {"resultado", &S::resultado},
-        {"resultado_recomendado", &S::resultado_recomendado}};
-    static const std::vector<FieldSpec> adr = {};
-    static const std::vector<FieldSpec> pares = {{"angulob", &S::angulob},
-                                                 {"stf", &S::stf},
-                                                 {"ancho", &S::ancho},
-                                                 {"alto", &S::alto},
-                                                 {"resultado", &S::resultado}};
-    static const std::vector<FieldSpec> asev = {
-        {"stf", &S::stf},
-        {"lc", &S::lc},
-        {"ancho", &S::ancho},
-        {"alto", &S::alto},
-        {"largo", &S::largo},
-        {"asevt1_resultado", &S::asevt1_resultado},
-        {"asevt2_resultado", &S::asevt2_resultado},
-        {"asevl_resultado", &S::asevl_resultado},
-        {"asev_resultado", &S::asev_resultado},
-        {"asedl_resultado", &S::asedl_resultado},
-        {"asedt_resultado", &S::asedt_resultado},
-        {"ased_resultado", &S::ased_resultado},
-        {"as_resultado", &S::as_resultado},
-    };
-    static const std::vector<FieldSpec> asevl = {{"stf", &S::stf},
-                                                 {"lc", &S::lc},
-                                                 {"largo", &S::largo},
-                                                 {"alto", &S::alto},
-                                                 {"ancho", &S::ancho}};
-    switch (c) {
-    case Calc::Amarres:
-        return amarres;
-    case Calc::AmarresADD:
-        return add;
-    case Calc::AmarresADR:
-        return adr;
-    case Calc::AmarresAEB:
-    case Calc::AmarresAPR:
-        return pares;
-    case Calc::AmarresASEV:
-        return asev;
-    case Calc::AmarresASEVL:
-        return asevl;
-    }
-    return adr;
-}
-
-const char* const kCalcNames[kCalcCount] = {"Amarres",     "AmarresADD", "AmarresADR",
-                                            "AmarresAEB",  "AmarresAPR", "AmarresASEV",
-                                            "AmarresASEVL"};
-const char* const kFichaNames[kCalcCount] = {
-    "FichasTecnicas",    "FichasTecnicasADD",  "FichasTecnicasADR",  "FichasTecnicasAEB",
-    "FichasTecnicasAPR", "FichasTecnicasASEV", "FichasTecnicasASEVL"};
-
-std::string describe(const S& s, const Member& m) {
+std::string describe(const S& s, const StateMember& m) {
     return std::visit(
         [&](auto member) -> std::string {
             const auto& v = s.*member;
@@ -104,10 +40,39 @@ std::string describe(const S& s, const Member& m) {
         m);
 }
 
+std::size_t indexOf(Calc c) {
+    return static_cast<std::size_t>(c);
+}
+
 } // namespace
 
-Session::Session() {
-    cliente.fill(Settings::cliente());
+Session::Session() : calc_(kCalcCount), cliente_(kCalcCount, Settings::cliente()) {}
+
+void Session::reserve(Calc c) {
+    if (indexOf(c) >= calc_.size()) {
+        calc_.resize(indexOf(c) + 1);
+        cliente_.resize(indexOf(c) + 1, Settings::cliente());
+    }
+}
+
+CalculatorState& Session::operator[](Calc c) {
+    reserve(c);
+    return calc_[indexOf(c)];
+}
+
+const CalculatorState& Session::operator[](Calc c) const {
+    static const CalculatorState untouched{};
+    return indexOf(c) < calc_.size() ? calc_[indexOf(c)] : untouched;
+}
+
+std::string& Session::cliente(Calc c) {
+    reserve(c);
+    return cliente_[indexOf(c)];
+}
+
+const std::string& Session::cliente(Calc c) const {
+    static const std::string initial = Settings::cliente();
+    return indexOf(c) < cliente_.size() ? cliente_[indexOf(c)] : initial;
 }
 
 std::optional<std::string> describeState(const Session& session, std::string_view className,
@@ -117,17 +82,17 @@ std::optional<std::string> describeState(const Session& session, std::string_vie
             return std::nullopt;
         return session.pantalla ? *session.pantalla : std::string("(unset)");
     }
-    for (std::size_t i = 0; i < kCalcCount; ++i) {
-        if (className == kFichaNames[i])
-            return field == "cliente" ? std::optional<std::string>(session.cliente[i])
+    for (const CalculatorSpec& spec : calculatorSpecs()) {
+        if (className == spec.sheetOwner())
+            return field == "cliente" ? std::optional<std::string>(session.cliente(spec.id))
                                       : std::nullopt;
-        if (className != kCalcNames[i])
+        if (className != spec.className)
             continue;
-        const S& s = session.calc[i];
+        const S& s = session[spec.id];
         for (const auto& f : commonFields())
             if (field == f.name)
                 return describe(s, f.member);
-        for (const auto& f : extraFields(static_cast<Calc>(i)))
+        for (const auto& f : spec.stateFields)
             if (field == f.name)
                 return describe(s, f.member);
         return std::nullopt;

@@ -47,6 +47,15 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted)
     barLayout->addWidget(title_, 1);
     barLayout->addWidget(busy_);
 
+    // What the user must know about something that went wrong, above the screen for a while.
+    notice_ = new QLabel(this);
+    notice_->setObjectName("aviso");
+    notice_->setWordWrap(true);
+    notice_->setMargin(Theme::kMargin / 2);
+    notice_->setAttribute(Qt::WA_StyledBackground);
+    notice_->setStyleSheet("background: #fff4ce; color: #3d2e00;");
+    notice_->hide();
+
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName("desplazamiento");
     scroll_->setWidgetResizable(true);
@@ -57,6 +66,7 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(bar);
+    layout->addWidget(notice_);
     layout->addWidget(scroll_, 1);
 
     QSize size(Theme::kPhoneWidth, Theme::kPhoneHeight);
@@ -75,6 +85,11 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted)
         pendingCaptures_.emplace_back(path, scale);
     };
     platform.onShare = [this](const std::vector<std::string>& paths) { share(paths); };
+    platform.onTellUser = [this](const std::string& message) {
+        notice_->setText(QString::fromStdString(message));
+        notice_->show();
+        QTimer::singleShot(12000, notice_, &QLabel::hide);
+    };
     platform.onQuit = [this] {
         if (!scripted_)
             QTimer::singleShot(0, qApp, &QApplication::quit);

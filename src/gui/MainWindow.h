@@ -55,6 +55,7 @@ class MainWindow : public QWidget {
     QLabel* title_;
     QToolButton* back_;
     QLabel* busy_;
+    QLabel* notice_;
     QScrollArea* scroll_;
     QTimer frames_;
     QElapsedTimer clock_;

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "platform/PreferenceStore.h"
+#include "report/ReportKeys.h"
 
 #include <optional>
 #include <string>
 
 namespace trinca {
 
-// Which formula a report develops. ASEVL prints under the report code "AS" but has a layout of
-// its own: it computes only the longitudinal tipping case.
-enum class ReportLayout { AEB, ADD, APR, AS, ASEVL };
+struct CalculatorSpec;
+
+// The calculator whose print stored this report code (and origin), or nothing for an empty or
+// unknown code.
+const CalculatorSpec* reportCalculator(PreferenceStore& prefs, const std::string& code);
 
 // The layout for the report code stored under "impresion", or nothing for an empty or unknown
 // code. Codes compare exactly, case included.

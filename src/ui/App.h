@@ -89,6 +89,8 @@ class App {
     void share(const std::vector<std::string>& paths);
     void requestCapture(const std::string& fileName, int scale);
     void quit();
+    // Tells the user, once a run, that a choice could not be saved.
+    void reportUnsavedWrites();
 
     // --- what the application did in this run ---
     bool closed() const { return closed_; }
@@ -99,6 +101,8 @@ class App {
     const std::vector<std::string>& lastShare() const { return lastShare_; }
     const std::optional<std::string>& lastUrl() const { return lastUrl_; }
     const std::vector<std::string>& captures() const { return captures_; }
+    // What the user was told in this run, oldest first.
+    const std::vector<std::string>& toldUser() const { return toldUser_; }
     // Grows with every change a front end may have to draw.
     unsigned long revision() const { return revision_; }
     // Changes whenever a screen is loaded, also when it is the same screen again.
@@ -133,6 +137,8 @@ class App {
     std::vector<std::string> lastShare_;
     std::optional<std::string> lastUrl_;
     std::vector<std::string> captures_;
+    std::vector<std::string> toldUser_;
+    bool toldUnsaved_ = false;
 };
 
 } // namespace trinca

@@ -136,7 +136,7 @@ class BareScreen {
         button.kind = ElementKind::Button;
         button.action = handler_;
         def.elements.push_back(button);
-        def.handlers[handler_] = *computeHandler(id);
+        def.handlers[handler_] = spec.compute;
         catalog_.add(std::move(def));
         app_ = std::make_unique<App>(
             catalog_, Services{prefs_, platform_, log_, documents_, dir_.path()}, "Prueba");
