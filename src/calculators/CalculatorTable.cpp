@@ -1,6 +1,7 @@
 #include "calculators/CalculatorTable.h"
 
 #include "app/ScreenNames.h"
+#include "calculators/Advice.h"
 #include "calculators/ComputeHandlers.h"
 
 #include <stdexcept>
@@ -121,6 +122,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .backHandler = kVolverPro,
         .results = {{"TextResultado", "Pulse CALCULAR para obtener el número de amarres."}},
         .compute = calcularAmarresASED,
+        .advice = avisosASED,
         .computeHandler = "CalcularAmarresASED",
         .loadTypes = kTiposFriccion,
         .stateFields = {{"angulob", &S::angulob}, {"stf", &S::stf}},
@@ -164,6 +166,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .backHandler = kVolverPro,
         .results = {{"TextResultado", "Pulse CALCULAR para obtener la LC de cada amarre."}},
         .compute = calcularAmarresADD,
+        .advice = avisosADD,
         .computeHandler = "CalcularAmarresADD",
         .printHandler = "ImpresionADD",
         .print = {.reportCode = k::kCodeADD,
@@ -219,6 +222,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                     {"TextResultadoLong", ""},
                     {"TextResultadoSin", ""}},
         .compute = calcularAmarresADR,
+        .advice = avisosADR,
         .computeHandler = "CalcularAmarresADR",
         .loadTypes = {"Máquina contra la cabecera", "Caja de acero con cáncamos",
                       "Vehículo de cadenas", "Viga sobre calzos", "Depósito sobre cunas"},
@@ -269,6 +273,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .backHandler = kVolverPro,
         .results = {{"TextResultado", "Pulse CALCULAR para obtener los pares de amarres."}},
         .compute = calcularAmarresAEB,
+        .advice = avisosAEB,
         .computeHandler = "CalcularAmarresAEB",
         .printHandler = "ImpresionAEB",
         .print = {.reportCode = k::kCodeAEB,
@@ -335,6 +340,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .backHandler = kVolverPro,
         .results = {{"TextResultado", "Pulse CALCULAR para obtener los pares de amarres."}},
         .compute = calcularAmarresAPR,
+        .advice = avisosAPR,
         .computeHandler = "CalcularAmarresAPR",
         .printHandler = "ImpresionAPR",
         .print = {.reportCode = k::kCodeAPR,
@@ -403,6 +409,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                     {"TextResultadoASED", ""},
                     {"TextResultadoAS", ""}},
         .compute = calcularAmarresASEV,
+        .advice = avisosAS,
         .computeHandler = "CalcularAmarresASEV",
         .printHandler = "ImpresionAS",
         .print = {.reportCode = k::kCodeAS,
@@ -492,6 +499,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .backHandler = kVolverPro,
         .results = {{"TextResultadoASEVL", "Pulse CALCULAR para obtener el número de amarres."}},
         .compute = calcularAmarresASEVL,
+        .advice = avisosASEVL,
         .computeHandler = "CalcularAmarresASEVL",
         .printHandler = "ImpresionAS",
         // The AS report code and input keys, but strengths and result under keys of its own, so

@@ -115,6 +115,8 @@ struct CalculatorSpec {
     std::string exitScreen{};  // non-empty: the action "Salir" opens it
     std::vector<ResultLabelSpec> results{};
     void (*compute)(App&) = nullptr;
+    // The advice on the last computation, from the class's stored values.
+    Avisos (*advice)(const CalculatorState&) = nullptr;
     std::string computeHandler{};
     std::string printHandler{}; // empty: the method has no report
     PrintSpec print{};

@@ -1,6 +1,7 @@
 #include "calculators/PrintAction.h"
 
 #include "calculators/CalculatorTable.h"
+#include "calculators/ResultAdvice.h"
 #include "ui/App.h"
 
 namespace trinca {
@@ -25,7 +26,7 @@ void printCalculation(App& app, const CalculatorSpec& spec) {
     if (print.storesOrigin)
         app.prefs().setString(reportkeys::kOrigenAS, spec.code);
     if (spec.compute)
-        spec.compute(app);
+        computeWithAdvice(app, spec);
     store(app, app.session()[spec.id], print.results);
     app.loadScreen(print.screen);
 }
