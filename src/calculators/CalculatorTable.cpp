@@ -167,6 +167,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .results = {{"TextResultado", "Pulse CALCULAR para obtener la LC de cada amarre."}},
         .compute = calcularAmarresADD,
         .advice = avisosADD,
+        .sidewaysCapacity = lcCostadoEN,
         .computeHandler = "CalcularAmarresADD",
         .printHandler = "ImpresionADD",
         .print = {.reportCode = k::kCodeADD,
