@@ -6,6 +6,7 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "ui/App.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -34,6 +35,8 @@ class HeadlessRuntime {
     static std::filesystem::path defaultDocumentsFolder();
     static constexpr const char* kStoreFile = "preferencias.sqlite";
     static constexpr const char* kLogFile = "trinca.log";
+    // A temporary file this much older than the start was left by a killed run.
+    static constexpr std::chrono::seconds kStaleTemporaryAge{60};
 
   private:
     RuntimeOptions options_;

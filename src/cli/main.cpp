@@ -15,8 +15,8 @@ namespace {
 
 const char* const kHelp =
     R"(Uso:
-  trinca-cli --version
-      Escribe el nombre y la versión del programa.
+  trinca-cli --help | --version
+      Escribe esta ayuda, o el nombre y la versión del programa.
 
   trinca-cli script FICHERO|- [--data CARPETA] [--documents CARPETA]
                               [--build-kind windows|macos|other] [--verbose]

@@ -1,5 +1,6 @@
 #include "documents/SheetCatalogue.h"
 
+#include <algorithm>
 #include <utf8proc.h>
 
 namespace trinca {
@@ -76,6 +77,14 @@ std::string lowerCase(std::string_view text) {
 
 bool matchesSearch(std::string_view entry, std::string_view search) {
     return lowerCase(entry).find(lowerCase(search)) != std::string::npos;
+}
+
+std::string_view sheetTitle(std::string_view entry) {
+    return entry.size() > kSheetCodeLength ? entry.substr(kSheetCodeLength + 1) : entry;
+}
+
+std::string_view sheetCode(std::string_view entry) {
+    return entry.substr(0, std::min(entry.size(), kSheetCodeLength));
 }
 
 std::string sheetFileName(std::string_view rowText) {

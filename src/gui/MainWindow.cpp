@@ -21,7 +21,7 @@
 
 namespace trinca {
 
-MainWindow::MainWindow(QtRuntime& runtime, bool scripted)
+MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     : runtime_(runtime), scripted_(scripted),
       renderer_(runtime.app(), runtime.app().documents(), ResourcePaths::imagesDir()) {
     setObjectName("ventana");
@@ -69,10 +69,13 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted)
     layout->addWidget(notice_);
     layout->addWidget(scroll_, 1);
 
-    QSize size(Theme::kPhoneWidth, Theme::kPhoneHeight);
-    if (!scripted_)
-        if (QScreen* screen = QApplication::primaryScreen())
-            size = size.boundedTo(screen->availableSize() - QSize(0, 48));
+    // A size asked for is taken as it is; the phone shape is bounded by the desktop's room.
+    if (!size.isValid()) {
+        size = QSize(Theme::kPhoneWidth, Theme::kPhoneHeight);
+        if (!scripted_)
+            if (QScreen* screen = QApplication::primaryScreen())
+                size = size.boundedTo(screen->availableSize() - QSize(0, 48));
+    }
     resize(size);
 
     connect(back_, &QToolButton::clicked, this, &MainWindow::goBack);
@@ -200,6 +203,20 @@ void MainWindow::frame() {
     clock_.restart();
     runtime_.app().advanceTime(std::max<long long>(micros, 1));
     refresh();
+}
+
+bool MainWindow::onscreen(const std::string& name) const {
+    QWidget* w = renderer_.widget(name);
+    if (!w || !w->isVisibleTo(this))
+        return false;
+    // Each ancestor clips what it shows of its children: the scroll area's viewport above all.
+    QRect seen = w->rect();
+    for (QWidget* p = w; p && p != this; p = p->parentWidget()) {
+        seen = seen.intersected(p->rect());
+        seen.translate(p->pos());
+    }
+    seen = seen.intersected(rect());
+    return !w->rect().isEmpty() && seen.size() == w->size();
 }
 
 bool MainWindow::snapshot(const QString& path) {

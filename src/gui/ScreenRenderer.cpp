@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace trinca {
 
@@ -45,7 +46,7 @@ QWidget* ScreenRenderer::widget(const std::string& name) const {
 std::vector<QWidget*> ScreenRenderer::rowWidgets(const std::string& name) const {
     for (const auto& c : cells_)
         if (c.name == name)
-            return c.rowButtons;
+            return c.shown;
     return {};
 }
 
@@ -105,18 +106,16 @@ QWidget* ScreenRenderer::build() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(Theme::kMargin, Theme::kMargin, Theme::kMargin, Theme::kMargin);
     layout->setSpacing(Theme::kSpacing);
-    bool stretches = false;
     if (s) {
         for (const Element& e : s->elements) {
             Cell c = makeCell(e, page);
-            bool grows = e.kind == ElementKind::PdfViewer;
-            stretches = stretches || grows;
-            layout->addWidget(c.cell, grows ? 1 : 0);
+            // A viewer takes the room left; without one (or while it is hidden) the room stays
+            // below the last element, and no button grows into it.
+            layout->addWidget(c.cell, e.kind == ElementKind::PdfViewer ? 1000 : 0);
             cells_.push_back(std::move(c));
         }
     }
-    if (!stretches)
-        layout->addStretch(1);
+    layout->addStretch(1);
     page_ = page;
     return page;
 }
@@ -191,6 +190,7 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
     case ElementKind::Button: {
         auto* button = new WrapButton(c.cell);
         button->setProperty("estilo", Theme::styleClass(e.style));
+        button->setUnderlined(e.style == Style::Link);
         connect(button, &QPushButton::clicked, this, [this, name] {
             const Element* now = element(name);
             if (!now)
@@ -283,6 +283,10 @@ void ScreenRenderer::update(Cell& c, const Element& e) {
         auto* button = static_cast<WrapButton*>(c.main);
         if (button->wrappedText() != q(e.text))
             button->setWrappedText(q(e.text));
+        button->setDetail(q(e.detail));
+        if (!e.icon.empty())
+            button->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        button->setPicture(ResourcePaths::imageFile(imagesDir_, q(e.icon)));
         break;
     }
     case ElementKind::RowList:
@@ -294,34 +298,97 @@ void ScreenRenderer::update(Cell& c, const Element& e) {
     }
 }
 
-void ScreenRenderer::updateRows(Cell& c, const Element& e) {
-    bool same = c.rows.size() == e.rows.size();
-    for (std::size_t i = 0; same && i < e.rows.size(); ++i)
-        same = c.rows[i].text == e.rows[i].text && c.rows[i].action == e.rows[i].action;
-    if (same)
+namespace {
+
+bool sameRow(const Row& a, const Row& b) {
+    return a.text == b.text && a.action == b.action && a.title == b.title && a.detail == b.detail;
+}
+
+void present(WrapButton* b, const Row& r) {
+    b->setWrappedText(q(r.title.empty() ? r.text : r.title));
+    b->setDetail(r.title.empty() ? QString() : q(r.detail));
+}
+
+} // namespace
+
+QWidget* ScreenRenderer::makeRow(Cell& c) {
+    auto* b = new WrapButton(c.main);
+    b->setProperty("estilo", "fila");
+    b->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    b->hide();
+    const std::string name = c.name;
+    connect(b, &QPushButton::clicked, this, [this, name, b] { rowClicked(name, b); });
+    static_cast<QVBoxLayout*>(c.main->layout())->addWidget(b);
+    c.rowPool.push_back(b);
+    c.pooledRows.emplace_back();
+    return b;
+}
+
+void ScreenRenderer::rowClicked(const std::string& list, QWidget* row) {
+    for (const auto& c : cells_) {
+        if (c.name != list)
+            continue;
+        auto it = std::find(c.shown.begin(), c.shown.end(), row);
+        if (it == c.shown.end())
+            return;
+        const int oneBased = int(it - c.shown.begin()) + 1;
+        forward([&] { app_.userRow(list, oneBased); });
         return;
-    for (QWidget* w : c.rowButtons) {
-        // The touched row may be the one whose click is being handled.
-        w->blockSignals(true);
-        w->hide();
-        w->deleteLater();
     }
-    c.rowButtons.clear();
-    c.rows = e.rows;
-    auto* layout = static_cast<QVBoxLayout*>(c.main->layout());
-    const std::string name = e.name;
-    for (std::size_t i = 0; i < e.rows.size(); ++i) {
-        auto* b = new WrapButton(c.main);
-        b->setProperty("estilo", "fila");
-        b->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        b->setWrappedText(q(e.rows[i].text));
-        b->setObjectName(q(e.name + "/" + std::to_string(i + 1)));
-        const int oneBased = int(i) + 1;
-        connect(b, &QPushButton::clicked, this,
-                [this, name, oneBased] { forward([&] { app_.userRow(name, oneBased); }); });
-        layout->addWidget(b);
-        c.rowButtons.push_back(b);
+}
+
+// Rows are kept, not rebuilt: a list that shows some of the rows it showed before (a narrowed
+// search) only hides and shows widgets; other rows are written into the widgets in place. Widget
+// names follow the position on screen.
+void ScreenRenderer::updateRows(Cell& c, const Element& e) {
+    if (std::equal(e.rows.begin(), e.rows.end(), c.shownRows.begin(), c.shownRows.end(), sameRow))
+        return;
+    c.shownRows = e.rows;
+    std::vector<std::size_t> keep;
+    std::size_t j = 0;
+    for (const Row& r : e.rows) {
+        while (j < c.pooledRows.size() && !sameRow(c.pooledRows[j], r))
+            ++j;
+        if (j == c.pooledRows.size())
+            break;
+        keep.push_back(j++);
     }
+    if (keep.size() != e.rows.size()) {
+        keep.clear();
+        while (c.rowPool.size() < e.rows.size())
+            makeRow(c);
+        for (std::size_t i = 0; i < e.rows.size(); ++i) {
+            if (!sameRow(c.pooledRows[i], e.rows[i])) {
+                present(static_cast<WrapButton*>(c.rowPool[i]), e.rows[i]);
+                c.pooledRows[i] = e.rows[i];
+            }
+            keep.push_back(i);
+        }
+    }
+    std::vector<QWidget*> shown;
+    shown.reserve(keep.size());
+    std::size_t next = 0;
+    // Each row shown in a shown list would lay the whole list out again; the list lays out once
+    // when it is shown again.
+    const bool wasShown = !c.main->isHidden();
+    if (wasShown)
+        c.main->hide();
+    for (std::size_t i = 0; i < c.rowPool.size(); ++i) {
+        const bool on = next < keep.size() && keep[next] == i;
+        QWidget* w = c.rowPool[i];
+        if (on) {
+            ++next;
+            shown.push_back(w);
+        }
+        const QString name = on ? q(e.name + "/" + std::to_string(shown.size())) : QString();
+        if (w->objectName() != name)
+            w->setObjectName(name);
+        if (w->isHidden() == on)
+            w->setVisible(on);
+    }
+    if (wasShown)
+        c.main->show();
+    c.shown = std::move(shown);
 }
 
 } // namespace trinca

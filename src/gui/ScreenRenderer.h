@@ -48,15 +48,21 @@ class ScreenRenderer : public QObject {
         QWidget* main = nullptr;
         QLabel* caption = nullptr;
         QLabel* hint = nullptr;
-        std::vector<Row> rows;
         std::vector<std::string> options;
-        std::vector<QWidget*> rowButtons;
+        // Every row widget made for the list, shown or not, with the row each one stands for;
+        // `shown` holds the ones on screen, in order.
+        std::vector<QWidget*> rowPool;
+        std::vector<Row> pooledRows;
+        std::vector<QWidget*> shown;
+        std::vector<Row> shownRows;
     };
 
     QWidget* build();
     Cell makeCell(const Element& e, QWidget* parent);
     void update(Cell& cell, const Element& e);
     void updateRows(Cell& cell, const Element& e);
+    QWidget* makeRow(Cell& cell);
+    void rowClicked(const std::string& list, QWidget* row);
     bool sameStructure() const;
     void forward(const std::function<void()>& action);
     const Element* element(const std::string& name) const;

@@ -2,6 +2,7 @@
 
 #include "calculators/NumberText.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileNames.h"
 #include "platform/Sha256.h"
 #include "ui/App.h"
 #include "ui/AppInputDriver.h"
@@ -23,6 +24,13 @@ constexpr int kMaxWaitSeconds = 86'400;
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Scripts name files of the data folder only; anything else is a mistake in the script.
+const std::string& dataFileName(const std::string& name) {
+    if (!isPlainFileName(name))
+        throw ScriptError("\"" + name + "\" no es un nombre de fichero de la carpeta de datos");
+    return name;
+}
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
@@ -149,7 +157,8 @@ class Runner {
                 need(1);
                 if (!hooks_.snapshot)
                     throw ScriptError("«snapshot» solo existe en la aplicación con ventana");
-                hooks_.snapshot(w[1]);
+                if (!hooks_.snapshot(dataFileName(w[1])))
+                    throw ScriptError("no se pudo escribir la imagen " + w[1]);
             } else {
                 query(cmd, w, need);
             }
@@ -186,6 +195,11 @@ class Runner {
         } else if (cmd == "visible") {
             need(1);
             print(queryElement(app_, w[1]).visible ? "yes" : "no");
+        } else if (cmd == "onscreen") {
+            need(1);
+            const Element& e = queryElement(app_, w[1]);
+            const bool seen = e.visible && (!hooks_.onscreen || hooks_.onscreen(w[1]));
+            print(seen ? "yes" : "no");
         } else if (cmd == "document") {
             need(1);
             const Element& e = queryElement(app_, w[1], ElementKind::PdfViewer, "un visor de PDF");
@@ -236,7 +250,7 @@ class Runner {
             print(app_.lastUrl().value_or("(none)"));
         } else if (cmd == "file") {
             need(1);
-            auto bytes = readWholeFile(app_.dataFolder() / w[1]);
+            auto bytes = readWholeFile(app_.dataFolder() / dataFileName(w[1]));
             print(bytes ? std::to_string(bytes->size()) + " " + sha256Hex(*bytes) : "missing");
         } else if (cmd == "captures") {
             need(0);

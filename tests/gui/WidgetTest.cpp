@@ -4,6 +4,7 @@
 #include "gui/CaptureWriter.h"
 #include "gui/ScreenRenderer.h"
 #include "gui/WidgetInputDriver.h"
+#include "gui/WrapButton.h"
 #include "platform/DeveloperLog.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/HeadlessPlatform.h"
@@ -129,6 +130,7 @@ class WidgetTest : public QObject {
     void focusLossWithoutChangeDoesNotEndEditing();
     void coreChangesRaiseNoUserEvents();
     void disabledControlShowsItsHint();
+    void rowsAreKeptAndRewrittenInPlace();
     void captureIsFourTimesTheWidgetAndCompleteWhenReported();
     void noAccelerometerMeansNoReadings();
     void accelerometerReadsInG();
@@ -201,6 +203,83 @@ void WidgetTest::disabledControlShowsItsHint() {
     QVERIFY(shown);
     QVERIFY_THROWS_EXCEPTION(InputError, f.driver().call("nada"));
     QCOMPARE(f.calls["nada"], 0);
+}
+
+// A search list: typing narrows the rows; "otra" puts other rows in. The row click records the
+// text of the row touched.
+struct RowsFixture {
+    std::string touched;
+    ScreenCatalog catalog;
+    SqlitePreferenceStore prefs{":memory:", [](std::string_view) {}};
+    HeadlessPlatform platform;
+    DeveloperLog log;
+    DirectoryDocumentsFolder documents{"."};
+    std::unique_ptr<App> app;
+    std::unique_ptr<ScreenRenderer> renderer;
+    QWidget host;
+
+    RowsFixture() {
+        ScreenDef def;
+        def.name = "Filas";
+        def.title = "Filas";
+        def.elements = {layout::field("buscar", "Buscar", "", false), layout::rowList("filas")};
+        def.elements[0].onTextChanged = "filtrar";
+        def.onLoad = {"filtrar"};
+        def.handlers["filtrar"] = [](App& a) {
+            const std::string search = a.text("buscar");
+            a.clearRows("filas");
+            for (const char* t : {"uno", "dos", "tres", "cuatro"})
+                if (search == "otra" ? std::string(t) == "dos"
+                                     : std::string(t).find(search) != std::string::npos)
+                    a.addRow("filas", Row{search == "otra" ? std::string("cinco") : t, "tocar",
+                                          std::string("Fila ") + t, "código"});
+        };
+        def.handlers["tocar"] = [this](App& a) { touched = a.activeRow()->text; };
+        catalog.add(std::move(def));
+        app =
+            std::make_unique<App>(catalog, Services{prefs, platform, log, documents, "."}, "Filas");
+        app->start();
+        renderer = std::make_unique<ScreenRenderer>(*app, documents, QString());
+        renderer->afterInput = [this] { show(); };
+        new QVBoxLayout(&host);
+        show();
+        host.resize(412, 600);
+        host.show();
+    }
+    void show() {
+        if (QWidget* page = renderer->sync())
+            host.layout()->addWidget(page);
+    }
+    std::vector<QWidget*> rows() { return renderer->rowWidgets("filas"); }
+    int made() { return int(host.findChildren<WrapButton*>().size()); }
+};
+
+void WidgetTest::rowsAreKeptAndRewrittenInPlace() {
+    RowsFixture f;
+    WidgetInputDriver driver(*f.app, *f.renderer, [] { QCoreApplication::processEvents(); });
+    const std::vector<QWidget*> all = f.rows();
+    QCOMPARE(all.size(), std::size_t(4));
+    auto* first = static_cast<WrapButton*>(all[0]);
+    QCOMPARE(first->wrappedText(), QString("Fila uno"));
+    QCOMPARE(first->detail(), QString("código"));
+
+    // Narrowed: the same widgets, named after where they are now; a touch goes to that row.
+    driver.edit("buscar", "o");
+    QCOMPARE(f.rows(), (std::vector<QWidget*>{all[0], all[1], all[3]}));
+    QVERIFY(all[2]->isHidden());
+    QCOMPARE(all[3]->objectName(), QString("filas/3"));
+    driver.row("filas", 3);
+    QCOMPARE(f.touched, std::string("cuatro"));
+
+    // Back to all of them, and then other rows: nothing is made again.
+    driver.edit("buscar", "");
+    QCOMPARE(f.rows(), all);
+    driver.edit("buscar", "otra");
+    QCOMPARE(f.rows(), std::vector<QWidget*>{all[0]});
+    QCOMPARE(first->wrappedText(), QString("Fila dos"));
+    QCOMPARE(f.made(), 4);
+    driver.row("filas", 1);
+    QCOMPARE(f.touched, std::string("cinco"));
 }
 
 void WidgetTest::captureIsFourTimesTheWidgetAndCompleteWhenReported() {
