@@ -1,7 +1,7 @@
+#include "base/NumberText.h"
 #include "calculators/Advice.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaAS.h"
-#include "calculators/NumberText.h"
 #include "ui/App.h"
 
 namespace trinca {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculators/Aviso.h"
-#include "calculators/CalculatorState.h"
+#include "base/Aviso.h"
+#include "base/CalculatorState.h"
 
 #include <optional>
 #include <string>

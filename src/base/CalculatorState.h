@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/Aviso.h"
+#include "base/Aviso.h"
 
 #include <cstdint>
 #include <optional>
@@ -82,10 +82,5 @@ struct Session {
     std::vector<CalculatorState> calc_;
     std::vector<std::string> cliente_;
 };
-
-// The `state CLASS FIELD` view of a Session: the value in its text form, or nothing when the
-// class or the field does not exist.
-std::optional<std::string> describeState(const Session& session, std::string_view className,
-                                         std::string_view field);
 
 } // namespace trinca

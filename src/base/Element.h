@@ -46,7 +46,7 @@ struct Element {
     std::string onEndEdit;     // text fields
     std::vector<Row> rows;     // scrolling list
     std::optional<PdfDocument> document;
-    std::string hint; // short explanation shown under a disabled control, set by a front end
+    std::string hint;   // short explanation shown under a disabled control, set by a front end
     std::string detail; // a button's second, smaller line: what it is for
     std::string icon;   // resource path of the picture beside a button
     bool enabled = true;
