@@ -1,8 +1,8 @@
 #include "calculators/AccelerometerInput.h"
 
+#include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/FieldInput.h"
-#include "calculators/NumberText.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 

@@ -1,6 +1,6 @@
 #include "calculators/CalculatorTable.h"
 
-#include "app/ScreenNames.h"
+#include "base/ScreenNames.h"
 #include "calculators/ComputeHandlers.h"
 
 #include <stdexcept>

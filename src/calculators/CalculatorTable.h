@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculators/CalculatorState.h"
-#include "report/ReportKeys.h"
+#include "base/CalculatorState.h"
+#include "base/ReportKeys.h"
 
 #include <deque>
 #include <string>

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolButton>
 
 namespace trinca {
 
@@ -59,6 +60,19 @@ void WidgetInputDriver::call(const std::string& handler) {
     }
     app_.userCall(handler);
     warnMissing("el botón de " + handler);
+}
+
+// The title bar's back arrow, as a user taps it.
+void WidgetInputDriver::back() {
+    QWidget* page = renderer_.page();
+    auto* arrow = page ? page->window()->findChild<QToolButton*>(kBackButtonName) : nullptr;
+    if (app_.canGoBack() && arrow && arrow->isVisible() && arrow->isEnabled()) {
+        click(arrow, arrow->rect().center());
+        settle_();
+        return;
+    }
+    app_.userBack();
+    warnMissing("la flecha de volver");
 }
 
 bool WidgetInputDriver::enterText(const std::string& name, const std::string& text) {

@@ -26,6 +26,10 @@ class WidgetInputDriver final : public InputDriver {
     void select(const std::string& name, int index) override;
     void check(const std::string& name, bool on) override;
     void row(const std::string& name, int oneBased) override;
+    void back() override;
+
+    // The object name of the window's back arrow, which back() taps.
+    static constexpr const char* kBackButtonName = "volver";
 
     static void click(QWidget* widget, const QPoint& at);
     static void key(QWidget* widget, int key, int modifiers = 0);
