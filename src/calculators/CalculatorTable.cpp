@@ -1,6 +1,7 @@
 #include "calculators/CalculatorTable.h"
 
 #include "base/ScreenNames.h"
+#include "calculators/Advice.h"
 #include "calculators/ComputeHandlers.h"
 
 #include <stdexcept>
@@ -103,6 +104,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                    {"Angulo", &S::angulo, "70", true, kCaptionAngulo},
                    {"AnguloB", &S::angulob, "70", true, kCaptionAnguloB},
                    {"STF", &S::stf, "500", true, kCaptionSTF}},
+        .unusedInputs = {"AnguloB"},
         .friction13 = 0.55f,
         .illustrations = 8,
         .restoresLoadType = true,
@@ -121,6 +123,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .backHandler = kVolverPro,
         .results = {{"TextResultado", "Pulse CALCULAR para obtener el número de amarres."}},
         .compute = calcularAmarresASED,
+        .advice = avisosASED,
         .computeHandler = "CalcularAmarresASED",
         .printHandler = "ImpresionASED",
         .print = {.reportCode = k::kCodeASED,
@@ -173,6 +176,8 @@ std::deque<CalculatorSpec> buildSpecs() {
         .backHandler = kVolverPro,
         .results = {{"TextResultado", "Pulse CALCULAR para obtener la LC de cada amarre."}},
         .compute = calcularAmarresADD,
+        .advice = avisosADD,
+        .sidewaysCapacity = lcCostadoEN,
         .computeHandler = "CalcularAmarresADD",
         .printHandler = "ImpresionADD",
         .print = {.reportCode = k::kCodeADD,
@@ -228,6 +233,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                     {"TextResultadoLong", ""},
                     {"TextResultadoSin", ""}},
         .compute = calcularAmarresADR,
+        .advice = avisosADR,
         .computeHandler = "CalcularAmarresADR",
         .printHandler = "ImpresionADR",
         .print = {.reportCode = k::kCodeADR,
@@ -268,6 +274,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                    {"STF", &S::stf, "5000", true, kCaptionLCenSTF},
                    {"Ancho", &S::ancho, nullptr, false, kCaptionAncho},
                    {"Alto", &S::alto, nullptr, false, kCaptionAlto}},
+        .unusedInputs = {"Ancho", "Alto"},
         .friction13 = 0.7f,
         .illustrations = 8,
         .restoresLoadType = false,
@@ -288,6 +295,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .backHandler = kVolverPro,
         .results = {{"TextResultado", "Pulse CALCULAR para obtener los pares de amarres."}},
         .compute = calcularAmarresAEB,
+        .advice = avisosAEB,
         .computeHandler = "CalcularAmarresAEB",
         .printHandler = "ImpresionAEB",
         .print = {.reportCode = k::kCodeAEB,
@@ -334,6 +342,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                    {"STF", &S::stf, "2500", true, kCaptionLCenSTF},
                    {"Ancho", &S::ancho, nullptr, false, kCaptionAncho},
                    {"Alto", &S::alto, nullptr, false, kCaptionAlto}},
+        .unusedInputs = {"Ancho", "Alto"},
         .friction13 = 0.7f,
         .illustrations = 8,
         .restoresLoadType = false,
@@ -354,6 +363,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .backHandler = kVolverPro,
         .results = {{"TextResultado", "Pulse CALCULAR para obtener los pares de amarres."}},
         .compute = calcularAmarresAPR,
+        .advice = avisosAPR,
         .computeHandler = "CalcularAmarresAPR",
         .printHandler = "ImpresionAPR",
         .print = {.reportCode = k::kCodeAPR,
@@ -422,6 +432,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                     {"TextResultadoASED", ""},
                     {"TextResultadoAS", ""}},
         .compute = calcularAmarresASEV,
+        .advice = avisosAS,
         .computeHandler = "CalcularAmarresASEV",
         .printHandler = "ImpresionAS",
         .print = {.reportCode = k::kCodeAS,
@@ -490,6 +501,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                    {"Alto", &S::alto, "1", true, kCaptionAlto},
                    {"Ancho", &S::ancho, "1", true, kCaptionAncho},
                    {"LC", &S::lc, nullptr, false, kCaptionLC}},
+        .unusedInputs = {"Ancho", "LC"},
         .friction13 = 0.7f,
         .illustrations = 8,
         .restoresLoadType = true,
@@ -511,6 +523,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .backHandler = kVolverPro,
         .results = {{"TextResultadoASEVL", "Pulse CALCULAR para obtener el número de amarres."}},
         .compute = calcularAmarresASEVL,
+        .advice = avisosASEVL,
         .computeHandler = "CalcularAmarresASEVL",
         .printHandler = "ImpresionAS",
         // The AS report code and input keys, but strengths and result under keys of its own, so

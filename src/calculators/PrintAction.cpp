@@ -1,8 +1,8 @@
 #include "calculators/PrintAction.h"
 
-#include "calculators/Advice.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/PrintHeader.h"
+#include "calculators/ResultAdvice.h"
 #include "ui/App.h"
 
 namespace trinca {
@@ -34,13 +34,14 @@ void printCalculation(App& app, const CalculatorSpec& spec) {
     if (print.storesOrigin)
         app.prefs().setString(reportkeys::kOrigenAS, spec.code);
     if (spec.compute)
-        spec.compute(app);
+        computeWithAdvice(app, spec);
     const CalculatorState& st = app.session()[spec.id];
     store(app, st, print.results);
     storeReportHeader(app, spec.methodTitle, chosen(spec.loadTypes, st.seleccionTipoCarga),
                       chosen(surfaceOptions(spec.friction13), st.seleccionSuperficie));
+    // The advice the calculator shows now, so that the report and its history show the same.
     std::vector<std::pair<std::string, std::string>> advice;
-    for (const Aviso& a : avisosCalculo(spec.id, st))
+    for (const Aviso& a : st.avisos)
         advice.emplace_back(a.codigo, a.texto);
     storeReportAdvice(app, advice);
     app.loadScreen(print.screen);

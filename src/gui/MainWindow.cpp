@@ -70,6 +70,13 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     layout->addWidget(bar);
     layout->addWidget(notice_);
     layout->addWidget(scroll_, 1);
+    // The screen's bar, below what scrolls.
+    barSlot_ = new QWidget(this);
+    barSlot_->setObjectName("ranuraBarra");
+    auto* slot = new QVBoxLayout(barSlot_);
+    slot->setContentsMargins(0, 0, 0, 0);
+    barSlot_->hide();
+    layout->addWidget(barSlot_);
 
     // A size asked for is taken as it is; the phone shape is bounded by the desktop's room.
     if (!size.isValid()) {
@@ -119,6 +126,14 @@ void MainWindow::refresh() {
             old->hide();
             old->deleteLater();
         }
+        for (QWidget* w : barSlot_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            w->blockSignals(true);
+            w->hide();
+            w->deleteLater();
+        }
+        if (QWidget* bar = renderer_.bar())
+            barSlot_->layout()->addWidget(bar);
+        barSlot_->setVisible(renderer_.bar() != nullptr);
     }
     const ScreenInstance* s = app.current();
     title_->setText(s ? QString::fromStdString(s->def->title) : QString());
