@@ -68,6 +68,8 @@ using StateMember = std::variant<float CalculatorState::*, std::int32_t Calculat
 // Class-wide values that live for one run: a restart is a new Session.
 struct Session {
     std::optional<std::string> pantalla; // method code of AmarresMenu; unset at start
+    // The history entry the next report screen shows instead of the last print, if any.
+    std::optional<std::int64_t> informeHistorial;
 
     Session();
     // A class beyond the built-in ones gets its state on first use.
