@@ -39,6 +39,9 @@ if [ -x "$root/usr/bin/trinca" ]; then
   echo "== appstreamcli validate --no-net"
   metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
   appstreamcli validate --no-net "${metainfo[@]}"
+  # The whole tree too: the metainfo's desktop entry must be where it says.
+  appstreamcli validate-tree --no-net "$root" >"$work/tree.log" 2>&1 \
+    || { cat "$work/tree.log" >&2; fail "appstreamcli validate-tree"; }
   echo "== desktop-file-validate"
   desktop=("$root"/usr/share/applications/*.desktop)
   desktop-file-validate "${desktop[@]}" && echo "${desktop[*]##*/}: sin avisos"
@@ -55,15 +58,20 @@ if [ -x "$root/usr/bin/trinca" ]; then
     [ "$w $h" = "$size $size" ] || fail "el icono de $size mide $w × $h"
   done
 fi
-echo "== man trinca-cli"
-man_warnings=$(zcat "$root/usr/share/man/man1/trinca-cli.1.gz" | groff -K utf8 -man -Tutf8 -ww -z 2>&1)
-[ -z "$man_warnings" ] || fail "groff: $man_warnings"
-# Every option the program's help names is in the page.
-page=$(zcat "$root/usr/share/man/man1/trinca-cli.1.gz")
-for option in $("$root/usr/bin/trinca-cli" --help | grep -o -- '--[a-z-]*' | sort -u); do
-  grep -qF -- "${option//-/\\-}" <<<"$page" || fail "la página de manual no trae $option"
+# Each program's page reads without groff warnings and names every option its help names.
+for program in trinca-cli trinca; do
+  [ -x "$root/usr/bin/$program" ] || continue
+  echo "== man $program"
+  page="$root/usr/share/man/man1/$program.1.gz"
+  [ -s "$page" ] || fail "falta la página de manual de $program"
+  warnings=$(zcat "$page" | groff -K utf8 -man -Tutf8 -ww -z 2>&1)
+  [ -z "$warnings" ] || fail "groff, $program.1: $warnings"
+  text=$(zcat "$page")
+  for option in $("$root/usr/bin/$program" --help | grep -o -- '--[a-z-]*' | sort -u); do
+    grep -qF -- "${option//-/\\-}" <<<"$text" || fail "la página de $program no trae $option"
+  done
+  echo "$program.1.gz: sin avisos de groff, con todas las opciones de --help"
 done
-echo "trinca-cli.1.gz: sin avisos de groff, con todas las opciones de --help"
 
 echo "== trinca-cli calcular ASED (desempaquetado)"
 out=$("$root/usr/bin/trinca-cli" calcular ASED)

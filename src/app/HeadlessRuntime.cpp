@@ -1,7 +1,6 @@
 #include "app/HeadlessRuntime.h"
 
-#include "app/Catalog.h"
-#include "app/ScreenNames.h"
+#include "app/Composition.h"
 #include "platform/AtomicFile.h"
 #include "platform/ShippedFiles.h"
 
@@ -30,9 +29,7 @@ HeadlessRuntime::HeadlessRuntime(RuntimeOptions options)
     prefs_ = openPreferenceStore(options_.ephemeral ? std::filesystem::path(":memory:")
                                                     : options_.dataFolder / kStoreFile,
                                  sink);
-    app_ = std::make_unique<App>(
-        applicationCatalog(), Services{*prefs_, platform_, log_, documents_, options_.dataFolder},
-        screens::kArranque);
+    app_ = composeApplication(Services{*prefs_, platform_, log_, documents_, options_.dataFolder});
 }
 
 std::filesystem::path HeadlessRuntime::defaultDataFolder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RuntimeOptions.h"
 #include "platform/DeveloperLog.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/HeadlessPlatform.h"
@@ -11,15 +12,6 @@
 #include <memory>
 
 namespace trinca {
-
-struct RuntimeOptions {
-    std::filesystem::path dataFolder;
-    std::filesystem::path documentsFolder;
-    BuildKind buildKind = hostBuildKind();
-    bool verbose = false;
-    // A store in memory and no log file: a one-shot calculation leaves nothing behind.
-    bool ephemeral = false;
-};
 
 // The application without a window: the SQLite store in the data folder, the developer log
 // beside it, the documents folder and a platform that only records.

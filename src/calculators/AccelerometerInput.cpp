@@ -1,8 +1,8 @@
 #include "calculators/AccelerometerInput.h"
 
+#include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/FieldInput.h"
-#include "calculators/NumberText.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -85,6 +85,8 @@ void insertAfter(ScreenDef& def, const std::string& fieldName, Element button) {
     auto& el = def.elements;
     for (auto it = el.begin(); it != el.end(); ++it) {
         if (it->name == fieldName) {
+            // It stays with its field, folded away with it too.
+            button.fold = it->fold;
             el.insert(it + 1, std::move(button));
             return;
         }

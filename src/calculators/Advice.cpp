@@ -1,5 +1,6 @@
 #include "calculators/Advice.h"
 
+#include "base/NumberText.h"
 #include "calculators/FormulaADD.h"
 #include "calculators/FormulaADR.h"
 #include "calculators/FormulaAEB.h"
@@ -7,7 +8,6 @@
 #include "calculators/FormulaAS.h"
 #include "calculators/FormulaASED.h"
 #include "calculators/FormulaASEVL.h"
-#include "calculators/NumberText.h"
 #include "calculators/Trig.h"
 
 #include <charconv>

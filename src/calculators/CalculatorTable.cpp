@@ -1,6 +1,6 @@
 #include "calculators/CalculatorTable.h"
 
-#include "app/ScreenNames.h"
+#include "base/ScreenNames.h"
 #include "calculators/ComputeHandlers.h"
 
 #include <stdexcept>
@@ -103,6 +103,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                    {"Angulo", &S::angulo, "70", true, kCaptionAngulo},
                    {"AnguloB", &S::angulob, "70", true, kCaptionAnguloB},
                    {"STF", &S::stf, "500", true, kCaptionSTF}},
+        .unusedInputs = {"AnguloB"},
         .friction13 = 0.55f,
         .illustrations = 8,
         .restoresLoadType = true,
@@ -249,6 +250,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                    {"STF", &S::stf, "5000", true, kCaptionLCenSTF},
                    {"Ancho", &S::ancho, nullptr, false, kCaptionAncho},
                    {"Alto", &S::alto, nullptr, false, kCaptionAlto}},
+        .unusedInputs = {"Ancho", "Alto"},
         .friction13 = 0.7f,
         .illustrations = 8,
         .restoresLoadType = false,
@@ -315,6 +317,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                    {"STF", &S::stf, "2500", true, kCaptionLCenSTF},
                    {"Ancho", &S::ancho, nullptr, false, kCaptionAncho},
                    {"Alto", &S::alto, nullptr, false, kCaptionAlto}},
+        .unusedInputs = {"Ancho", "Alto"},
         .friction13 = 0.7f,
         .illustrations = 8,
         .restoresLoadType = false,
@@ -471,6 +474,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                    {"Alto", &S::alto, "1", true, kCaptionAlto},
                    {"Ancho", &S::ancho, "1", true, kCaptionAncho},
                    {"LC", &S::lc, nullptr, false, kCaptionLC}},
+        .unusedInputs = {"Ancho", "LC"},
         .friction13 = 0.7f,
         .illustrations = 8,
         .restoresLoadType = true,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculators/CalculatorState.h"
-#include "report/ReportKeys.h"
+#include "base/CalculatorState.h"
+#include "base/ReportKeys.h"
 
 #include <deque>
 #include <string>
@@ -101,6 +101,8 @@ struct CalculatorSpec {
     std::string menuTrace{};   // its debug line: "Pantalla ADD"
     std::string prefix{};      // illustrations: "iconos_cargas/" + prefix + "_NN"
     std::vector<InputSpec> inputs{};
+    // Fields the screen keeps though this method's formula does not use them, by quantity.
+    std::vector<std::string> unusedInputs{};
     float friction13{};
     int illustrations{};
     bool restoresLoadType{};

@@ -1,6 +1,6 @@
 #include "calculators/ComputeHandlers.h"
 
-#include "calculators/NumberText.h"
+#include "base/NumberText.h"
 
 namespace trinca {
 

@@ -1,9 +1,9 @@
 #include "cli/Calcular.h"
 
 #include "app/HeadlessRuntime.h"
-#include "app/ScreenNames.h"
+#include "base/NumberText.h"
+#include "base/ScreenNames.h"
 #include "calculators/CalculatorTable.h"
-#include "calculators/NumberText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,5 @@
 // trinca-cli: the application without a window. Runs session scripts and one-off calculations.
+#include "app/Composition.h"
 #include "app/HeadlessRuntime.h"
 #include "cli/Calcular.h"
 #include "platform/Version.h"
@@ -51,28 +52,9 @@ int runScriptCommand(const std::vector<std::string>& args) {
     options.documentsFolder = HeadlessRuntime::defaultDocumentsFolder();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= args.size())
-                throw std::runtime_error(a + " necesita un valor");
-            return args[++i];
-        };
-        if (a == "--data")
-            options.dataFolder = value();
-        else if (a == "--documents")
-            options.documentsFolder = value();
-        else if (a == "--build-kind") {
-            std::string k = value();
-            if (k == "windows")
-                options.buildKind = BuildKind::Windows;
-            else if (k == "macos")
-                options.buildKind = BuildKind::MacOS;
-            else if (k == "other")
-                options.buildKind = BuildKind::Other;
-            else
-                throw std::runtime_error("--build-kind no admite «" + k + "»");
-        } else if (a == "--verbose")
-            options.verbose = true;
-        else if (file.empty() && (a == "-" || a.rfind("--", 0) != 0))
+        if (takeRuntimeOption(args, i, options))
+            continue;
+        if (file.empty() && (a == "-" || a.rfind("--", 0) != 0))
             file = a;
         else
             throw std::runtime_error("opción desconocida: " + a);
@@ -90,7 +72,7 @@ int runScriptCommand(const std::vector<std::string>& args) {
 
     HeadlessRuntime runtime(options);
     runtime.app().start();
-    ScriptHooks hooks;
+    ScriptHooks hooks = applicationScriptHooks();
     hooks.tilt = [&](Acceleration a) { runtime.platform().setAcceleration(a); };
     return runScript(runtime.app(), in, std::cout, std::cerr, hooks);
 }

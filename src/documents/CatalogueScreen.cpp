@@ -1,6 +1,6 @@
 #include "documents/CatalogueScreen.h"
 
-#include "app/ScreenNames.h"
+#include "base/ScreenNames.h"
 #include "documents/SheetCatalogue.h"
 #include "ui/App.h"
 #include "ui/Layout.h"

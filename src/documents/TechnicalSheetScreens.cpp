@@ -1,8 +1,8 @@
 #include "documents/TechnicalSheetScreens.h"
 
-#include "app/Settings.h"
+#include "base/NumberText.h"
+#include "base/Settings.h"
 #include "calculators/CalculatorTable.h"
-#include "calculators/NumberText.h"
 #include "calculators/ReturnToCalculator.h"
 #include "ui/App.h"
 #include "ui/Layout.h"

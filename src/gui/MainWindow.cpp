@@ -4,6 +4,7 @@
 #include "gui/ResourcePaths.h"
 #include "gui/ShareSheet.h"
 #include "gui/Theme.h"
+#include "gui/WidgetInputDriver.h"
 #include "platform/AtomicFile.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(4, 4, Theme::kMargin, 4);
     back_ = new QToolButton(bar);
-    back_->setObjectName("volver");
+    back_->setObjectName(WidgetInputDriver::kBackButtonName);
     back_->setText("←");
     back_->setAccessibleName("Volver");
     back_->setToolTip("Volver");
@@ -68,6 +69,13 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     layout->addWidget(bar);
     layout->addWidget(notice_);
     layout->addWidget(scroll_, 1);
+    // The screen's bar, below what scrolls.
+    barSlot_ = new QWidget(this);
+    barSlot_->setObjectName("ranuraBarra");
+    auto* slot = new QVBoxLayout(barSlot_);
+    slot->setContentsMargins(0, 0, 0, 0);
+    barSlot_->hide();
+    layout->addWidget(barSlot_);
 
     // A size asked for is taken as it is; the phone shape is bounded by the desktop's room.
     if (!size.isValid()) {
@@ -112,10 +120,18 @@ void MainWindow::refresh() {
             old->hide();
             old->deleteLater();
         }
+        for (QWidget* w : barSlot_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            w->blockSignals(true);
+            w->hide();
+            w->deleteLater();
+        }
+        if (QWidget* bar = renderer_.bar())
+            barSlot_->layout()->addWidget(bar);
+        barSlot_->setVisible(renderer_.bar() != nullptr);
     }
     const ScreenInstance* s = app.current();
     title_->setText(s ? QString::fromStdString(s->def->title) : QString());
-    const bool canGoBack = s && !s->def->back.empty();
+    const bool canGoBack = app.canGoBack();
     back_->setVisible(canGoBack);
     title_->setContentsMargins(canGoBack ? 0 : Theme::kMargin - 4, 0, 0, 0);
     const bool timed = s && (!s->def->perFrame.empty() || !s->sequences.empty());
@@ -183,10 +199,9 @@ void MainWindow::setBusy(bool busy) {
 }
 
 void MainWindow::goBack() {
-    const ScreenInstance* s = runtime_.app().current();
-    if (!s || s->def->back.empty())
+    if (!runtime_.app().canGoBack())
         return;
-    runtime_.app().invoke(s->def->back);
+    runtime_.app().userBack();
     refresh();
 }
 

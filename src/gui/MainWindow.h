@@ -59,6 +59,7 @@ class MainWindow : public QWidget {
     QLabel* busy_;
     QLabel* notice_;
     QScrollArea* scroll_;
+    QWidget* barSlot_;
     QTimer frames_;
     QElapsedTimer clock_;
     std::vector<std::pair<std::string, int>> pendingCaptures_;

@@ -1,8 +1,7 @@
 #include "gui/QtRuntime.h"
 
-#include "app/Catalog.h"
+#include "app/Composition.h"
 #include "app/HeadlessRuntime.h"
-#include "app/ScreenNames.h"
 #include "gui/ResourcePaths.h"
 #include "platform/AtomicFile.h"
 
@@ -33,9 +32,7 @@ QtRuntime::QtRuntime(QtRuntimeOptions options)
     auto sink = [this](std::string_view line) { log_.write(line); };
     removeStaleTemporaries(options_.dataFolder, HeadlessRuntime::kStaleTemporaryAge, sink);
     prefs_ = openPreferenceStore(options_.dataFolder / HeadlessRuntime::kStoreFile, sink);
-    app_ = std::make_unique<App>(
-        applicationCatalog(), Services{*prefs_, platform_, log_, documents_, options_.dataFolder},
-        screens::kArranque);
+    app_ = composeApplication(Services{*prefs_, platform_, log_, documents_, options_.dataFolder});
 }
 
 std::filesystem::path QtRuntime::defaultDataFolder() {

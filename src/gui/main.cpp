@@ -1,5 +1,7 @@
 // trinca: the application with a window. `trinca --script FILE` runs a session script through
 // the widgets, as `trinca-cli script` does through the core.
+#include "app/Composition.h"
+#include "app/RuntimeOptions.h"
 #include "gui/MainWindow.h"
 #include "gui/QtRuntime.h"
 #include "gui/Theme.h"
@@ -23,16 +25,30 @@ namespace {
 const char* const kHelp = R"(Uso:
   trinca [--data CARPETA] [--documents CARPETA] [--build-kind windows|macos|other] [--verbose]
          [--size ANCHOxALTO]
-      Abre la aplicación; --size da el tamaño de la ventana en píxeles (412x915 si no se dice).
+      Abre la aplicación.
+      --data        carpeta de datos con escritura; guarda también las preferencias
+      --documents   carpeta de documentos de solo lectura (por omisión, los de la aplicación)
+      --build-kind  tipo de compilación que la aplicación cree ser
+      --verbose     copia las líneas de depuración en la salida de errores
+      --size        tamaño de la ventana en píxeles (412x915 si no se dice)
+
   trinca --script FICHERO|- [las mismas opciones]
       Ejecuta un guion de acciones de usuario sobre la ventana (sin pantalla si no hay una) y
       escribe lo que preguntan sus consultas, como «trinca-cli script».
-  trinca --version
-      Escribe el nombre y la versión del programa.
+
+  trinca --help | --version
+      Escribe esta ayuda, o el nombre y la versión del programa.
 )";
 
+// Empty folders stand for the user's data folder and the installed documents.
+RuntimeOptions hostOptions() {
+    RuntimeOptions o;
+    o.buildKind = QtRuntime::hostKind();
+    return o;
+}
+
 struct Arguments {
-    QtRuntimeOptions runtime{{}, {}, QtRuntime::hostKind()};
+    RuntimeOptions runtime = hostOptions();
     std::string script;
     QSize size;
     bool help = false;
@@ -65,30 +81,16 @@ Arguments parse(int argc, char** argv) {
                 throw std::runtime_error(arg + " necesita un valor");
             return args[++i];
         };
-        if (arg == "--help" || arg == "-h")
+        if (takeRuntimeOption(args, i, a.runtime)) {
+            continue;
+        } else if (arg == "--help" || arg == "-h") {
             a.help = true;
-        else if (arg == "--version")
+        } else if (arg == "--version") {
             a.version = true;
-        else if (arg == "--script")
+        } else if (arg == "--script") {
             a.script = value();
-        else if (arg == "--data")
-            a.runtime.dataFolder = value();
-        else if (arg == "--documents")
-            a.runtime.documentsFolder = value();
-        else if (arg == "--size")
+        } else if (arg == "--size") {
             a.size = parseSize(value());
-        else if (arg == "--verbose")
-            a.runtime.verbose = true;
-        else if (arg == "--build-kind") {
-            std::string k = value();
-            if (k == "windows")
-                a.runtime.buildKind = BuildKind::Windows;
-            else if (k == "macos")
-                a.runtime.buildKind = BuildKind::MacOS;
-            else if (k == "other")
-                a.runtime.buildKind = BuildKind::Other;
-            else
-                throw std::runtime_error("--build-kind no admite «" + k + "»");
         } else if (arg.rfind("-platform", 0) == 0 || arg.rfind("-style", 0) == 0) {
             ++i; // Qt's own options, already taken by QApplication
         } else {
@@ -139,7 +141,7 @@ int runScriptFile(MainWindow& window, QtRuntime& runtime, const std::string& fil
         window.flushCaptures();
     };
     WidgetInputDriver driver(runtime.app(), window.renderer(), settle);
-    ScriptHooks hooks;
+    ScriptHooks hooks = applicationScriptHooks();
     hooks.input = &driver;
     hooks.afterCommand = settle;
     runtime.platform().setScriptedTilt(true);
@@ -185,8 +187,9 @@ int main(int argc, char** argv) {
     loadTranslations(app);
     Theme::apply(app);
 
-    args.runtime.external = !scripted;
-    QtRuntime runtime(args.runtime);
+    const RuntimeOptions& o = args.runtime;
+    QtRuntime runtime(
+        QtRuntimeOptions{o.dataFolder, o.documentsFolder, o.buildKind, o.verbose, !scripted});
     int status = 0;
     {
         MainWindow window(runtime, scripted, args.size);

@@ -1,8 +1,8 @@
 #include "help/HelpScreens.h"
 
-#include "app/ScreenNames.h"
+#include "base/NumberText.h"
+#include "base/ScreenNames.h"
 #include "calculators/CalculatorTable.h"
-#include "calculators/NumberText.h"
 #include "calculators/ReturnToCalculator.h"
 #include "help/HelpTexts.h"
 #include "ui/App.h"

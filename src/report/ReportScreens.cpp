@@ -1,7 +1,7 @@
 #include "report/ReportScreens.h"
 
+#include "base/ReportKeys.h"
 #include "calculators/CalculatorTable.h"
-#include "report/ReportKeys.h"
 #include "report/ReportTexts.h"
 #include "ui/App.h"
 #include "ui/Layout.h"

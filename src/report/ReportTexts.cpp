@@ -1,8 +1,8 @@
 #include "report/ReportTexts.h"
 
+#include "base/NumberText.h"
+#include "base/ReportKeys.h"
 #include "calculators/CalculatorTable.h"
-#include "calculators/NumberText.h"
-#include "report/ReportKeys.h"
 
 namespace trinca {
 

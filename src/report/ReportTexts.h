@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ReportKeys.h"
 #include "platform/PreferenceStore.h"
-#include "report/ReportKeys.h"
 
 #include <optional>
 #include <string>

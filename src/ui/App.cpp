@@ -288,6 +288,18 @@ void App::userCall(const std::string& handler) {
     invoke(handler);
 }
 
+bool App::canGoBack() const {
+    return !closed_ && current_ && !current_->def->back.empty();
+}
+
+void App::userBack() {
+    if (closed_ || !current_)
+        throw InputError("la aplicación está cerrada");
+    if (current_->def->back.empty())
+        throw InputError("la pantalla " + current_->def->name + " no tiene acción de volver");
+    invoke(current_->def->back);
+}
+
 void App::userEdit(const std::string& name, const std::string& text) {
     Element& e = userElement(name, ElementKind::TextField);
     e.text = text;

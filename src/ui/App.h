@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/CalculatorState.h"
+#include "base/CalculatorState.h"
 #include "platform/DeveloperLog.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/Platform.h"
@@ -45,6 +45,10 @@ class App {
     void userSelect(const std::string& name, int index);
     void userCheck(const std::string& name, bool on);
     void userRow(const std::string& name, int oneBased);
+    // The current screen's back action, as the title bar's back arrow, Escape or a phone's back
+    // key press it; a screen without one refuses it.
+    void userBack();
+    bool canGoBack() const;
     void advanceFrames(int count);
     void advanceTime(long long micros);
     static constexpr long long kFrameMicros = 20000;

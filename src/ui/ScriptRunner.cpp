@@ -1,6 +1,6 @@
 #include "ui/ScriptRunner.h"
 
-#include "calculators/NumberText.h"
+#include "base/NumberText.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileNames.h"
 #include "platform/Sha256.h"
@@ -108,6 +108,9 @@ class Runner {
             if (cmd == "call") {
                 need(1);
                 input_.call(w[1]);
+            } else if (cmd == "back") {
+                need(0);
+                input_.back();
             } else if (cmd == "type" || cmd == "edit") {
                 if (w.size() < 2 || w[1].empty())
                     throw ScriptError("«" + cmd + "» espera un elemento");
@@ -235,7 +238,7 @@ class Runner {
                 print("string:" + escapeText(std::get<std::string>(*v)));
         } else if (cmd == "state") {
             need(2);
-            auto v = describeState(app_.session(), w[1], w[2]);
+            auto v = hooks_.state ? hooks_.state(app_.session(), w[1], w[2]) : std::nullopt;
             if (!v)
                 throw ScriptError("no existe el valor " + w[1] + " " + w[2]);
             print(*v);

@@ -4,12 +4,15 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace trinca {
 
 class App;
 class InputDriver;
+struct Session;
 
 // What differs between the front ends that run a session script.
 struct ScriptHooks {
@@ -22,6 +25,9 @@ struct ScriptHooks {
     InputDriver* input = nullptr;
     // Runs after every command, e.g. to let a window draw what changed.
     std::function<void()> afterCommand;
+    // The `state CLASS FIELD` query: the value as text, or nothing for no such class or field.
+    std::function<std::optional<std::string>(const Session&, std::string_view, std::string_view)>
+        state;
     // Whether the element is in sight without scrolling; empty where there is no window, and
     // then every visible element counts as in sight.
     std::function<bool(const std::string& name)> onscreen;

@@ -2,6 +2,8 @@
 // input, the capture's size and completeness, the state without an accelerometer.
 #include "gui/AccelerometerSource.h"
 #include "gui/CaptureWriter.h"
+#include "gui/MainWindow.h"
+#include "gui/QtRuntime.h"
 #include "gui/ScreenRenderer.h"
 #include "gui/WidgetInputDriver.h"
 #include "gui/WrapButton.h"
@@ -131,6 +133,7 @@ class WidgetTest : public QObject {
     void coreChangesRaiseNoUserEvents();
     void disabledControlShowsItsHint();
     void rowsAreKeptAndRewrittenInPlace();
+    void helpsSitBesideTheirFieldsAndUnusedFieldsFoldAway();
     void captureIsFourTimesTheWidgetAndCompleteWhenReported();
     void noAccelerometerMeansNoReadings();
     void accelerometerReadsInG();
@@ -280,6 +283,53 @@ void WidgetTest::rowsAreKeptAndRewrittenInPlace() {
     QCOMPARE(f.made(), 4);
     driver.row("filas", 1);
     QCOMPARE(f.touched, std::string("cinco"));
+}
+
+void WidgetTest::helpsSitBesideTheirFieldsAndUnusedFieldsFoldAway() {
+    QTemporaryDir data;
+    QtRuntime runtime({data.path().toStdString(), {}, BuildKind::Other, false, false});
+    MainWindow window(runtime, true);
+    window.show();
+    App& app = runtime.app();
+    app.start();
+    auto settle = [&] {
+        window.refresh();
+        QCoreApplication::processEvents();
+        window.refresh();
+    };
+    settle();
+    WidgetInputDriver driver(app, window.renderer(), settle);
+    for (const char* h : {"AbrirMenuPrincipal", "OpcionCalculo", "AbrirPantallaAPR"})
+        driver.call(h);
+    QCOMPARE(app.current()->def->name, std::string("ScreenAPR_QN"));
+
+    // The "?" of a field: a touch target on the field's line that names its help.
+    auto* help = window.findChild<QPushButton*>("BotonAbrirAyudaMasa");
+    auto* masa = window.findChild<QLineEdit*>("InputMasa");
+    QVERIFY(help && masa && help->isVisible());
+    QVERIFY(help->width() >= 48 && help->height() >= 48);
+    QCOMPARE(help->accessibleName(), QString("Ayuda: masa de la carga"));
+    const QRect field(masa->mapTo(&window, QPoint()), masa->size());
+    const QRect mark(help->mapTo(&window, QPoint()), help->size());
+    QVERIFY(mark.left() > field.right());
+    QVERIFY(mark.top() < field.center().y() && field.center().y() < mark.bottom());
+
+    // Unused fields are there, folded away; typing into one opens the fold first.
+    auto* ancho = window.findChild<QLineEdit*>("InputAncho");
+    auto* fold = window.findChild<QPushButton*>("desplegar_noUsados");
+    QVERIFY(ancho && fold);
+    QVERIFY(!ancho->isVisible() && fold->isVisible());
+    QVERIFY(!window.onscreen("InputAncho"));
+    driver.type("InputAncho", "2,5");
+    QVERIFY(ancho->isVisible());
+    QCOMPARE(app.session()[Calc::AmarresAPR].ancho, 2.5f);
+    QTest::mouseClick(fold, Qt::LeftButton);
+    QVERIFY(!ancho->isVisible());
+
+    // The "?" runs the help's action.
+    QTest::mouseClick(help, Qt::LeftButton);
+    settle();
+    QCOMPARE(app.current()->def->name, std::string("AyudaMasaAPR"));
 }
 
 void WidgetTest::captureIsFourTimesTheWidgetAndCompleteWhenReported() {

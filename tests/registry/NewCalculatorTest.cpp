@@ -3,9 +3,10 @@
 // other change. This runs in a program of its own: the extra row would show in every screen
 // list of the main test program.
 #include "TestApp.h"
+#include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/NumberText.h"
+#include "calculators/StateQuery.h"
 #include "cli/Calcular.h"
 #include "ui/App.h"
 

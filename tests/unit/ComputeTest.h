@@ -4,9 +4,9 @@
 // screen that lacks some of a calculator's labels.
 
 #include "TestApp.h"
+#include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/NumberText.h"
 #include "platform/AtomicFile.h"
 #include "platform/DeveloperLog.h"
 #include "platform/DocumentsFolder.h"

@@ -1,5 +1,6 @@
 #include "Ejemplos.h"
 
+#include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/FormulaADD.h"
 #include "calculators/FormulaADR.h"
@@ -8,7 +9,6 @@
 #include "calculators/FormulaAS.h"
 #include "calculators/FormulaASED.h"
 #include "calculators/FormulaASEVL.h"
-#include "calculators/NumberText.h"
 
 #include <algorithm>
 #include <stdexcept>

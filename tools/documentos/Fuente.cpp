@@ -2,7 +2,7 @@
 
 #include "arte/Cargas.h"
 #include "arte/Laminas.h"
-#include "calculators/NumberText.h"
+#include "base/NumberText.h"
 #include "documents/SheetCatalogue.h"
 
 #include <fstream>

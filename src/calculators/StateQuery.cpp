@@ -1,8 +1,7 @@
-#include "calculators/CalculatorState.h"
+#include "calculators/StateQuery.h"
 
-#include "app/Settings.h"
+#include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
-#include "calculators/NumberText.h"
 
 #include <vector>
 
@@ -40,40 +39,7 @@ std::string describe(const S& s, const StateMember& m) {
         m);
 }
 
-std::size_t indexOf(Calc c) {
-    return static_cast<std::size_t>(c);
-}
-
 } // namespace
-
-Session::Session() : calc_(kCalcCount), cliente_(kCalcCount, Settings::cliente()) {}
-
-void Session::reserve(Calc c) {
-    if (indexOf(c) >= calc_.size()) {
-        calc_.resize(indexOf(c) + 1);
-        cliente_.resize(indexOf(c) + 1, Settings::cliente());
-    }
-}
-
-CalculatorState& Session::operator[](Calc c) {
-    reserve(c);
-    return calc_[indexOf(c)];
-}
-
-const CalculatorState& Session::operator[](Calc c) const {
-    static const CalculatorState untouched{};
-    return indexOf(c) < calc_.size() ? calc_[indexOf(c)] : untouched;
-}
-
-std::string& Session::cliente(Calc c) {
-    reserve(c);
-    return cliente_[indexOf(c)];
-}
-
-const std::string& Session::cliente(Calc c) const {
-    static const std::string initial = Settings::cliente();
-    return indexOf(c) < cliente_.size() ? cliente_[indexOf(c)] : initial;
-}
 
 std::optional<std::string> describeState(const Session& session, std::string_view className,
                                          std::string_view field) {
