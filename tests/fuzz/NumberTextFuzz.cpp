@@ -1,6 +1,6 @@
 // Any text typed into a field: parsing never fails badly, and every value it gives is finite
 // and written back as a text that reads as the same bits.
-#include "calculators/NumberText.h"
+#include "base/NumberText.h"
 
 #include <bit>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Any bytes as a session script against the whole application on a store in memory: careless
 // and hostile input never crashes, whatever screen it reaches.
 #include "app/Catalog.h"
-#include "app/ScreenNames.h"
+#include "base/ScreenNames.h"
 #include "platform/DeveloperLog.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/SqlitePreferenceStore.h"

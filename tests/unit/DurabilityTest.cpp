@@ -1,6 +1,6 @@
 #include "TestApp.h"
 #include "app/Catalog.h"
-#include "app/ScreenNames.h"
+#include "base/ScreenNames.h"
 #include "platform/SqlitePreferenceStore.h"
 
 #include <bit>
