@@ -4,9 +4,11 @@
 #include "base/ScreenNames.h"
 #include "base/Settings.h"
 #include "calculators/AccelerometerInput.h"
+#include "calculators/Advice.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/FieldInput.h"
 #include "calculators/PrintAction.h"
+#include "calculators/ResultAdvice.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -80,6 +82,8 @@ bool hasEndEdit(const CalculatorSpec& spec, const std::string& quantity) {
 // change actions as a user's choice would, so a restored surface rewrites the friction.
 void loadCalculator(App& app, const CalculatorSpec& spec) {
     CalculatorState& st = app.session()[spec.id];
+    // The result labels start over on every entry, and the advice with them.
+    st.avisos.clear();
     app.log("seleccionSuperficie = " + formatInt(st.seleccionSuperficie));
     const bool tracesEachDefault = spec.tracesEachDefault;
     for (const auto& in : spec.inputs) {
@@ -90,6 +94,7 @@ void loadCalculator(App& app, const CalculatorSpec& spec) {
     }
 
     if (!st.estasDeVuelta) {
+        st.lcTecleada.reset();
         if (!tracesEachDefault)
             app.log("estasDeVuelta false");
         for (const auto& in : spec.inputs) {
@@ -120,6 +125,7 @@ void loadCalculator(App& app, const CalculatorSpec& spec) {
 
 void cambioValorSuperficie(App& app, const CalculatorSpec& spec) {
     CalculatorState& st = app.session()[spec.id];
+    const CalculatorState before = st;
     int index = app.selected("DropboxSuperficie");
     app.log("Selección superficie: " + formatInt(index));
     st.seleccionSuperficie = index;
@@ -127,6 +133,7 @@ void cambioValorSuperficie(App& app, const CalculatorSpec& spec) {
     if (frictionFor(index, spec.friction13, mu))
         st.rozamiento = mu;
     app.setText("InputRozamiento", formatFloat(st.rozamiento));
+    clearStaleResults(app, spec, before);
 }
 
 void cambioValorTipoCarga(App& app, const CalculatorSpec& spec) {
@@ -155,19 +162,17 @@ void finEdicionAngulo(App& app, const std::string& element, float& stored) {
 void finEdicionLC(App& app, CalculatorState& st) {
     st.stf = readNumberField(app, "InputSTF", st.stf);
     float lc = readNumberField(app, "InputLC", st.lc);
+    const float typed = lc;
     if (lc >= st.stf * 10.0f)
         app.setText("InputLC", formatFloat(st.stf * 10.0f));
     lc = readNumberField(app, "InputLC", st.lc);
     if (lc <= st.stf * 2.0f)
         app.setText("InputLC", formatFloat(st.stf * 2.0f));
     st.lc = readNumberField(app, "InputLC", st.lc);
+    st.lcTecleada = typed;
 }
 
-void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
-    CalculatorState& st = app.session()[spec.id];
-    const std::string element = "Input" + edit.quantity;
-    if (edit.tracesName)
-        app.log("FinEdicionValor" + edit.quantity);
+void store(App& app, const EndEditSpec& edit, CalculatorState& st, const std::string& element) {
     switch (edit.kind) {
     case EditKind::Plain:
         st.*edit.field = readNumberField(app, element, st.*edit.field);
@@ -179,6 +184,28 @@ void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
         finEdicionLC(app, st);
         break;
     }
+}
+
+// A text that does not read as a number keeps the stored value; the advice says so, as long as
+// the screen shows that kept value.
+void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
+    CalculatorState& st = app.session()[spec.id];
+    const std::string element = "Input" + edit.quantity;
+    if (edit.tracesName)
+        app.log("FinEdicionValor" + edit.quantity);
+    const CalculatorState before = st;
+    try {
+        store(app, edit, st, element);
+    } catch (const NotANumber& e) {
+        clearStaleResults(app, spec, before);
+        replaceAdvice(app, spec, kTextoNoValido,
+                      avisoTextoNoValido(e.typed, e.kept, e.element.substr(5)));
+        throw;
+    }
+    clearStaleResults(app, spec, before);
+    replaceAdvice(app, spec, kTextoNoValido, std::nullopt);
+    if (edit.kind == EditKind::LC)
+        replaceAdvice(app, spec, kLcAjustada, avisoLcAjustada(st));
     if (edit.tracesValue) {
         app.log("Esto es lo que hay en el campo " + lower(edit.quantity) + " = " +
                 app.text(element));
@@ -254,7 +281,7 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
         Element calc = button("BotonCalcular", "CALCULAR", spec.computeHandler);
         calc.docked = true;
         el.push_back(std::move(calc));
-        def.handlers[spec.computeHandler] = spec.compute;
+        def.handlers[spec.computeHandler] = [&spec](App& app) { computeWithAdvice(app, spec); };
     }
     if (spec.print.reportCode) {
         Element print =
@@ -268,6 +295,9 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
         result.docked = true;
         el.push_back(std::move(result));
     }
+    Element aviso = label(kTextAviso, "", Style::Paragraph);
+    aviso.docked = true;
+    el.push_back(std::move(aviso));
 
     def.onLoad = {"Cargar"};
     addAngleCapture(def, spec);

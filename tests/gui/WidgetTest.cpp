@@ -4,6 +4,7 @@
 #include "gui/CaptureWriter.h"
 #include "gui/MainWindow.h"
 #include "gui/QtRuntime.h"
+#include "gui/ReportPdf.h"
 #include "gui/ScreenRenderer.h"
 #include "gui/WidgetInputDriver.h"
 #include "gui/WrapButton.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPdfDocument>
 #include <QPushButton>
 #include <QSensorBackend>
 #include <QSensorBackendFactory>
@@ -135,6 +137,8 @@ class WidgetTest : public QObject {
     void rowsAreKeptAndRewrittenInPlace();
     void helpsSitBesideTheirFieldsAndUnusedFieldsFoldAway();
     void captureIsFourTimesTheWidgetAndCompleteWhenReported();
+    void captureOfAnAreaIsCroppedToIt();
+    void reportPdfIsOneA4PageOfSelectableTextWrittenWhole();
     void noAccelerometerMeansNoReadings();
     void accelerometerReadsInG();
 };
@@ -354,6 +358,62 @@ void WidgetTest::captureIsFourTimesTheWidgetAndCompleteWhenReported() {
     QCOMPARE(seen, QSize(412, 228) * widget.devicePixelRatioF());
     QVERIFY(!writer.pending(path));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"captura.png"});
+}
+
+void WidgetTest::captureOfAnAreaIsCroppedToIt() {
+    QTemporaryDir dir;
+    QWidget widget;
+    widget.resize(103, 57);
+    widget.show();
+    CaptureWriter writer;
+    const QString path = dir.filePath("recorte.png");
+    writer.capture(&widget, path, 4, QRect(10, 20, 50, 30));
+    writer.waitAll();
+    QCOMPARE(QImage(path).size(), QSize(200, 120) * widget.devicePixelRatioF());
+}
+
+void WidgetTest::reportPdfIsOneA4PageOfSelectableTextWrittenWhole() {
+    QTemporaryDir dir;
+    ReportDocument report;
+    report.blocks = {
+        {ReportBlockKind::Title, "Informe de cálculo de amarres"},
+        {ReportBlockKind::Data, "DATOS INTRODUCIDOS:\n\nµ = rozamiento = 0.45"},
+        {ReportBlockKind::Words, "Se necesitan 4 trincas diagonales de LC ≥ 2 000 daN"},
+        {ReportBlockKind::Advice, ""}};
+    const QString path = dir.filePath("impresionADD.pdf");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("viejo");
+    old.close();
+    QVERIFY(ReportPdf::write(report, path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"impresionADD.pdf"});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+    QCOMPARE(pdf.pageCount(), 1);
+    const QSizeF a4 = pdf.pagePointSize(0);
+    QVERIFY(qAbs(a4.width() - 595.3) < 1 && qAbs(a4.height() - 841.9) < 1);
+    const QString text = pdf.getAllText(0).text();
+    QVERIFY2(text.contains("Informe de cálculo de amarres"), qPrintable(text));
+    QVERIFY2(text.contains("µ = rozamiento = 0.45"), qPrintable(text));
+    QVERIFY2(text.contains("LC ≥ 2 000 daN"), qPrintable(text));
+
+    // A long report runs on to further pages instead of off the first one.
+    report.blocks.push_back({ReportBlockKind::Notes, std::string(200, 'x') + "\n" + [] {
+                                 std::string s;
+                                 for (int i = 0; i < 150; ++i)
+                                     s += "línea\n";
+                                 return s;
+                             }()});
+    QVERIFY(ReportPdf::write(report, path));
+    QPdfDocument longer;
+    QCOMPARE(longer.load(path), QPdfDocument::Error::None);
+    QVERIFY(longer.pageCount() >= 2);
 }
 
 void WidgetTest::noAccelerometerMeansNoReadings() {
