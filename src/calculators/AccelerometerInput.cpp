@@ -3,6 +3,7 @@
 #include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/FieldInput.h"
+#include "calculators/ResultAdvice.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -67,8 +68,10 @@ void capture(App& app, Calc target, const TiltCaptureSpec& c) {
         throw HandlerFailure(std::string("la captura de ángulo no tiene el campo ") + c.element);
     app.setText(c.element, formatFloat(capturedAngle(f.pitch)));
     // The text is read back as a typed value would be; the end-of-editing clamp is not applied.
-    float& stored = app.session()[target].*c.field;
-    stored = readNumberField(app, c.element, stored);
+    CalculatorState& st = app.session()[target];
+    const CalculatorState before = st;
+    st.*c.field = readNumberField(app, c.element, st.*c.field);
+    clearStaleResults(app, calculatorSpec(target), before);
 }
 
 struct CaptureButton {
@@ -85,6 +88,8 @@ void insertAfter(ScreenDef& def, const std::string& fieldName, Element button) {
     auto& el = def.elements;
     for (auto it = el.begin(); it != el.end(); ++it) {
         if (it->name == fieldName) {
+            // It stays with its field, folded away with it too.
+            button.fold = it->fold;
             el.insert(it + 1, std::move(button));
             return;
         }

@@ -1,6 +1,7 @@
 #include "calculators/Advice.h"
 
 #include "base/NumberText.h"
+#include "calculators/CalculatorTable.h"
 #include "calculators/FormulaADD.h"
 #include "calculators/FormulaADR.h"
 #include "calculators/FormulaAEB.h"
@@ -29,8 +30,6 @@ constexpr const char* kAnguloBajo = "angulo-bajo";
 constexpr const char* kMuchos = "muchos-amarres";
 constexpr const char* kCostado = "costado-en";
 constexpr const char* kOtras = "otras-direcciones";
-constexpr const char* kLcAjustada = "lc-ajustada";
-constexpr const char* kTexto = "texto-no-valido";
 
 // Beyond this many top-over lashings the method is the wrong one for the load.
 constexpr std::int32_t kMuchosAmarres = 20;
@@ -217,14 +216,23 @@ void porEncima(const S& st, float angulo, std::int32_t cuenta, Avisos& out) {
 }
 
 void lcAjustada(const S& st, Avisos& out) {
-    if (!st.lcTecleada || *st.lcTecleada == st.lc)
-        return;
-    out.push_back({kLcAjustada, "La LC escrita (" + numeroTexto(*st.lcTecleada) +
-                                    " daN) se ha cambiado a " + numeroTexto(st.lc) +
-                                    " daN: la aplicación mantiene la LC entre 2 y 10 veces la "
-                                    "STF, como en las cintas normales. Compruebe la LC y la STF "
-                                    "en la etiqueta de la cinta."});
+    if (auto a = avisoLcAjustada(st))
+        out.push_back(*a);
 }
+
+} // namespace
+
+std::optional<Aviso> avisoLcAjustada(const S& st) {
+    if (!st.lcTecleada || *st.lcTecleada == st.lc)
+        return std::nullopt;
+    return Aviso{kLcAjustada, "La LC escrita (" + numeroTexto(*st.lcTecleada) +
+                                  " daN) se ha cambiado a " + numeroTexto(st.lc) +
+                                  " daN: la aplicación mantiene la LC entre 2 y 10 veces la "
+                                  "STF, como en las cintas normales. Compruebe la LC y la STF "
+                                  "en la etiqueta de la cinta."};
+}
+
+namespace {
 
 void otrasDirecciones(const Reglas& reglas, Avisos& out) {
     if (reglas.otrasDirecciones)
@@ -266,6 +274,14 @@ std::string textoCuenta(float value, bool imposible) {
     return formatInt(mostrada(value));
 }
 
+std::string etiquetaCuenta(const std::string& antes, float value, const std::string& despues,
+                           bool imposible, const char* antesImposible) {
+    const std::string n = textoCuenta(value, imposible);
+    if (n != "imposible")
+        return antes + n + despues;
+    return (antesImposible ? std::string(antesImposible) : antes) + n;
+}
+
 bool directoImposible(float necesario, float divisor) {
     return necesario > 0.0f && !(divisor > 0.0f);
 }
@@ -294,8 +310,8 @@ Aviso avisoTextoNoValido(std::string_view typed, float kept, std::string_view qu
         if (c != ' ' && c != '\t')
             vacio = false;
     if (vacio)
-        return {kTexto, "El campo está vacío: " + mantiene + "."};
-    return {kTexto, "«" + std::string(typed) + "» no es un número: " + mantiene + "."};
+        return {kTextoNoValido, "El campo está vacío: " + mantiene + "."};
+    return {kTextoNoValido, "«" + std::string(typed) + "» no es un número: " + mantiene + "."};
 }
 
 Avisos avisosASED(const S& st) {
@@ -387,10 +403,8 @@ Avisos avisosAPR(const S& st) {
 }
 
 Avisos avisosCalculo(Calc id, const S& st) {
-    // In the order of the Calc enumeration.
-    static Avisos (*const porClase[kCalcCount])(const S&) = {
-        avisosASED, avisosADD, avisosADR, avisosAEB, avisosAPR, avisosAS, avisosASEVL};
-    return porClase[static_cast<std::size_t>(id)](st);
+    const auto advice = calculatorSpec(id).advice;
+    return advice ? advice(st) : Avisos{};
 }
 
 } // namespace trinca

@@ -4,13 +4,17 @@
 #include "base/ScreenNames.h"
 #include "base/Settings.h"
 #include "calculators/AccelerometerInput.h"
+#include "calculators/Advice.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/FieldInput.h"
 #include "calculators/PrintAction.h"
+#include "calculators/ResultAdvice.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace trinca {
 
@@ -26,6 +30,47 @@ std::string illustration(const CalculatorSpec& spec, int index) {
     return "iconos_cargas/" + spec.prefix + "_" + formatTwoDigits(index);
 }
 
+constexpr const char* kUnusedFold = "noUsados";
+
+// Where a quantity comes on every calculator screen: the surface's µ, the mass, the angles, the
+// lashing's rating, the load's dimensions.
+std::size_t displayRank(const std::string& quantity) {
+    static const char* const order[] = {"Rozamiento", "Masa", "Angulo", "AnguloB", "Angulob",
+                                        "STF",        "LC",   "Largo",  "Ancho",   "Alto"};
+    for (std::size_t i = 0; i < std::size(order); ++i)
+        if (quantity == order[i])
+            return i;
+    return std::size(order);
+}
+
+bool isUnused(const CalculatorSpec& spec, const std::string& quantity) {
+    return std::find(spec.unusedInputs.begin(), spec.unusedInputs.end(), quantity) !=
+           spec.unusedInputs.end();
+}
+
+// The field a help explains: its own; the rated-force field where that one takes the LC; the
+// first dimension for the dimensions. Empty when it explains no single field.
+std::string helpField(const CalculatorSpec& spec, const OpenSpec& help,
+                      const std::vector<const InputSpec*>& inputs) {
+    const std::string prefix = "AbrirAyuda";
+    if (help.handler.rfind(prefix, 0) != 0)
+        return {};
+    const std::string topic = help.handler.substr(prefix.size());
+    auto has = [&](const std::string& q) {
+        return std::any_of(inputs.begin(), inputs.end(),
+                           [&](const InputSpec* in) { return in->quantity == q; });
+    };
+    if (has(topic))
+        return "Input" + topic;
+    if (topic == "LC" && spec.stfFieldTakesLC && has("STF"))
+        return "InputSTF";
+    if (topic.rfind("Dimensiones", 0) == 0)
+        for (const InputSpec* in : inputs)
+            if (displayRank(in->quantity) >= displayRank("Largo") && !isUnused(spec, in->quantity))
+                return "Input" + in->quantity;
+    return {};
+}
+
 bool hasEndEdit(const CalculatorSpec& spec, const std::string& quantity) {
     for (const auto& e : spec.endEdits)
         if (e.quantity == quantity)
@@ -37,6 +82,8 @@ bool hasEndEdit(const CalculatorSpec& spec, const std::string& quantity) {
 // change actions as a user's choice would, so a restored surface rewrites the friction.
 void loadCalculator(App& app, const CalculatorSpec& spec) {
     CalculatorState& st = app.session()[spec.id];
+    // The result labels start over on every entry, and the advice with them.
+    st.avisos.clear();
     app.log("seleccionSuperficie = " + formatInt(st.seleccionSuperficie));
     const bool tracesEachDefault = spec.tracesEachDefault;
     for (const auto& in : spec.inputs) {
@@ -47,6 +94,7 @@ void loadCalculator(App& app, const CalculatorSpec& spec) {
     }
 
     if (!st.estasDeVuelta) {
+        st.lcTecleada.reset();
         if (!tracesEachDefault)
             app.log("estasDeVuelta false");
         for (const auto& in : spec.inputs) {
@@ -77,6 +125,7 @@ void loadCalculator(App& app, const CalculatorSpec& spec) {
 
 void cambioValorSuperficie(App& app, const CalculatorSpec& spec) {
     CalculatorState& st = app.session()[spec.id];
+    const CalculatorState before = st;
     int index = app.selected("DropboxSuperficie");
     app.log("Selección superficie: " + formatInt(index));
     st.seleccionSuperficie = index;
@@ -84,6 +133,7 @@ void cambioValorSuperficie(App& app, const CalculatorSpec& spec) {
     if (frictionFor(index, spec.friction13, mu))
         st.rozamiento = mu;
     app.setText("InputRozamiento", formatFloat(st.rozamiento));
+    clearStaleResults(app, spec, before);
 }
 
 void cambioValorTipoCarga(App& app, const CalculatorSpec& spec) {
@@ -112,19 +162,17 @@ void finEdicionAngulo(App& app, const std::string& element, float& stored) {
 void finEdicionLC(App& app, CalculatorState& st) {
     st.stf = readNumberField(app, "InputSTF", st.stf);
     float lc = readNumberField(app, "InputLC", st.lc);
+    const float typed = lc;
     if (lc >= st.stf * 10.0f)
         app.setText("InputLC", formatFloat(st.stf * 10.0f));
     lc = readNumberField(app, "InputLC", st.lc);
     if (lc <= st.stf * 2.0f)
         app.setText("InputLC", formatFloat(st.stf * 2.0f));
     st.lc = readNumberField(app, "InputLC", st.lc);
+    st.lcTecleada = typed;
 }
 
-void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
-    CalculatorState& st = app.session()[spec.id];
-    const std::string element = "Input" + edit.quantity;
-    if (edit.tracesName)
-        app.log("FinEdicionValor" + edit.quantity);
+void store(App& app, const EndEditSpec& edit, CalculatorState& st, const std::string& element) {
     switch (edit.kind) {
     case EditKind::Plain:
         st.*edit.field = readNumberField(app, element, st.*edit.field);
@@ -136,6 +184,28 @@ void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
         finEdicionLC(app, st);
         break;
     }
+}
+
+// A text that does not read as a number keeps the stored value; the advice says so, as long as
+// the screen shows that kept value.
+void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
+    CalculatorState& st = app.session()[spec.id];
+    const std::string element = "Input" + edit.quantity;
+    if (edit.tracesName)
+        app.log("FinEdicionValor" + edit.quantity);
+    const CalculatorState before = st;
+    try {
+        store(app, edit, st, element);
+    } catch (const NotANumber& e) {
+        clearStaleResults(app, spec, before);
+        replaceAdvice(app, spec, kTextoNoValido,
+                      avisoTextoNoValido(e.typed, e.kept, e.element.substr(5)));
+        throw;
+    }
+    clearStaleResults(app, spec, before);
+    replaceAdvice(app, spec, kTextoNoValido, std::nullopt);
+    if (edit.kind == EditKind::LC)
+        replaceAdvice(app, spec, kLcAjustada, avisoLcAjustada(st));
     if (edit.tracesValue) {
         app.log("Esto es lo que hay en el campo " + lower(edit.quantity) + " = " +
                 app.text(element));
@@ -153,36 +223,81 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     def.back = spec.backHandler;
 
     auto& el = def.elements;
-    el.push_back(dropdown("DropboxSuperficie", "Superficies en contacto (carga / piso)",
-                          surfaceOptions(spec.friction13), "CambioValorSuperficie"));
     el.push_back(
         dropdown("DropboxTipoCarga", "Tipo de carga", spec.loadTypes, "CambioValorTipoCarga"));
     el.push_back(image("ImageAmarre", illustration(spec, 0)));
-    for (const auto& in : spec.inputs) {
-        std::string onEnd =
-            hasEndEdit(spec, in.quantity) ? "FinEdicionValor" + in.quantity : std::string();
-        el.push_back(field("Input" + in.quantity, in.caption, onEnd));
+    el.push_back(dropdown("DropboxSuperficie", "Superficies en contacto (carga / piso)",
+                          surfaceOptions(spec.friction13), "CambioValorSuperficie"));
+
+    std::vector<const InputSpec*> inputs;
+    for (const auto& in : spec.inputs)
+        inputs.push_back(&in);
+    std::stable_sort(inputs.begin(), inputs.end(), [](const InputSpec* a, const InputSpec* b) {
+        return displayRank(a->quantity) < displayRank(b->quantity);
+    });
+    std::vector<Element> loose; // helps that explain no single field
+    auto addHelps = [&](const std::string& fieldName, const std::string& fold) {
+        for (const auto& h : spec.helps) {
+            if (helpField(spec, h, inputs) != fieldName)
+                continue;
+            Element b = button("Boton" + h.handler, h.caption, h.handler, Style::Secondary);
+            b.helpFor = fieldName;
+            b.fold = fold;
+            el.push_back(std::move(b));
+        }
+    };
+    // The fields the method computes with, then the ones it keeps without using them.
+    for (bool used : {true, false}) {
+        for (const InputSpec* in : inputs) {
+            if (isUnused(spec, in->quantity) == used)
+                continue;
+            std::string onEnd =
+                hasEndEdit(spec, in->quantity) ? "FinEdicionValor" + in->quantity : std::string();
+            Element f = field("Input" + in->quantity, in->caption, onEnd);
+            if (!used)
+                f.fold = kUnusedFold;
+            el.push_back(std::move(f));
+            addHelps("Input" + in->quantity, used ? std::string() : kUnusedFold);
+        }
+        if (used) {
+            for (const auto& h : spec.helps)
+                if (helpField(spec, h, inputs).empty())
+                    el.push_back(
+                        button("Boton" + h.handler, h.caption, h.handler, Style::Secondary));
+            el.push_back(button("BotonInstrucciones", "Instrucciones de colocación",
+                                "AbrirPantallaInstruccion", Style::Secondary));
+            el.push_back(button("BotonFichaTecnica", "Ficha técnica", "AbrirPantallaFichaTecnica",
+                                Style::Secondary));
+        }
     }
+    if (!spec.unusedInputs.empty())
+        def.folds[kUnusedFold] = "Datos que este cálculo no usa";
+    for (const auto& h : spec.helps)
+        def.handlers[h.handler] = opensScreen(h.screen);
+    el.push_back(button("BotonVolver", "Volver a los métodos", spec.backHandler, Style::Link));
+
+    // The bar at the bottom: the action and what it gives stay in sight while the form scrolls.
     if (spec.compute) {
-        el.push_back(button("BotonCalcular", "CALCULAR", spec.computeHandler));
-        def.handlers[spec.computeHandler] = spec.compute;
+        Element calc = button("BotonCalcular", "CALCULAR", spec.computeHandler);
+        calc.docked = true;
+        el.push_back(std::move(calc));
+        def.handlers[spec.computeHandler] = [&spec](App& app) { computeWithAdvice(app, spec); };
     }
-    for (const auto& r : spec.results)
-        el.push_back(label(r.element, r.initialText, Style::Result));
     if (spec.print.reportCode) {
-        el.push_back(
-            button("BotonImprimir", "Informe del cálculo", spec.printHandler, Style::Secondary));
+        Element print =
+            button("BotonImprimir", "Informe del cálculo", spec.printHandler, Style::Secondary);
+        print.docked = true;
+        el.push_back(std::move(print));
         def.handlers[spec.printHandler] = [&spec](App& app) { printCalculation(app, spec); };
     }
-    for (const auto& h : spec.helps) {
-        el.push_back(button("Boton" + h.handler, h.caption, h.handler, Style::Secondary));
-        def.handlers[h.handler] = opensScreen(h.screen);
+    for (const auto& r : spec.results) {
+        Element result = label(r.element, r.initialText, Style::Result);
+        result.docked = true;
+        el.push_back(std::move(result));
     }
-    el.push_back(button("BotonInstrucciones", "Instrucciones de colocación",
-                        "AbrirPantallaInstruccion", Style::Secondary));
-    el.push_back(button("BotonFichaTecnica", "Ficha técnica", "AbrirPantallaFichaTecnica",
-                        Style::Secondary));
-    el.push_back(button("BotonVolver", "Volver a los métodos", spec.backHandler, Style::Link));
+    Element aviso = label(kTextAviso, "", Style::Paragraph);
+    aviso.docked = true;
+    el.push_back(std::move(aviso));
 
     def.onLoad = {"Cargar"};
     addAngleCapture(def, spec);

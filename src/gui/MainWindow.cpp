@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include "gui/QtRuntime.h"
+#include "gui/ReportPdf.h"
 #include "gui/ResourcePaths.h"
 #include "gui/ShareSheet.h"
 #include "gui/Theme.h"
@@ -69,6 +70,13 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     layout->addWidget(bar);
     layout->addWidget(notice_);
     layout->addWidget(scroll_, 1);
+    // The screen's bar, below what scrolls.
+    barSlot_ = new QWidget(this);
+    barSlot_->setObjectName("ranuraBarra");
+    auto* slot = new QVBoxLayout(barSlot_);
+    slot->setContentsMargins(0, 0, 0, 0);
+    barSlot_->hide();
+    layout->addWidget(barSlot_);
 
     // A size asked for is taken as it is; the phone shape is bounded by the desktop's room.
     if (!size.isValid()) {
@@ -87,6 +95,11 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     QtPlatform& platform = runtime_.platform();
     platform.onCapture = [this](const std::string& path, int scale) {
         pendingCaptures_.emplace_back(path, scale);
+    };
+    // Written at once: one page of vector text takes a few milliseconds, and a share that
+    // follows finds the file complete.
+    platform.onPdf = [this](const std::string& path, const ReportDocument& report) {
+        writePdf(path, report);
     };
     platform.onShare = [this](const std::vector<std::string>& paths) { share(paths); };
     platform.onTellUser = [this](const std::string& message) {
@@ -113,6 +126,14 @@ void MainWindow::refresh() {
             old->hide();
             old->deleteLater();
         }
+        for (QWidget* w : barSlot_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            w->blockSignals(true);
+            w->hide();
+            w->deleteLater();
+        }
+        if (QWidget* bar = renderer_.bar())
+            barSlot_->layout()->addWidget(bar);
+        barSlot_->setVisible(renderer_.bar() != nullptr);
     }
     const ScreenInstance* s = app.current();
     title_->setText(s ? QString::fromStdString(s->def->title) : QString());
@@ -141,10 +162,33 @@ void MainWindow::flushCaptures() {
             page->layout()->activate();
     auto captures = std::move(pendingCaptures_);
     pendingCaptures_.clear();
-    for (const auto& [path, scale] : captures)
-        captures_.capture(surface(), QString::fromStdString(path), scale);
+    QWidget* page = scroll_->widget();
+    for (const auto& [path, scale] : captures) {
+        if (page)
+            captures_.capture(page, QString::fromStdString(path), scale, contentArea(page));
+        else
+            captures_.capture(surface(), QString::fromStdString(path), scale);
+    }
     if (scripted_)
         captures_.waitAll();
+}
+
+// What the page shows, with a margin: no empty space below the last text, and none of the
+// controls that are hidden at the moment.
+QRect MainWindow::contentArea(QWidget* page) {
+    QRect content;
+    for (QWidget* child : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(page) && !child->geometry().isEmpty())
+            content |= child->geometry();
+    if (content.isEmpty())
+        return page->rect();
+    const int m = Theme::kMargin;
+    return content.adjusted(-m, -m, m, m) & page->rect();
+}
+
+void MainWindow::writePdf(const std::string& path, const ReportDocument& report) {
+    if (!ReportPdf::write(report, QString::fromStdString(path)))
+        runtime_.app().log("No se pudo escribir " + path);
 }
 
 void MainWindow::share(const std::vector<std::string>& paths) {

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -98,7 +99,11 @@ QWidget* ScreenRenderer::build() {
         for (QWidget* w : page_->findChildren<QWidget*>())
             w->blockSignals(true);
     }
+    if (bar_)
+        for (QWidget* w : bar_->findChildren<QWidget*>())
+            w->blockSignals(true);
     cells_.clear();
+    folds_.clear();
     const ScreenInstance* s = app_.current();
     def_ = s ? s->def : nullptr;
     auto* page = new QWidget;
@@ -106,24 +111,146 @@ QWidget* ScreenRenderer::build() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(Theme::kMargin, Theme::kMargin, Theme::kMargin, Theme::kMargin);
     layout->setSpacing(Theme::kSpacing);
+    QWidget* bar = nullptr;
+    QVBoxLayout* barLayout = nullptr;
+    QHBoxLayout* barButtons = nullptr;
+    cells_.reserve(s ? s->elements.size() : 0);
     if (s) {
         for (const Element& e : s->elements) {
             Cell c = makeCell(e, page);
+            if (c.besideField) {
+                cells_.push_back(std::move(c));
+                continue;
+            }
+            if (e.docked) {
+                if (!bar) {
+                    bar = new QWidget;
+                    bar->setObjectName("barraResultado");
+                    bar->setAttribute(Qt::WA_StyledBackground);
+                    barLayout = new QVBoxLayout(bar);
+                    barLayout->setContentsMargins(Theme::kMargin, 8, Theme::kMargin, 8);
+                    barLayout->setSpacing(6);
+                    barButtons = new QHBoxLayout;
+                    barButtons->setSpacing(8);
+                    barLayout->addLayout(barButtons);
+                }
+                // The bar's actions share one line; what they give comes under them.
+                if (e.kind == ElementKind::Button)
+                    barButtons->addWidget(c.cell, e.style == Style::Primary ? 3 : 2);
+                else
+                    barLayout->addWidget(c.cell);
+                c.cell->setParent(bar);
+                cells_.push_back(std::move(c));
+                continue;
+            }
+            QVBoxLayout* target = layout;
+            if (!e.fold.empty())
+                target = static_cast<QVBoxLayout*>(fold(e.fold, layout).body->layout());
+            if (target != layout)
+                c.cell->setParent(target->parentWidget());
             // A viewer takes the room left; without one (or while it is hidden) the room stays
             // below the last element, and no button grows into it.
-            layout->addWidget(c.cell, e.kind == ElementKind::PdfViewer ? 1000 : 0);
+            target->addWidget(c.cell, e.kind == ElementKind::PdfViewer ? 1000 : 0);
             cells_.push_back(std::move(c));
         }
     }
     layout->addStretch(1);
     page_ = page;
+    bar_ = bar;
     return page;
+}
+
+ScreenRenderer::Fold& ScreenRenderer::fold(const std::string& id, QVBoxLayout* page) {
+    for (auto& f : folds_)
+        if (f.id == id)
+            return f;
+    Fold f;
+    f.id = id;
+    f.title = q(id);
+    if (def_)
+        if (auto it = def_->folds.find(id); it != def_->folds.end())
+            f.title = q(it->second);
+    f.box = new QWidget(page->parentWidget());
+    f.box->setObjectName(q("plegado_" + id));
+    auto* box = new QVBoxLayout(f.box);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(Theme::kSpacing);
+    auto* header = new WrapButton(f.box);
+    header->setObjectName(q("desplegar_" + id));
+    header->setProperty("estilo", "plegable");
+    header->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    f.header = header;
+    f.body = new QWidget(f.box);
+    f.body->setObjectName(q("contenido_" + id));
+    auto* body = new QVBoxLayout(f.body);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(Theme::kSpacing);
+    box->addWidget(header);
+    box->addWidget(f.body);
+    page->addWidget(f.box);
+    folds_.push_back(f);
+    Fold& kept = folds_.back();
+    setFoldOpen(kept, false);
+    connect(header, &QPushButton::clicked, this, [this, id] {
+        for (auto& g : folds_)
+            if (g.id == id)
+                setFoldOpen(g, g.body->isHidden());
+    });
+    return kept;
+}
+
+void ScreenRenderer::setFoldOpen(Fold& f, bool open) {
+    f.body->setVisible(open);
+    auto* header = static_cast<WrapButton*>(f.header);
+    header->setWrappedText((open ? "▾ " : "▸ ") + f.title);
+    header->setDetail(open ? QString() : QStringLiteral("Toque para verlos"));
+    header->setAccessibleDescription(open ? "Desplegado" : "Plegado");
+}
+
+bool ScreenRenderer::reveal(const std::string& name) {
+    for (const auto& c : cells_) {
+        if (c.name != name || c.fold.empty())
+            continue;
+        for (auto& f : folds_)
+            if (f.id == c.fold && f.body->isHidden()) {
+                f.header->click();
+                return true;
+            }
+    }
+    return false;
 }
 
 ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent) {
     Cell c;
     c.name = e.name;
     c.kind = e.kind;
+    c.fold = e.fold;
+    if (e.kind == ElementKind::Button && !e.helpFor.empty()) {
+        for (const auto& field : cells_) {
+            if (field.name != e.helpFor || !field.line)
+                continue;
+            // A help beside its field: a small "?" that reads out which help it opens.
+            auto* help = new WrapButton(field.cell);
+            help->setObjectName(q(e.name));
+            help->setProperty("estilo", "ayuda");
+            help->setWrappedText("?");
+            help->setFixedSize(Theme::kTouchTarget, Theme::kTouchTarget);
+            const std::string name = e.name;
+            connect(help, &QPushButton::clicked, this, [this, name] {
+                const Element* now = element(name);
+                if (!now)
+                    return;
+                std::string action = now->action;
+                forward([&] { app_.userCall(action); });
+            });
+            field.line->addWidget(help, 0, Qt::AlignVCenter);
+            c.cell = help;
+            c.main = help;
+            c.besideField = true;
+            c.hint = nullptr;
+            return c;
+        }
+    }
     c.cell = new QWidget(parent);
     auto* box = new QVBoxLayout(c.cell);
     box->setContentsMargins(0, 0, 0, 0);
@@ -215,7 +342,15 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
     }
     }
     c.main->setObjectName(q(e.name));
-    box->addWidget(c.main, 1);
+    if (e.kind == ElementKind::TextField || e.kind == ElementKind::DropDown) {
+        c.line = new QHBoxLayout;
+        c.line->setContentsMargins(0, 0, 0, 0);
+        c.line->setSpacing(8);
+        c.line->addWidget(c.main, 1);
+        box->addLayout(c.line, 1);
+    } else {
+        box->addWidget(c.main, 1);
+    }
     c.hint = new QLabel(c.cell);
     c.hint->setWordWrap(true);
     c.hint->setProperty("estilo", "pista");
@@ -228,6 +363,11 @@ void ScreenRenderer::update(Cell& c, const Element& e) {
     QSignalBlocker block(c.main);
     c.cell->setVisible(e.visible);
     c.main->setEnabled(e.enabled);
+    if (c.besideField) {
+        c.main->setAccessibleName(q(e.text));
+        c.main->setToolTip(q(e.text));
+        return;
+    }
     const bool showHint = !e.enabled && !e.hint.empty();
     c.hint->setText(q(e.hint));
     c.hint->setVisible(showHint);

@@ -43,6 +43,12 @@ QComboBox QAbstractItemView { font-size: 18px; background: white; }
 QComboBox QAbstractItemView::item { min-height: 48px; }
 QCheckBox { min-height: 48px; font-size: 17px; }
 QCheckBox::indicator { width: 28px; height: 28px; }
+#barraResultado { background: white; border-top: 1px solid #c9d3dd; }
+#barraResultado QLabel[estilo="resultado"] { font-size: 20px; padding: 4px 8px; }
+QPushButton[estilo="ayuda"] { padding: 0; border-radius: 24px; background: white; color: #0b4f8a;
+  border: 2px solid #0b4f8a; font-size: 22px; font-weight: bold; }
+QPushButton[estilo="plegable"] { background: #e8edf2; color: #44515f; border: 1px dashed #8795a3;
+  border-radius: 6px; font-size: 16px; }
 #herramientasPdf QPushButton { min-width: 48px; max-width: 48px; padding: 0; font-size: 22px; }
 #herramientasPdf QLabel { font-size: 15px; }
 )";

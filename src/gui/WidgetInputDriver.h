@@ -36,6 +36,8 @@ class WidgetInputDriver final : public InputDriver {
 
   private:
     // Replaces the field's text as typing does; false when the widget could not show a change.
+    // Opens the folded group that holds the element first, as a user would.
+    void reveal(const std::string& name);
     bool enterText(const std::string& name, const std::string& text);
 
     App& app_;

@@ -2,6 +2,9 @@
 // input, the capture's size and completeness, the state without an accelerometer.
 #include "gui/AccelerometerSource.h"
 #include "gui/CaptureWriter.h"
+#include "gui/MainWindow.h"
+#include "gui/QtRuntime.h"
+#include "gui/ReportPdf.h"
 #include "gui/ScreenRenderer.h"
 #include "gui/WidgetInputDriver.h"
 #include "gui/WrapButton.h"
@@ -17,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPdfDocument>
 #include <QPushButton>
 #include <QSensorBackend>
 #include <QSensorBackendFactory>
@@ -131,7 +135,10 @@ class WidgetTest : public QObject {
     void coreChangesRaiseNoUserEvents();
     void disabledControlShowsItsHint();
     void rowsAreKeptAndRewrittenInPlace();
+    void helpsSitBesideTheirFieldsAndUnusedFieldsFoldAway();
     void captureIsFourTimesTheWidgetAndCompleteWhenReported();
+    void captureOfAnAreaIsCroppedToIt();
+    void reportPdfIsOneA4PageOfSelectableTextWrittenWhole();
     void noAccelerometerMeansNoReadings();
     void accelerometerReadsInG();
 };
@@ -282,6 +289,53 @@ void WidgetTest::rowsAreKeptAndRewrittenInPlace() {
     QCOMPARE(f.touched, std::string("cinco"));
 }
 
+void WidgetTest::helpsSitBesideTheirFieldsAndUnusedFieldsFoldAway() {
+    QTemporaryDir data;
+    QtRuntime runtime({data.path().toStdString(), {}, BuildKind::Other, false, false});
+    MainWindow window(runtime, true);
+    window.show();
+    App& app = runtime.app();
+    app.start();
+    auto settle = [&] {
+        window.refresh();
+        QCoreApplication::processEvents();
+        window.refresh();
+    };
+    settle();
+    WidgetInputDriver driver(app, window.renderer(), settle);
+    for (const char* h : {"AbrirMenuPrincipal", "OpcionCalculo", "AbrirPantallaAPR"})
+        driver.call(h);
+    QCOMPARE(app.current()->def->name, std::string("ScreenAPR_QN"));
+
+    // The "?" of a field: a touch target on the field's line that names its help.
+    auto* help = window.findChild<QPushButton*>("BotonAbrirAyudaMasa");
+    auto* masa = window.findChild<QLineEdit*>("InputMasa");
+    QVERIFY(help && masa && help->isVisible());
+    QVERIFY(help->width() >= 48 && help->height() >= 48);
+    QCOMPARE(help->accessibleName(), QString("Ayuda: masa de la carga"));
+    const QRect field(masa->mapTo(&window, QPoint()), masa->size());
+    const QRect mark(help->mapTo(&window, QPoint()), help->size());
+    QVERIFY(mark.left() > field.right());
+    QVERIFY(mark.top() < field.center().y() && field.center().y() < mark.bottom());
+
+    // Unused fields are there, folded away; typing into one opens the fold first.
+    auto* ancho = window.findChild<QLineEdit*>("InputAncho");
+    auto* fold = window.findChild<QPushButton*>("desplegar_noUsados");
+    QVERIFY(ancho && fold);
+    QVERIFY(!ancho->isVisible() && fold->isVisible());
+    QVERIFY(!window.onscreen("InputAncho"));
+    driver.type("InputAncho", "2,5");
+    QVERIFY(ancho->isVisible());
+    QCOMPARE(app.session()[Calc::AmarresAPR].ancho, 2.5f);
+    QTest::mouseClick(fold, Qt::LeftButton);
+    QVERIFY(!ancho->isVisible());
+
+    // The "?" runs the help's action.
+    QTest::mouseClick(help, Qt::LeftButton);
+    settle();
+    QCOMPARE(app.current()->def->name, std::string("AyudaMasaAPR"));
+}
+
 void WidgetTest::captureIsFourTimesTheWidgetAndCompleteWhenReported() {
     QTemporaryDir dir;
     QWidget widget;
@@ -304,6 +358,62 @@ void WidgetTest::captureIsFourTimesTheWidgetAndCompleteWhenReported() {
     QCOMPARE(seen, QSize(412, 228) * widget.devicePixelRatioF());
     QVERIFY(!writer.pending(path));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"captura.png"});
+}
+
+void WidgetTest::captureOfAnAreaIsCroppedToIt() {
+    QTemporaryDir dir;
+    QWidget widget;
+    widget.resize(103, 57);
+    widget.show();
+    CaptureWriter writer;
+    const QString path = dir.filePath("recorte.png");
+    writer.capture(&widget, path, 4, QRect(10, 20, 50, 30));
+    writer.waitAll();
+    QCOMPARE(QImage(path).size(), QSize(200, 120) * widget.devicePixelRatioF());
+}
+
+void WidgetTest::reportPdfIsOneA4PageOfSelectableTextWrittenWhole() {
+    QTemporaryDir dir;
+    ReportDocument report;
+    report.blocks = {
+        {ReportBlockKind::Title, "Informe de cálculo de amarres"},
+        {ReportBlockKind::Data, "DATOS INTRODUCIDOS:\n\nµ = rozamiento = 0.45"},
+        {ReportBlockKind::Words, "Se necesitan 4 trincas diagonales de LC ≥ 2 000 daN"},
+        {ReportBlockKind::Advice, ""}};
+    const QString path = dir.filePath("impresionADD.pdf");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("viejo");
+    old.close();
+    QVERIFY(ReportPdf::write(report, path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"impresionADD.pdf"});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+    QCOMPARE(pdf.pageCount(), 1);
+    const QSizeF a4 = pdf.pagePointSize(0);
+    QVERIFY(qAbs(a4.width() - 595.3) < 1 && qAbs(a4.height() - 841.9) < 1);
+    const QString text = pdf.getAllText(0).text();
+    QVERIFY2(text.contains("Informe de cálculo de amarres"), qPrintable(text));
+    QVERIFY2(text.contains("µ = rozamiento = 0.45"), qPrintable(text));
+    QVERIFY2(text.contains("LC ≥ 2 000 daN"), qPrintable(text));
+
+    // A long report runs on to further pages instead of off the first one.
+    report.blocks.push_back({ReportBlockKind::Notes, std::string(200, 'x') + "\n" + [] {
+                                 std::string s;
+                                 for (int i = 0; i < 150; ++i)
+                                     s += "línea\n";
+                                 return s;
+                             }()});
+    QVERIFY(ReportPdf::write(report, path));
+    QPdfDocument longer;
+    QCOMPARE(longer.load(path), QPdfDocument::Error::None);
+    QVERIFY(longer.pageCount() >= 2);
 }
 
 void WidgetTest::noAccelerometerMeansNoReadings() {

@@ -40,6 +40,8 @@ CalculatorSpec nuevaRow() {
     row.fichaScreen = "FichasTecnicasNUE";
     row.results = {{"TextResultado", "Pulse CALCULAR."}};
     row.compute = calcularNueva;
+    row.advice = nullptr; // the diagonal lashing's advice is not the new method's
+    row.sidewaysCapacity = nullptr;
     row.computeHandler = "CalcularAmarresNUE";
     row.printHandler = "ImpresionNUE";
     row.print.reportCode = "NUE";
@@ -114,7 +116,7 @@ TEST_F(NewCalculator, IsAMethodOfTheOneShotCalculation) {
     EXPECT_EQ(runCalcular({"NUE", "--masa", "800", "--json"}, out), 0);
     EXPECT_EQ(out.str(), "{\"method\":\"NUE\",\"inputs\":{\"rozamiento\":0.45,\"masa\":800,"
                          "\"angulo\":70,\"angulob\":70},\"results\":{\"resultado\":8},"
-                         "\"labels\":[\"LC: 8 daN\"]}\n");
+                         "\"labels\":[\"LC: 8 daN\"],\"avisos\":[]}\n");
 }
 
 } // namespace
