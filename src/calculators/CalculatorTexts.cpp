@@ -16,7 +16,7 @@ const TextTable<CalcText>& texts() {
         {T::CaptionMasa, "Masa de la carga (kg)"},
         {T::CaptionAngulo, "Ángulo vertical α (grados)"},
         {T::CaptionAnguloB, "Ángulo horizontal β (grados)"},
-        {T::CaptionAnguloBucle, "Ángulo β del bucle (grados)"},
+        {T::CaptionAnguloBucle, "Ángulo horizontal β del bucle (grados)"},
         {T::CaptionSTF, "STF de cada amarre (daN)"},
         {T::CaptionLC, "LC de cada amarre (daN)"},
         {T::CaptionAncho, "Ancho de la carga (m)"},
