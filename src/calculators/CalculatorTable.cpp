@@ -270,7 +270,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .inputs = {{"Rozamiento", &S::rozamiento, "0.45", true, kCaptionRozamiento},
                    {"Masa", &S::masa, "1000", true, kCaptionMasa},
                    {"Angulo", &S::angulo, "70", true, kCaptionAngulo},
-                   {"AnguloB", &S::angulob, "25", true, "Ángulo β del bucle (grados)"},
+                   {"AnguloB", &S::angulob, "25", true, "Ángulo horizontal β del bucle (grados)"},
                    {"STF", &S::stf, "5000", true, kCaptionLCenSTF},
                    {"Ancho", &S::ancho, nullptr, false, kCaptionAncho},
                    {"Alto", &S::alto, nullptr, false, kCaptionAlto}},
