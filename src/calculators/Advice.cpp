@@ -192,10 +192,10 @@ void imposible(const Reglas& reglas, const S& st, Avisos& out) {
 // Advice on a top-over count: at least two, not too many, not too flat.
 void porEncima(const S& st, float angulo, std::int32_t cuenta, Avisos& out) {
     if (st.masa > 0.0f && cuenta < 2)
-        out.push_back({kMinimoDos, "Ponga al menos 2 amarres por encima aunque el cálculo dé " +
+        out.push_back({kMinimoDos, "Ponga al menos 2 amarres aunque el cálculo dé " +
                                        entero(cuenta) +
-                                       ": con menos, la carga puede girar y desplazarse poco a "
-                                       "poco con las vibraciones."});
+                                       ": con menos, la carga puede girar y desplazarse con las "
+                                       "vibraciones."});
     if (angulo < kAnguloMinimo) {
         const std::string a = angulo == kAnguloRespaldo ? std::string("0° (el cálculo toma 0,1°)")
                                                         : numeroTexto(angulo) + "°";
@@ -367,12 +367,9 @@ Avisos avisosADD(const S& st) {
         if (!(costado > static_cast<double>(delante)))
             return;
         const std::string lc = doubleTexto(costado);
-        out.push_back({kCostado, "Hacia los lados la norma EN 12195-1 pide más: cada amarre "
-                                 "necesita una LC de al menos " +
-                                     lc + " daN, no " + entero(delante) +
-                                     " daN. Con β pequeño los amarres tiran poco hacia los "
-                                     "lados: use amarres de " +
-                                     lc +
+        out.push_back({kCostado, "Hacia los lados, la norma EN 12195-1 pide a cada amarre una LC "
+                                 "de al menos " +
+                                     lc + " daN, no " + entero(delante) + ": use amarres de " + lc +
                                      " daN o más, o ábralos más hacia el lateral (β mayor) y "
                                      "calcule de nuevo."});
     });

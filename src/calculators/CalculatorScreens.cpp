@@ -6,6 +6,7 @@
 #include "calculators/AccelerometerInput.h"
 #include "calculators/Advice.h"
 #include "calculators/CalculatorTable.h"
+#include "calculators/CalculatorTexts.h"
 #include "calculators/FieldInput.h"
 #include "calculators/PrintAction.h"
 #include "calculators/ResultAdvice.h"
@@ -223,10 +224,10 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     def.back = spec.backHandler;
 
     auto& el = def.elements;
-    el.push_back(
-        dropdown("DropboxTipoCarga", "Tipo de carga", spec.loadTypes, "CambioValorTipoCarga"));
+    el.push_back(dropdown("DropboxTipoCarga", calcText(CalcText::TipoCarga), spec.loadTypes,
+                          "CambioValorTipoCarga"));
     el.push_back(image("ImageAmarre", illustration(spec, 0)));
-    el.push_back(dropdown("DropboxSuperficie", "Superficies en contacto (carga / piso)",
+    el.push_back(dropdown("DropboxSuperficie", calcText(CalcText::Superficies),
                           surfaceOptions(spec.friction13), "CambioValorSuperficie"));
 
     std::vector<const InputSpec*> inputs;
@@ -264,28 +265,29 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
                 if (helpField(spec, h, inputs).empty())
                     el.push_back(
                         button("Boton" + h.handler, h.caption, h.handler, Style::Secondary));
-            el.push_back(button("BotonInstrucciones", "Instrucciones de colocación",
+            el.push_back(button("BotonInstrucciones", calcText(CalcText::Instrucciones),
                                 "AbrirPantallaInstruccion", Style::Secondary));
-            el.push_back(button("BotonFichaTecnica", "Ficha técnica", "AbrirPantallaFichaTecnica",
-                                Style::Secondary));
+            el.push_back(button("BotonFichaTecnica", calcText(CalcText::FichaTecnica),
+                                "AbrirPantallaFichaTecnica", Style::Secondary));
         }
     }
     if (!spec.unusedInputs.empty())
         def.folds[kUnusedFold] = "Datos que este cálculo no usa";
     for (const auto& h : spec.helps)
         def.handlers[h.handler] = opensScreen(h.screen);
-    el.push_back(button("BotonVolver", "Volver a los métodos", spec.backHandler, Style::Link));
+    el.push_back(
+        button("BotonVolver", calcText(CalcText::VolverMetodos), spec.backHandler, Style::Link));
 
     // The bar at the bottom: the action and what it gives stay in sight while the form scrolls.
     if (spec.compute) {
-        Element calc = button("BotonCalcular", "CALCULAR", spec.computeHandler);
+        Element calc = button("BotonCalcular", calcText(CalcText::Calcular), spec.computeHandler);
         calc.docked = true;
         el.push_back(std::move(calc));
         def.handlers[spec.computeHandler] = [&spec](App& app) { computeWithAdvice(app, spec); };
     }
     if (spec.print.reportCode) {
-        Element print =
-            button("BotonImprimir", "Informe del cálculo", spec.printHandler, Style::Secondary);
+        Element print = button("BotonImprimir", calcText(CalcText::Informe), spec.printHandler,
+                               Style::Secondary);
         print.docked = true;
         el.push_back(std::move(print));
         def.handlers[spec.printHandler] = [&spec](App& app) { printCalculation(app, spec); };
@@ -321,11 +323,11 @@ ScreenDef methodMenu(const std::string& name) {
     using namespace layout;
     ScreenDef def;
     def.name = name;
-    def.title = "Métodos de amarre";
+    def.title = calcText(CalcText::MetodosTitulo);
     def.owner = "AmarresMenu";
     def.back = "VolverMenuPrincipal";
     def.elements.push_back(
-        label("TextoMetodos", "Elija el método de amarre que va a usar.", Style::Paragraph));
+        label("TextoMetodos", calcText(CalcText::MetodosTexto), Style::Paragraph));
     for (const auto& spec : calculatorSpecs()) {
         def.elements.push_back(
             button("Boton" + spec.menuHandler, spec.methodTitle, spec.menuHandler));
@@ -335,26 +337,27 @@ ScreenDef methodMenu(const std::string& name) {
             app.loadScreen(spec.screenName());
         };
     }
-    def.elements.push_back(button("BotonBloqueo", "Amarre con bloqueo (documento)",
+    def.elements.push_back(button("BotonBloqueo", calcText(CalcText::MetodosBloqueo),
                                   "AbrirPantallaBloqueo", Style::Secondary));
     def.handlers["AbrirPantallaBloqueo"] = [](App& app) {
         app.log("PDF_Bloqueo");
         app.session().pantalla = "BLQ";
         app.loadScreen(screens::kPdfBloqueo);
     };
-    def.elements.push_back(
-        button("BotonFormacion", "Cursos de formación (web)", "AbrirFormacion", Style::Link));
+    def.elements.push_back(button("BotonFormacion", calcText(CalcText::MetodosFormacion),
+                                  "AbrirFormacion", Style::Link));
     def.handlers["AbrirFormacion"] = [](App& app) {
         app.openUrl(Settings::sitioFabricante() + "/cursos/");
     };
-    def.elements.push_back(
-        button("BotonMenuPrincipal", "Menú principal", "VolverMenuPrincipal", Style::Secondary));
+    def.elements.push_back(button("BotonMenuPrincipal", calcText(CalcText::MetodosMenuPrincipal),
+                                  "VolverMenuPrincipal", Style::Secondary));
     def.handlers["VolverMenuPrincipal"] = [](App& app) {
         app.log("Pantalla Menu");
         app.session().pantalla = "Menu";
         app.loadScreen(screens::kMenuPrincipal);
     };
-    def.elements.push_back(button("BotonCerrar", "Cerrar", "CerrarAplicacion", Style::Link));
+    def.elements.push_back(
+        button("BotonCerrar", calcText(CalcText::MetodosCerrar), "CerrarAplicacion", Style::Link));
     def.handlers["CerrarAplicacion"] = opensScreen(screens::kMenuPrincipal);
     return def;
 }

@@ -251,27 +251,40 @@ std::int64_t SqliteHistory::add(const HistoryEntry& entry) {
     }
 }
 
+namespace {
+
+const char* const kSelectEntries =
+    "SELECT id, time, code, method, summary, advice, files FROM history";
+
+// One row of kSelectEntries, or nothing when a column holds what no entry holds.
+std::optional<HistoryEntry> readEntry(const Statement& s) {
+    if (s.type(0) != SQLITE_INTEGER || s.type(1) != SQLITE_INTEGER)
+        return std::nullopt;
+    for (int col = 2; col <= 6; ++col)
+        if (!isText(s.type(col)))
+            return std::nullopt;
+    HistoryEntry e;
+    e.id = s.integer(0);
+    e.time = s.integer(1);
+    e.code = s.text(2);
+    e.method = s.text(3);
+    e.summary = s.text(4);
+    e.advice = splitLines(s.text(5));
+    e.files = splitLines(s.text(6));
+    return e;
+}
+
+} // namespace
+
 std::vector<HistoryEntry> SqliteHistory::list() {
     std::vector<HistoryEntry> out;
     try {
-        Statement s(db_, "SELECT id, time, code, method, summary, advice, files FROM history "
-                         "ORDER BY id DESC");
+        Statement s(db_, (std::string(kSelectEntries) + " ORDER BY id DESC").c_str());
         while (s.step()) {
-            if (s.type(0) != SQLITE_INTEGER || s.type(1) != SQLITE_INTEGER || !isText(s.type(2)) ||
-                !isText(s.type(3)) || !isText(s.type(4)) || !isText(s.type(5)) ||
-                !isText(s.type(6))) {
+            if (std::optional<HistoryEntry> e = readEntry(s))
+                out.push_back(std::move(*e));
+            else
                 log("history: an entry in " + file_.string() + " cannot be read; left out");
-                continue;
-            }
-            HistoryEntry e;
-            e.id = s.integer(0);
-            e.time = s.integer(1);
-            e.code = s.text(2);
-            e.method = s.text(3);
-            e.summary = s.text(4);
-            e.advice = splitLines(s.text(5));
-            e.files = splitLines(s.text(6));
-            out.push_back(std::move(e));
         }
     } catch (const std::exception& e) {
         log(std::string("history: cannot list the entries in ") + file_.string() + ": " + e.what());
@@ -281,9 +294,14 @@ std::vector<HistoryEntry> SqliteHistory::list() {
 
 std::optional<HistoryEntry> SqliteHistory::find(std::int64_t id) {
     std::optional<HistoryEntry> found;
-    for (HistoryEntry& e : list())
-        if (e.id == id)
-            found = std::move(e);
+    try {
+        Statement s(db_, (std::string(kSelectEntries) + " WHERE id = ?1").c_str());
+        s.bind(1, id);
+        if (s.step())
+            found = readEntry(s);
+    } catch (const std::exception& e) {
+        log(std::string("history: cannot read an entry in ") + file_.string() + ": " + e.what());
+    }
     if (!found)
         return std::nullopt;
     try {

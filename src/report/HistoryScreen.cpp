@@ -1,6 +1,5 @@
 #include "report/HistoryScreen.h"
 
-#include "base/NumberText.h"
 #include "base/ScreenNames.h"
 #include "calculators/CalculatorTable.h"
 #include "platform/LocalTime.h"

@@ -41,16 +41,12 @@ std::string needed(std::int32_t n, const std::string& singular, const std::strin
     return "Se necesitan " + groupedInt(n) + " " + plural + rest;
 }
 
+// The reason lies with the inputs; the advice under the result names the one at fault.
 const char* const kImposibleFriccion =
-    "Imposible: con estos datos ningún número de amarres por encima sujeta la carga (µ, STF, "
-    "el ángulo α o una dimensión son 0). Use otro método: amarre directo, bloqueo o alfombrilla "
-    "antideslizante";
+    "Imposible: con estos datos ningún número de amarres por encima sujeta la carga";
 const char* const kImposiblePares =
-    "Imposible: con estos datos ningún número de pares sujeta la carga (la LC es 0 o los "
-    "ángulos no sujetan en esa dirección)";
-const char* const kImposibleLC =
-    "Imposible: con estos datos ninguna LC basta (los ángulos no sujetan en esa dirección). "
-    "Cambie la colocación de los amarres";
+    "Imposible: con estos datos ningún número de pares de amarres sujeta la carga";
+const char* const kImposibleLC = "Imposible: con estos datos ninguna LC de amarre sujeta la carga";
 
 ResultWords topOver(float count, float stf, const std::string& rest, const std::string& mark) {
     if (impossible(count))

@@ -139,6 +139,7 @@ class WidgetTest : public QObject {
     void captureIsFourTimesTheWidgetAndCompleteWhenReported();
     void captureOfAnAreaIsCroppedToIt();
     void reportPdfIsOneA4PageOfSelectableTextWrittenWhole();
+    void reportFilesAreCompleteWhenShared();
     void noAccelerometerMeansNoReadings();
     void accelerometerReadsInG();
 };
@@ -414,6 +415,46 @@ void WidgetTest::reportPdfIsOneA4PageOfSelectableTextWrittenWhole() {
     QPdfDocument longer;
     QCOMPARE(longer.load(path), QPdfDocument::Error::None);
     QVERIFY(longer.pageCount() >= 2);
+}
+
+void WidgetTest::reportFilesAreCompleteWhenShared() {
+    QTemporaryDir data;
+    QtRuntime runtime({data.path().toStdString(), {}, BuildKind::Other, false, false});
+    MainWindow window(runtime, true);
+    window.show();
+    App& app = runtime.app();
+    app.start();
+    auto settle = [&] {
+        window.refresh();
+        QCoreApplication::processEvents();
+        window.refresh();
+    };
+    settle();
+    // What the share sheet would receive, looked at the moment it is handed over.
+    QStringList seen;
+    auto share = runtime.platform().onShare;
+    runtime.platform().onShare = [&](const std::vector<std::string>& paths) {
+        for (const auto& p : paths) {
+            QFile f(QString::fromStdString(p));
+            const bool open = f.open(QIODevice::ReadOnly);
+            const QByteArray bytes = open ? f.readAll() : QByteArray();
+            const bool whole = p.ends_with(".pdf")
+                                   ? bytes.trimmed().endsWith("%%EOF")
+                                   : bytes.endsWith(QByteArray("IEND\xae\x42\x60\x82"));
+            seen << QString::fromStdString(p).section('/', -1) + (whole ? " entero" : " a medias");
+        }
+        share(paths);
+    };
+    WidgetInputDriver driver(app, window.renderer(), settle);
+    for (const char* h :
+         {"AbrirMenuPrincipal", "OpcionCalculo", "AbrirPantallaADD", "ImpresionADD"})
+        driver.call(h);
+    app.advanceTime(2'100'000);
+    settle();
+    driver.call("CompartirPDF");
+    driver.call("CompartirCalculo");
+    window.captures().waitAll();
+    QCOMPARE(seen, (QStringList{"impresionADD.pdf entero", "impresionADD.png entero"}));
 }
 
 void WidgetTest::noAccelerometerMeansNoReadings() {

@@ -48,7 +48,7 @@ CalculatorSpec nuevaRow() {
     row.print.screen = "ImpresionNUE";
     row.stateFields = {{"resultado", &S::resultado}};
     row.cliName = "NUE";
-    row.cliOrder = 7;
+    row.cliOrder = 100; // after every built-in method
     row.cliResults = {{"resultado", &S::resultado}};
     row.instructionCode = "ADR";
     row.instructionPictures = {4, 3, 2, 1, 0};
@@ -111,7 +111,7 @@ TEST_F(NewCalculator, PrintsItsReportAndTheReportClosesToIt) {
 }
 
 TEST_F(NewCalculator, IsAMethodOfTheOneShotCalculation) {
-    EXPECT_EQ(calcularMethods(), "ASED AS ASEVL ADD ADR AEB APR NUE");
+    EXPECT_TRUE(calcularMethods().ends_with(" APR NUE")) << calcularMethods();
     std::ostringstream out;
     EXPECT_EQ(runCalcular({"NUE", "--masa", "800", "--json"}, out), 0);
     EXPECT_EQ(out.str(), "{\"method\":\"NUE\",\"inputs\":{\"rozamiento\":0.45,\"masa\":800,"

@@ -55,14 +55,12 @@ TEST(ReportModel, ResultInWordsPerMethodWithSingularPluralAndImpossible) {
         {"AEB infinite",
          ReportLayout::AEB,
          {{{"resultadoAEB_valor", kInf}}, {}},
-         "Imposible: con estos datos ningún número de pares sujeta la carga (la LC es 0 o los "
-         "ángulos no sujetan en esa dirección)",
+         "Imposible: con estos datos ningún número de pares de amarres sujeta la carga",
          ""},
         {"APR saturated",
          ReportLayout::APR,
          {{{"resultadoAPR_valor", 3e9f}}, {}},
-         "Imposible: con estos datos ningún número de pares sujeta la carga (la LC es 0 o los "
-         "ángulos no sujetan en esa dirección)",
+         "Imposible: con estos datos ningún número de pares de amarres sujeta la carga",
          ""},
         {"APR",
          ReportLayout::APR,
@@ -83,8 +81,7 @@ TEST(ReportModel, ResultInWordsPerMethodWithSingularPluralAndImpossible) {
         {"ADD infinite",
          ReportLayout::ADD,
          {{{"add_resultado", kInf}}, {{"resultadoADD", "inf"}}},
-         "Imposible: con estos datos ninguna LC basta (los ángulos no sujetan en esa dirección). "
-         "Cambie la colocación de los amarres",
+         "Imposible: con estos datos ninguna LC de amarre sujeta la carga",
          ""},
         {"AS recommendation",
          ReportLayout::AS,
@@ -94,9 +91,7 @@ TEST(ReportModel, ResultInWordsPerMethodWithSingularPluralAndImpossible) {
         {"AS saturated",
          ReportLayout::AS,
          {{{"STF", 0}}, {{"resultadoAS", "2147483647"}}},
-         "Imposible: con estos datos ningún número de amarres por encima sujeta la carga (µ, STF, "
-         "el ángulo α o una dimensión son 0). Use otro método: amarre directo, bloqueo o "
-         "alfombrilla antideslizante",
+         "Imposible: con estos datos ningún número de amarres por encima sujeta la carga",
          ""},
         {"ASEVL",
          ReportLayout::ASEVL,
