@@ -1,3 +1,4 @@
+#include "app/ShellTexts.h"
 #include "base/TextTable.h"
 #include "calculators/CalculatorTexts.h"
 
@@ -40,6 +41,8 @@ TEST(TextTable, EveryIdHasItsText) {
         EXPECT_NE(calcText(static_cast<CalcText>(i)), "") << "CalcText " << i;
     for (int i = 0; i < static_cast<int>(CalcList::Count); ++i)
         EXPECT_FALSE(calcList(static_cast<CalcList>(i)).empty()) << "CalcList " << i;
+    for (int i = 0; i < static_cast<int>(ShellText::Count); ++i)
+        EXPECT_NE(shellText(static_cast<ShellText>(i)), "") << "ShellText " << i;
 }
 
 } // namespace
