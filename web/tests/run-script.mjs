@@ -114,18 +114,24 @@ process.exit(status);
 // picture above it may still be arriving).
 async function tap(node) {
   for (let attempt = 0; ; ++attempt) {
-    await node.evaluate(
-      (n) =>
-        new Promise((done) => {
-          n.scrollIntoView({ block: "center" });
-          requestAnimationFrame(() => requestAnimationFrame(done));
-        }),
-    );
-    try {
+    const hit = await node.evaluate(async (n) => {
+      const frame = () => new Promise((done) => requestAnimationFrame(() => done()));
+      await Promise.all(
+        [...document.images].filter((i) => !i.complete).map((i) => new Promise((done) => {
+          i.addEventListener("load", done, { once: true });
+          i.addEventListener("error", done, { once: true });
+        })),
+      );
+      n.scrollIntoView({ block: "center" });
+      await frame();
+      await frame();
+      const r = n.getBoundingClientRect();
+      const top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      return !!top && (top === n || n.contains(top));
+    });
+    if (hit || attempt >= 5) {
       await node.click();
       return;
-    } catch (e) {
-      if (attempt >= 5) throw e;
     }
   }
 }
