@@ -223,8 +223,29 @@ async function start() {
     return;
   }
   boot();
+  prefetchDocuments(Module, documents);
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     navigator.serviceWorker.register("sw.js").catch((e) => console.warn("Sin caché fuera de línea:", e));
+}
+
+// The core copies a document out (to share it) inside a handler, where nothing can wait for the
+// network: the documents are fetched into the file system once the first screen is up.
+async function prefetchDocuments(Module, list) {
+  await new Promise((r) => setTimeout(r, 1000));
+  let kept = 0;
+  for (const file of list.split("\n").filter(Boolean)) {
+    try {
+      const response = await fetch("documentos/" + file);
+      if (!response.ok) continue;
+      const bytes = new Uint8Array(await response.arrayBuffer());
+      const path = "/documentos/" + file;
+      Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+      Module.FS.writeFile(path, bytes);
+      document.documentElement.dataset.documentosLocales = String(++kept);
+    } catch (e) {
+      // Offline without the cache yet: the core reads it from the site when asked.
+    }
+  }
 }
 
 // What the test driver uses: seed the storage, start, run script lines, wait for captures.
