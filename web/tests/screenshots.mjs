@@ -13,7 +13,7 @@ for (const size of ["412x915", "360x640"]) {
   rmSync(data, { recursive: true, force: true });
   execFileSync(process.execPath, [join(here, "run-script.mjs"), "--script", join(here, "screenshots.script"),
     "--data", data, "--size", size], { stdio: "inherit" });
-  for (const f of readdirSync(data).filter((f) => f.endsWith(".png") && !f.startsWith("Informe")))
+  for (const f of readdirSync(data).filter((f) => f.endsWith(".png")))
     renameSync(join(data, f), join(out, `${size}-${f}`));
   rmSync(data, { recursive: true, force: true });
 }
