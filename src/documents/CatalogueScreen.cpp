@@ -50,24 +50,26 @@ void removeItems(App& app) {
 }
 
 void cambioTexto(App& app) {
-    Opciones result;
-    Opciones& list = opciones(app);
-    list.clear();
-    inicializarLista(app);
     const std::string search = app.text(kSearch);
     app.log("TextoBusqueda = " + search);
-    for (const std::string& entry : list) {
-        if (matchesSearch(entry, search)) {
-            app.log("Busco " + search + " en " + entry);
-            result.push_back(entry);
+    const std::vector<std::size_t> found = searchCatalogue(search);
+    Opciones result;
+    result.reserve(found.size());
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < kCatalogueSize; ++i) {
+        const std::string_view entry = catalogueEntries()[i];
+        if (next < found.size() && found[next] == i) {
+            ++next;
+            app.log("Busco " + search + " en " + std::string(entry));
+            result.emplace_back(entry);
         } else {
-            app.log(search + " no está en " + entry);
+            app.log(search + " no está en " + std::string(entry));
         }
     }
     app.log("Elementos de copia = " + std::to_string(result.size()));
     for (std::size_t i = 0; i < result.size(); ++i)
         app.log("opciones[" + std::to_string(i) + "] = " + result[i]);
-    list = std::move(result);
+    opciones(app) = std::move(result);
     removeItems(app);
     rellenarLista(app);
 }

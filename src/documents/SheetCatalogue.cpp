@@ -78,6 +78,21 @@ bool matchesSearch(std::string_view entry, std::string_view search) {
     return lowerCase(entry).find(lowerCase(search)) != std::string::npos;
 }
 
+std::vector<std::size_t> searchCatalogue(std::string_view search) {
+    static const std::array<std::string, kCatalogueSize> lowered = [] {
+        std::array<std::string, kCatalogueSize> out;
+        for (std::size_t i = 0; i < kCatalogueSize; ++i)
+            out[i] = lowerCase(catalogueEntries()[i]);
+        return out;
+    }();
+    const std::string wanted = lowerCase(search);
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < kCatalogueSize; ++i)
+        if (lowered[i].find(wanted) != std::string::npos)
+            found.push_back(i);
+    return found;
+}
+
 std::string sheetFileName(std::string_view rowText) {
     // Characters, not bytes: a row is UTF-8 and its code must not end inside a letter.
     const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(rowText.data());
