@@ -2,7 +2,7 @@
 # with the expected output beside it. A script may name its documents folder on a first line
 # "# documents: PATH" (relative to the tests folder) and its expected exit status with
 # "# status: N". With -DMODE=gui -DGUI=PATH it runs through `trinca --script` instead, whose
-# output must be the same.
+# output must be the same, also with -DGUI_OPTIONS for the window (its size, say).
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 5)
@@ -19,7 +19,8 @@ foreach(line IN LISTS header)
   endif()
 endforeach()
 if(MODE STREQUAL "gui")
-  set(command ${GUI} --script ${SCRIPT})
+  # GUI_OPTIONS: more options for the window, e.g. "--size;360x640".
+  set(command ${GUI} --script ${SCRIPT} ${GUI_OPTIONS})
 else()
   set(command ${CLI} script ${SCRIPT})
 endif()

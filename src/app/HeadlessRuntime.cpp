@@ -1,7 +1,8 @@
 #include "app/HeadlessRuntime.h"
 
-#include "app/Catalog.h"
-#include "app/ScreenNames.h"
+#include "app/Composition.h"
+#include "platform/AtomicFile.h"
+#include "platform/ShippedFiles.h"
 
 #include <cstdlib>
 
@@ -20,13 +21,15 @@ DeveloperLog makeLog(const RuntimeOptions& o) {
 HeadlessRuntime::HeadlessRuntime(RuntimeOptions options)
     : options_(std::move(options)), log_(makeLog(options_)), platform_(options_.buildKind),
       documents_(options_.documentsFolder) {
+    // Which files a run reads is the first thing to know when an installation misbehaves.
+    log_.write("Carpeta de documentos: " + documents_.location());
     auto sink = [this](std::string_view line) { log_.write(line); };
+    if (!options_.ephemeral)
+        removeStaleTemporaries(options_.dataFolder, kStaleTemporaryAge, sink);
     prefs_ = openPreferenceStore(options_.ephemeral ? std::filesystem::path(":memory:")
                                                     : options_.dataFolder / kStoreFile,
                                  sink);
-    app_ = std::make_unique<App>(
-        applicationCatalog(), Services{*prefs_, platform_, log_, documents_, options_.dataFolder},
-        screens::kArranque);
+    app_ = composeApplication(Services{*prefs_, platform_, log_, documents_, options_.dataFolder});
 }
 
 std::filesystem::path HeadlessRuntime::defaultDataFolder() {
@@ -38,7 +41,7 @@ std::filesystem::path HeadlessRuntime::defaultDataFolder() {
 }
 
 std::filesystem::path HeadlessRuntime::defaultDocumentsFolder() {
-    return TRINCA_DOCUMENTS_DIR;
+    return shippedFolder(runningExecutableDir(), "documentos", TRINCA_DOCUMENTS_DIR);
 }
 
 } // namespace trinca

@@ -1,24 +1,17 @@
 #pragma once
 
+#include "app/RuntimeOptions.h"
 #include "platform/DeveloperLog.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "ui/App.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
 namespace trinca {
-
-struct RuntimeOptions {
-    std::filesystem::path dataFolder;
-    std::filesystem::path documentsFolder;
-    BuildKind buildKind = hostBuildKind();
-    bool verbose = false;
-    // A store in memory and no log file: a one-shot calculation leaves nothing behind.
-    bool ephemeral = false;
-};
 
 // The application without a window: the SQLite store in the data folder, the developer log
 // beside it, the documents folder and a platform that only records.
@@ -34,6 +27,8 @@ class HeadlessRuntime {
     static std::filesystem::path defaultDocumentsFolder();
     static constexpr const char* kStoreFile = "preferencias.sqlite";
     static constexpr const char* kLogFile = "trinca.log";
+    // A temporary file this much older than the start was left by a killed run.
+    static constexpr std::chrono::seconds kStaleTemporaryAge{60};
 
   private:
     RuntimeOptions options_;

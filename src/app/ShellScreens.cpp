@@ -1,7 +1,7 @@
 #include "app/ShellScreens.h"
 
-#include "app/ScreenNames.h"
-#include "app/Settings.h"
+#include "base/ScreenNames.h"
+#include "base/Settings.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 

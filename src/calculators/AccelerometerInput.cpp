@@ -1,8 +1,8 @@
 #include "calculators/AccelerometerInput.h"
 
+#include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/FieldInput.h"
-#include "calculators/NumberText.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -55,14 +55,7 @@ void bindFields(App& app) {
     bindField(app, kBeta, f.textob, f.miTextob);
 }
 
-struct Capture {
-    const char* handler;
-    const char* element;
-    float CalculatorState::*field;
-    const char* trace; // nullptr: no trace line
-};
-
-void capture(App& app, Calc target, const Capture& c) {
+void capture(App& app, Calc target, const TiltCaptureSpec& c) {
     if (c.trace)
         app.log(c.trace);
     AccelerometerFields& f = fields(app);
@@ -78,11 +71,22 @@ void capture(App& app, Calc target, const Capture& c) {
     stored = readNumberField(app, c.element, stored);
 }
 
+struct CaptureButton {
+    const char* field;
+    const char* name;
+    const char* caption;
+};
+
+const CaptureButton kButtons[] = {{kAlpha, "BotonTomarAlfa", "Tomar α del móvil"},
+                                  {kBeta, "BotonTomarBeta", "Tomar β del móvil"}};
+
 // The capture button goes right under the field it fills.
 void insertAfter(ScreenDef& def, const std::string& fieldName, Element button) {
     auto& el = def.elements;
     for (auto it = el.begin(); it != el.end(); ++it) {
         if (it->name == fieldName) {
+            // It stays with its field, folded away with it too.
+            button.fold = it->fold;
             el.insert(it + 1, std::move(button));
             return;
         }
@@ -117,36 +121,30 @@ float capturedAngle(double pitch) {
 }
 
 void addAngleCapture(ScreenDef& def, const CalculatorSpec& spec) {
-    std::vector<Capture> captures;
-    if (spec.id == Calc::Amarres) {
-        captures = {{"FijarValor", kAlpha, &CalculatorState::angulo, nullptr},
-                    {"FijarValorBeta", kBeta, &CalculatorState::angulob, "FijarValorBeta"}};
-    } else if (spec.id == Calc::AmarresAEB) {
-        // FijarValorB does what FijarValorB_AEB does; the button carries the latter.
-        captures = {{"FijarValor_AEB", kAlpha, &CalculatorState::angulo, nullptr},
-                    {"FijarValorB_AEB", kBeta, &CalculatorState::angulob, nullptr},
-                    {"FijarValorB", kBeta, &CalculatorState::angulob, nullptr}};
-    } else {
+    if (spec.tiltCaptures.empty())
         return;
-    }
-
     const Calc target = spec.id;
-    for (const Capture& c : captures)
+    std::vector<const char*> buttons;
+    for (const TiltCaptureSpec& c : spec.tiltCaptures) {
         def.handlers[c.handler] = [target, c](App& app) { capture(app, target, c); };
-    insertAfter(def, kAlpha,
-                layout::button("BotonTomarAlfa", "Tomar α del móvil", captures[0].handler,
-                               Style::Secondary));
-    insertAfter(def, kBeta,
-                layout::button("BotonTomarBeta", "Tomar β del móvil", captures[1].handler,
-                               Style::Secondary));
+        if (!c.button)
+            continue;
+        for (const CaptureButton& b : kButtons) {
+            if (std::string_view(b.field) != c.element)
+                continue;
+            insertAfter(def, b.field,
+                        layout::button(b.name, b.caption, c.handler, Style::Secondary));
+            buttons.push_back(b.name);
+        }
+    }
 
     // After the calculator's own load action, which writes the fields' defaults or the user's
     // values.
     def.onLoad.push_back(kNoSensor);
-    def.handlers[kNoSensor] = [](App& app) {
+    def.handlers[kNoSensor] = [buttons](App& app) {
         if (app.platform().accelerometerAvailable())
             return;
-        for (const char* b : {"BotonTomarAlfa", "BotonTomarBeta"})
+        for (const char* b : buttons)
             app.setEnabled(b, false, "Este dispositivo no tiene acelerómetro: escriba el ángulo.");
     };
     def.onLoad.push_back(kLoad);

@@ -7,8 +7,8 @@ namespace trinca {
 struct ScreenDef;
 struct CalculatorSpec;
 
-// Adds the angle capture from the device's tilt to the calculator screens that carry it (ASED
-// and AEB); the other screens are left as they are.
+// Adds the angle capture from the device's tilt to a calculator screen whose row names angle
+// fields for it; the other screens are left as they are.
 void addAngleCapture(ScreenDef& def, const CalculatorSpec& spec);
 
 // The tilt in degrees: the elevation of the device's x axis above the horizontal, with the

@@ -1,17 +1,18 @@
 #include "calculators/CalculatorScreens.h"
 
-#include "app/ScreenNames.h"
-#include "app/Settings.h"
+#include "base/NumberText.h"
+#include "base/ScreenNames.h"
+#include "base/Settings.h"
 #include "calculators/AccelerometerInput.h"
 #include "calculators/CalculatorTable.h"
-#include "calculators/ComputeHandlers.h"
 #include "calculators/FieldInput.h"
-#include "calculators/NumberText.h"
-#include "report/PrintActions.h"
+#include "calculators/PrintAction.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace trinca {
 
@@ -27,6 +28,47 @@ std::string illustration(const CalculatorSpec& spec, int index) {
     return "iconos_cargas/" + spec.prefix + "_" + formatTwoDigits(index);
 }
 
+constexpr const char* kUnusedFold = "noUsados";
+
+// Where a quantity comes on every calculator screen: the surface's µ, the mass, the angles, the
+// lashing's rating, the load's dimensions.
+std::size_t displayRank(const std::string& quantity) {
+    static const char* const order[] = {"Rozamiento", "Masa", "Angulo", "AnguloB", "Angulob",
+                                        "STF",        "LC",   "Largo",  "Ancho",   "Alto"};
+    for (std::size_t i = 0; i < std::size(order); ++i)
+        if (quantity == order[i])
+            return i;
+    return std::size(order);
+}
+
+bool isUnused(const CalculatorSpec& spec, const std::string& quantity) {
+    return std::find(spec.unusedInputs.begin(), spec.unusedInputs.end(), quantity) !=
+           spec.unusedInputs.end();
+}
+
+// The field a help explains: its own; the rated-force field where that one takes the LC; the
+// first dimension for the dimensions. Empty when it explains no single field.
+std::string helpField(const CalculatorSpec& spec, const OpenSpec& help,
+                      const std::vector<const InputSpec*>& inputs) {
+    const std::string prefix = "AbrirAyuda";
+    if (help.handler.rfind(prefix, 0) != 0)
+        return {};
+    const std::string topic = help.handler.substr(prefix.size());
+    auto has = [&](const std::string& q) {
+        return std::any_of(inputs.begin(), inputs.end(),
+                           [&](const InputSpec* in) { return in->quantity == q; });
+    };
+    if (has(topic))
+        return "Input" + topic;
+    if (topic == "LC" && spec.stfFieldTakesLC && has("STF"))
+        return "InputSTF";
+    if (topic.rfind("Dimensiones", 0) == 0)
+        for (const InputSpec* in : inputs)
+            if (displayRank(in->quantity) >= displayRank("Largo") && !isUnused(spec, in->quantity))
+                return "Input" + in->quantity;
+    return {};
+}
+
 bool hasEndEdit(const CalculatorSpec& spec, const std::string& quantity) {
     for (const auto& e : spec.endEdits)
         if (e.quantity == quantity)
@@ -39,7 +81,7 @@ bool hasEndEdit(const CalculatorSpec& spec, const std::string& quantity) {
 void loadCalculator(App& app, const CalculatorSpec& spec) {
     CalculatorState& st = app.session()[spec.id];
     app.log("seleccionSuperficie = " + formatInt(st.seleccionSuperficie));
-    const bool tracesEachDefault = spec.id == Calc::Amarres;
+    const bool tracesEachDefault = spec.tracesEachDefault;
     for (const auto& in : spec.inputs) {
         // The ASED screen traces its second angle only with the defaults.
         if (tracesEachDefault && in.field == &CalculatorState::angulob)
@@ -124,8 +166,8 @@ void finEdicionLC(App& app, CalculatorState& st) {
 void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
     CalculatorState& st = app.session()[spec.id];
     const std::string element = "Input" + edit.quantity;
-    if (spec.id == Calc::AmarresADD && edit.quantity == "AnguloB")
-        app.log("FinEdicionValorAnguloB");
+    if (edit.tracesName)
+        app.log("FinEdicionValor" + edit.quantity);
     switch (edit.kind) {
     case EditKind::Plain:
         st.*edit.field = readNumberField(app, element, st.*edit.field);
@@ -137,9 +179,11 @@ void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
         finEdicionLC(app, st);
         break;
     }
-    if (spec.id == Calc::AmarresASEV && edit.quantity == "Rozamiento") {
-        app.log("Esto es lo que hay en el campo rozamiento = " + app.text(element));
-        app.log("Y Esto es lo que hay en la variable rozamiento = " + formatFloat(st.rozamiento));
+    if (edit.tracesValue) {
+        app.log("Esto es lo que hay en el campo " + lower(edit.quantity) + " = " +
+                app.text(element));
+        app.log("Y Esto es lo que hay en la variable " + lower(edit.quantity) + " = " +
+                formatFloat(st.*edit.field));
     }
 }
 
@@ -152,37 +196,78 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     def.back = spec.backHandler;
 
     auto& el = def.elements;
-    el.push_back(dropdown("DropboxSuperficie", "Superficies en contacto (carga / piso)",
-                          surfaceOptions(spec.friction13), "CambioValorSuperficie"));
     el.push_back(
         dropdown("DropboxTipoCarga", "Tipo de carga", spec.loadTypes, "CambioValorTipoCarga"));
     el.push_back(image("ImageAmarre", illustration(spec, 0)));
-    for (const auto& in : spec.inputs) {
-        std::string onEnd =
-            hasEndEdit(spec, in.quantity) ? "FinEdicionValor" + in.quantity : std::string();
-        el.push_back(field("Input" + in.quantity, in.caption, onEnd));
+    el.push_back(dropdown("DropboxSuperficie", "Superficies en contacto (carga / piso)",
+                          surfaceOptions(spec.friction13), "CambioValorSuperficie"));
+
+    std::vector<const InputSpec*> inputs;
+    for (const auto& in : spec.inputs)
+        inputs.push_back(&in);
+    std::stable_sort(inputs.begin(), inputs.end(), [](const InputSpec* a, const InputSpec* b) {
+        return displayRank(a->quantity) < displayRank(b->quantity);
+    });
+    std::vector<Element> loose; // helps that explain no single field
+    auto addHelps = [&](const std::string& fieldName, const std::string& fold) {
+        for (const auto& h : spec.helps) {
+            if (helpField(spec, h, inputs) != fieldName)
+                continue;
+            Element b = button("Boton" + h.handler, h.caption, h.handler, Style::Secondary);
+            b.helpFor = fieldName;
+            b.fold = fold;
+            el.push_back(std::move(b));
+        }
+    };
+    // The fields the method computes with, then the ones it keeps without using them.
+    for (bool used : {true, false}) {
+        for (const InputSpec* in : inputs) {
+            if (isUnused(spec, in->quantity) == used)
+                continue;
+            std::string onEnd =
+                hasEndEdit(spec, in->quantity) ? "FinEdicionValor" + in->quantity : std::string();
+            Element f = field("Input" + in->quantity, in->caption, onEnd);
+            if (!used)
+                f.fold = kUnusedFold;
+            el.push_back(std::move(f));
+            addHelps("Input" + in->quantity, used ? std::string() : kUnusedFold);
+        }
+        if (used) {
+            for (const auto& h : spec.helps)
+                if (helpField(spec, h, inputs).empty())
+                    el.push_back(
+                        button("Boton" + h.handler, h.caption, h.handler, Style::Secondary));
+            el.push_back(button("BotonInstrucciones", "Instrucciones de colocación",
+                                "AbrirPantallaInstruccion", Style::Secondary));
+            el.push_back(button("BotonFichaTecnica", "Ficha técnica", "AbrirPantallaFichaTecnica",
+                                Style::Secondary));
+        }
     }
-    std::optional<Handler> compute = computeHandler(spec.id);
-    if (compute) {
-        el.push_back(button("BotonCalcular", "CALCULAR", spec.computeHandler));
-        def.handlers[spec.computeHandler] = *compute;
-    }
-    for (const auto& r : spec.results)
-        el.push_back(label(r.element, r.initialText, Style::Result));
-    if (std::optional<Handler> print = printHandler(spec.id)) {
-        el.push_back(
-            button("BotonImprimir", "Informe del cálculo", spec.printHandler, Style::Secondary));
-        def.handlers[spec.printHandler] = *print;
-    }
-    for (const auto& h : spec.helps) {
-        el.push_back(button("Boton" + h.handler, h.caption, h.handler, Style::Secondary));
+    if (!spec.unusedInputs.empty())
+        def.folds[kUnusedFold] = "Datos que este cálculo no usa";
+    for (const auto& h : spec.helps)
         def.handlers[h.handler] = opensScreen(h.screen);
-    }
-    el.push_back(button("BotonInstrucciones", "Instrucciones de colocación",
-                        "AbrirPantallaInstruccion", Style::Secondary));
-    el.push_back(button("BotonFichaTecnica", "Ficha técnica", "AbrirPantallaFichaTecnica",
-                        Style::Secondary));
     el.push_back(button("BotonVolver", "Volver a los métodos", spec.backHandler, Style::Link));
+
+    // The bar at the bottom: the action and what it gives stay in sight while the form scrolls.
+    if (spec.compute) {
+        Element calc = button("BotonCalcular", "CALCULAR", spec.computeHandler);
+        calc.docked = true;
+        el.push_back(std::move(calc));
+        def.handlers[spec.computeHandler] = spec.compute;
+    }
+    if (spec.print.reportCode) {
+        Element print =
+            button("BotonImprimir", "Informe del cálculo", spec.printHandler, Style::Secondary);
+        print.docked = true;
+        el.push_back(std::move(print));
+        def.handlers[spec.printHandler] = [&spec](App& app) { printCalculation(app, spec); };
+    }
+    for (const auto& r : spec.results) {
+        Element result = label(r.element, r.initialText, Style::Result);
+        result.docked = true;
+        el.push_back(std::move(result));
+    }
 
     def.onLoad = {"Cargar"};
     addAngleCapture(def, spec);
@@ -197,8 +282,8 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     def.handlers["AbrirPantallaFichaTecnica"] = opensScreen(spec.fichaScreen);
     def.handlers["VolverMenuAmarresFree"] = opensScreen(spec.volverFree);
     def.handlers["VolverMenuAmarresPro"] = opensScreen(spec.volverPro);
-    if (spec.id == Calc::AmarresASEV)
-        def.handlers["Salir"] = opensScreen(screens::kSeleccionAmarres);
+    if (!spec.exitScreen.empty())
+        def.handlers["Salir"] = opensScreen(spec.exitScreen);
     return def;
 }
 

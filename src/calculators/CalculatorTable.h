@@ -1,11 +1,15 @@
 #pragma once
 
-#include "calculators/CalculatorState.h"
+#include "base/CalculatorState.h"
+#include "base/ReportKeys.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
 namespace trinca {
+
+class App;
 
 enum class EditKind {
     Plain, // parse and store
@@ -14,7 +18,7 @@ enum class EditKind {
 };
 
 struct InputSpec {
-    std::string quantity; // "Rozamiento" -> element "InputRozamiento"
+    std::string quantity; // "Rozamiento" -> element "InputRozamiento", option "--rozamiento"
     float CalculatorState::*field;
     const char* defaultText; // nullptr: the first entry writes nothing into it
     bool restored;
@@ -25,6 +29,8 @@ struct EndEditSpec {
     std::string quantity; // "AnguloB" -> handler "FinEdicionValorAnguloB", element "InputAnguloB"
     float CalculatorState::*field;
     EditKind kind;
+    bool tracesName = false;  // the debug line "FinEdicionValor" + quantity first
+    bool tracesValue = false; // the field's text and the stored value after it
 };
 
 struct OpenSpec {
@@ -38,38 +44,119 @@ struct ResultLabelSpec {
     std::string initialText;
 };
 
-// Everything by which one calculator class differs from the others.
-struct CalculatorSpec {
-    Calc id;
-    std::string className;   // "AmarresADD"
-    std::string code;        // method code stored in pantalla: "ADD_QN"
-    std::string methodTitle; // what the menu and the title bar read
-    std::string menuHandler; // the method menu's action: "AbrirPantallaADD"
-    std::string menuTrace;   // its debug line: "Pantalla ADD"
-    std::string prefix;      // illustrations: "iconos_cargas/" + prefix + "_NN"
-    std::vector<InputSpec> inputs;
-    float friction13;
-    int illustrations;
-    bool restoresLoadType;
-    std::vector<EndEditSpec> endEdits;
-    std::vector<OpenSpec> helps; // AbrirAyuda… and AbrirPantallaReducir
-    std::string instruccionScreen;
-    std::string fichaScreen;
-    std::string volverFree;
-    std::string volverPro;
-    std::string backHandler; // the action of the screen's back button
-    std::vector<ResultLabelSpec> results;
-    std::string computeHandler;
-    std::string printHandler; // empty: the method has no report
-    std::vector<std::string> loadTypes;
-
-    std::string screenName() const { return "Screen" + code; }
+// A field of the class as the `state` query names it.
+struct StateFieldSpec {
+    const char* name;
+    StateMember member;
 };
 
-const std::vector<CalculatorSpec>& calculatorSpecs();
+// A value of the one-shot calculation's JSON, read from the class after its compute action.
+struct NamedResultSpec {
+    const char* name;
+    float CalculatorState::*field;
+};
+
+// What the print action hands to the report: the inputs before the compute action runs, the
+// results after it.
+struct StoredValueSpec {
+    const char* key;
+    float CalculatorState::*field;
+};
+
+struct PrintSpec {
+    const char* reportCode = nullptr; // stored under "impresion"; nullptr: no report
+    const char* screen = nullptr;
+    ReportLayout layout = ReportLayout::AS;
+    bool storesOrigin = false; // the method code under the origin key, for a shared report code
+    std::vector<StoredValueSpec> inputs{};
+    std::vector<StoredValueSpec> results{};
+};
+
+// An angle field filled from the device's tilt.
+struct TiltCaptureSpec {
+    const char* handler;
+    const char* element;
+    float CalculatorState::*field;
+    const char* trace = nullptr; // nullptr: no debug line
+    bool button = true;          // false: an action of the same effect without a button of its own
+};
+
+// How the lashing holds the load, which is where most help texts differ.
+enum class Lashing {
+    TopOver, // presses the load onto the floor
+    Loop,    // a loop around the load, both strands down to the vehicle
+    Direct   // from the load's lashing point to the vehicle's
+};
+
+// Which tipping the calculation checks besides sliding.
+enum class Tipping { None, SidewaysAndForward, Forward };
+
+// Everything by which one calculator class differs from the others.
+struct CalculatorSpec {
+    Calc id{};
+    std::string className{};   // "AmarresADD"
+    std::string code{};        // method code stored in pantalla: "ADD_QN"
+    std::string methodTitle{}; // what the menu and the title bar read
+    std::string menuHandler{}; // the method menu's action: "AbrirPantallaADD"
+    std::string menuTrace{};   // its debug line: "Pantalla ADD"
+    std::string prefix{};      // illustrations: "iconos_cargas/" + prefix + "_NN"
+    std::vector<InputSpec> inputs{};
+    // Fields the screen keeps though this method's formula does not use them, by quantity.
+    std::vector<std::string> unusedInputs{};
+    float friction13{};
+    int illustrations{};
+    bool restoresLoadType{};
+    bool tracesEachDefault = false; // the first entry traces every default it writes
+    std::vector<EndEditSpec> endEdits{};
+    std::vector<OpenSpec> helps{}; // AbrirAyuda… and AbrirPantallaReducir
+    std::string instruccionScreen{};
+    std::string fichaScreen{};
+    std::string volverFree{};
+    std::string volverPro{};
+    std::string backHandler{}; // the action of the screen's back button
+    std::string exitScreen{};  // non-empty: the action "Salir" opens it
+    std::vector<ResultLabelSpec> results{};
+    void (*compute)(App&) = nullptr;
+    std::string computeHandler{};
+    std::string printHandler{}; // empty: the method has no report
+    PrintSpec print{};
+    std::vector<std::string> loadTypes{};
+    std::vector<StateFieldSpec> stateFields{}; // beyond the ones every class has
+    std::vector<TiltCaptureSpec> tiltCaptures{};
+
+    // The one-shot calculation: its method name, its place in the list of methods, its results.
+    std::string cliName{};
+    int cliOrder = 0;
+    std::vector<NamedResultSpec> cliResults{};
+
+    // Technical sheets "ficha_" + sheetCode + "_NN", sheetImages of them built in.
+    std::string sheetCode{};
+    int sheetImages = 0;
+    // Instruction pictures "micro/micro_" + instructionCode + "_NN": the picture of each load
+    // type, by its index.
+    std::string instructionCode{};
+    std::vector<int> instructionPictures{};
+
+    // What the help texts tell apart.
+    Lashing lashing = Lashing::TopOver;
+    Tipping tipping = Tipping::None;
+    bool countsPairs = false;     // the result is pairs of lashings
+    bool stfFieldTakesLC = false; // the rated-force field takes the LC, not the STF
+
+    std::string screenName() const { return "Screen" + code; }
+    // "Amarres" + suffix names the class; help, instruction and sheet owners take the suffix.
+    std::string classSuffix() const { return className.substr(7); }
+    std::string sheetOwner() const { return "FichasTecnicas" + classSuffix(); }
+};
+
+// Every calculator, in the order of the method menu. References stay valid for the whole run.
+const std::deque<CalculatorSpec>& calculatorSpecs();
 const CalculatorSpec& calculatorSpec(Calc id);
 // The calculator whose method code this is, if any.
 const CalculatorSpec* calculatorForCode(const std::string& code);
+// Appends a calculator after the built-in ones. Only before the first screen is built: the
+// screen catalogue is assembled once from the rows as they are then.
+void addCalculator(CalculatorSpec spec);
 
 // The sixteen surface pairs of the friction table, in its order; index 13 names the concrete
 // that goes with the class's coefficient.

@@ -1,6 +1,6 @@
+#include "base/NumberText.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaADR.h"
-#include "calculators/NumberText.h"
 #include "ui/App.h"
 
 namespace trinca {
@@ -9,6 +9,10 @@ void calcularAmarresADR(App& app) {
     CalculatorState& st = app.session()[Calc::AmarresADR];
     const FormulaADRResult r = computeADR({st.rozamiento, st.masa, st.angulo});
     st.angulo = r.angulo;
+    // Kept for the one-shot calculation's JSON; the screen shows the rounded forces.
+    st.bloqueo_longitudinal = r.r1;
+    st.bloqueo_transversal = r.r2;
+    st.sin_bloqueo = r.r3;
 
     app.log("rozamiento = " + formatFloat(st.rozamiento));
     app.log("masa = " + formatFloat(st.masa));

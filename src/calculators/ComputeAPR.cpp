@@ -1,6 +1,6 @@
+#include "base/NumberText.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaAPR.h"
-#include "calculators/NumberText.h"
 #include "ui/App.h"
 
 namespace trinca {

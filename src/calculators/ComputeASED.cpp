@@ -1,6 +1,6 @@
+#include "base/NumberText.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaASED.h"
-#include "calculators/NumberText.h"
 #include "ui/App.h"
 
 namespace trinca {
@@ -9,6 +9,8 @@ void calcularAmarresASED(App& app) {
     CalculatorState& st = app.session()[Calc::Amarres];
     FormulaASEDResult r = computeASED({st.rozamiento, st.masa, st.angulo, st.stf});
     st.angulo = r.angulo;
+    // Kept for the one-shot calculation's JSON; the screen shows the rounded count.
+    st.resultado = r.resultado;
     app.log("Resultado amarres = " + formatFloat(r.resultado));
     std::int32_t n = roundUpCount(r.resultado);
     app.log("Resultado amarres redondeado = " + formatInt(n));

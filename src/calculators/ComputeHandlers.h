@@ -1,16 +1,12 @@
 #pragma once
 
-#include "calculators/CalculatorState.h"
-#include "ui/Screen.h"
-
 #include <cstdint>
-#include <optional>
 
 namespace trinca {
 
-// The calculate action of each calculator screen.
-std::optional<Handler> computeHandler(Calc id);
+class App;
 
+// The calculate action of each calculator screen, named in its row of the calculator table.
 void calcularAmarresASED(App& app);
 void calcularAmarresASEV(App& app);
 void calcularAmarresASEVL(App& app);

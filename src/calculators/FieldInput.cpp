@@ -1,6 +1,6 @@
 #include "calculators/FieldInput.h"
 
-#include "calculators/NumberText.h"
+#include "base/NumberText.h"
 #include "ui/App.h"
 
 namespace trinca {

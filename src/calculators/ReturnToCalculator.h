@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/CalculatorState.h"
+#include "base/CalculatorState.h"
 
 namespace trinca {
 

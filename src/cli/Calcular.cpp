@@ -1,13 +1,11 @@
 #include "cli/Calcular.h"
 
 #include "app/HeadlessRuntime.h"
-#include "app/ScreenNames.h"
+#include "base/NumberText.h"
+#include "base/ScreenNames.h"
 #include "calculators/CalculatorTable.h"
-#include "calculators/FormulaADR.h"
-#include "calculators/FormulaASED.h"
-#include "calculators/FormulaASEVL.h"
-#include "calculators/NumberText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <map>
@@ -19,15 +17,17 @@ namespace trinca {
 
 namespace {
 
-struct Method {
-    const char* name;
-    Calc id;
-};
-
-const Method kMethods[] = {{"ASED", Calc::Amarres},       {"AS", Calc::AmarresASEV},
-                           {"ASEVL", Calc::AmarresASEVL}, {"ADD", Calc::AmarresADD},
-                           {"ADR", Calc::AmarresADR},     {"AEB", Calc::AmarresAEB},
-                           {"APR", Calc::AmarresAPR}};
+// The calculators in the order the one-shot calculation lists them.
+std::vector<const CalculatorSpec*> methods() {
+    std::vector<const CalculatorSpec*> v;
+    for (const CalculatorSpec& spec : calculatorSpecs())
+        if (!spec.cliName.empty())
+            v.push_back(&spec);
+    std::stable_sort(v.begin(), v.end(), [](const CalculatorSpec* a, const CalculatorSpec* b) {
+        return a->cliOrder < b->cliOrder;
+    });
+    return v;
+}
 
 // The option and JSON name of an input: "AnguloB" -> "angulob".
 std::string optionName(const InputSpec& in) {
@@ -91,37 +91,12 @@ std::string jsonNumber(float value) {
 
 using NamedValues = std::vector<std::pair<std::string, float>>;
 
-// The unrounded results of the last computation. ASED, ASEVL and ADR keep theirs in the handler
-// only, so they are worked out again from the stored inputs, which the angle fallback has
-// already settled: the same operations on the same values give the same bits.
-NamedValues resultsOf(Calc id, const CalculatorState& st) {
-    switch (id) {
-    case Calc::Amarres: {
-        const auto r = computeASED({st.rozamiento, st.masa, st.angulo, st.stf});
-        return {{"resultado", r.resultado}};
-    }
-    case Calc::AmarresAEB:
-    case Calc::AmarresAPR:
-        return {{"resultado", st.resultado}};
-    case Calc::AmarresADD:
-        return {{"resultado", st.resultado}, {"resultado_recomendado", st.resultado_recomendado}};
-    case Calc::AmarresASEV:
-        return {
-            {"asevt1_resultado", st.asevt1_resultado}, {"asevt2_resultado", st.asevt2_resultado},
-            {"asevl_resultado", st.asevl_resultado},   {"asev_resultado", st.asev_resultado},
-            {"asedl_resultado", st.asedl_resultado},   {"asedt_resultado", st.asedt_resultado},
-            {"ased_resultado", st.ased_resultado},     {"as_resultado", st.as_resultado}};
-    case Calc::AmarresASEVL: {
-        const auto r = computeASEVL({st.masa, st.angulo, st.stf, st.alto, st.largo});
-        return {{"resultado", r.resultado}};
-    }
-    case Calc::AmarresADR: {
-        const auto r = computeADR({st.rozamiento, st.masa, st.angulo});
-        return {
-            {"bloqueo_longitudinal", r.r1}, {"bloqueo_transversal", r.r2}, {"sin_bloqueo", r.r3}};
-    }
-    }
-    return {};
+// The unrounded results of the last computation, as the compute action kept them.
+NamedValues resultsOf(const CalculatorSpec& spec, const CalculatorState& st) {
+    NamedValues values;
+    for (const auto& r : spec.cliResults)
+        values.emplace_back(r.name, st.*r.field);
+    return values;
 }
 
 std::string jsonObject(const NamedValues& values) {
@@ -131,8 +106,8 @@ std::string jsonObject(const NamedValues& values) {
     return out + "}";
 }
 
-void printJson(App& app, const Method& method, const CalculatorSpec& spec, std::ostream& out) {
-    const CalculatorState& st = app.session()[method.id];
+void printJson(App& app, const CalculatorSpec& spec, std::ostream& out) {
+    const CalculatorState& st = app.session()[spec.id];
     NamedValues inputs;
     for (const auto& in : spec.inputs)
         inputs.emplace_back(optionName(in), st.*in.field);
@@ -140,30 +115,29 @@ void printJson(App& app, const Method& method, const CalculatorSpec& spec, std::
     for (const auto& r : spec.results)
         labels += (labels.size() > 1 ? "," : "") + jsonString(app.text(r.element));
     labels += "]";
-    out << "{\"method\":" << jsonString(method.name) << ",\"inputs\":" << jsonObject(inputs)
-        << ",\"results\":" << jsonObject(resultsOf(method.id, st)) << ",\"labels\":" << labels
-        << "}\n";
+    out << "{\"method\":" << jsonString(spec.cliName) << ",\"inputs\":" << jsonObject(inputs)
+        << ",\"results\":" << jsonObject(resultsOf(spec, st)) << ",\"labels\":" << labels << "}\n";
 }
 
 } // namespace
 
 std::string calcularMethods() {
     std::string s;
-    for (const auto& m : kMethods)
-        s += (s.empty() ? "" : " ") + std::string(m.name);
+    for (const CalculatorSpec* m : methods())
+        s += (s.empty() ? "" : " ") + m->cliName;
     return s;
 }
 
 int runCalcular(const std::vector<std::string>& args, std::ostream& out) {
     if (args.empty())
         throw std::runtime_error("falta el método (" + calcularMethods() + ")");
-    const Method* method = nullptr;
-    for (const auto& m : kMethods)
-        if (args[0] == m.name)
-            method = &m;
+    const CalculatorSpec* method = nullptr;
+    for (const CalculatorSpec* m : methods())
+        if (args[0] == m->cliName)
+            method = m;
     if (!method)
         throw std::runtime_error("método desconocido: " + args[0] + " (" + calcularMethods() + ")");
-    const CalculatorSpec& spec = calculatorSpec(method->id);
+    const CalculatorSpec& spec = *method;
 
     int superficie = -1;
     bool json = false;
@@ -186,8 +160,7 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out) {
         }
         const InputSpec* in = inputFor(spec, a);
         if (!in)
-            throw std::runtime_error("el método " + std::string(method->name) +
-                                     " no tiene la opción " + a);
+            throw std::runtime_error("el método " + spec.cliName + " no tiene la opción " + a);
         if (!parseNumber(v))
             throw std::runtime_error(a + " espera un número: «" + v + "»");
         typed["Input" + in->quantity] = v;
@@ -211,10 +184,10 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out) {
             app.userType(it->first, it->second);
     }
     if (!app.findElement("BotonCalcular"))
-        throw std::runtime_error("el método " + std::string(method->name) + " todavía no calcula");
+        throw std::runtime_error("el método " + spec.cliName + " todavía no calcula");
     app.userCall(spec.computeHandler);
     if (json) {
-        printJson(app, *method, spec, out);
+        printJson(app, spec, out);
         return 0;
     }
     for (const auto& r : spec.results)

@@ -1,6 +1,8 @@
 // trinca-cli: the application without a window. Runs session scripts and one-off calculations.
+#include "app/Composition.h"
 #include "app/HeadlessRuntime.h"
 #include "cli/Calcular.h"
+#include "platform/Version.h"
 #include "ui/ScriptRunner.h"
 
 #include <fstream>
@@ -14,6 +16,9 @@ namespace {
 
 const char* const kHelp =
     R"(Uso:
+  trinca-cli --help | --version
+      Escribe esta ayuda, o el nombre y la versión del programa.
+
   trinca-cli script FICHERO|- [--data CARPETA] [--documents CARPETA]
                               [--build-kind windows|macos|other] [--verbose]
       Ejecuta un guion de acciones de usuario (una orden por línea) y escribe en la salida
@@ -47,28 +52,9 @@ int runScriptCommand(const std::vector<std::string>& args) {
     options.documentsFolder = HeadlessRuntime::defaultDocumentsFolder();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= args.size())
-                throw std::runtime_error(a + " necesita un valor");
-            return args[++i];
-        };
-        if (a == "--data")
-            options.dataFolder = value();
-        else if (a == "--documents")
-            options.documentsFolder = value();
-        else if (a == "--build-kind") {
-            std::string k = value();
-            if (k == "windows")
-                options.buildKind = BuildKind::Windows;
-            else if (k == "macos")
-                options.buildKind = BuildKind::MacOS;
-            else if (k == "other")
-                options.buildKind = BuildKind::Other;
-            else
-                throw std::runtime_error("--build-kind no admite «" + k + "»");
-        } else if (a == "--verbose")
-            options.verbose = true;
-        else if (file.empty() && (a == "-" || a.rfind("--", 0) != 0))
+        if (takeRuntimeOption(args, i, options))
+            continue;
+        if (file.empty() && (a == "-" || a.rfind("--", 0) != 0))
             file = a;
         else
             throw std::runtime_error("opción desconocida: " + a);
@@ -86,7 +72,7 @@ int runScriptCommand(const std::vector<std::string>& args) {
 
     HeadlessRuntime runtime(options);
     runtime.app().start();
-    ScriptHooks hooks;
+    ScriptHooks hooks = applicationScriptHooks();
     hooks.tilt = [&](Acceleration a) { runtime.platform().setAcceleration(a); };
     return runScript(runtime.app(), in, std::cout, std::cerr, hooks);
 }
@@ -99,6 +85,10 @@ int main(int argc, char** argv) {
         return usage("falta la orden");
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "ayuda") {
         std::cout << kHelp << calcularMethods() << "\n";
+        return 0;
+    }
+    if (args[0] == "--version") {
+        std::cout << kVersionLine << "\n";
         return 0;
     }
     try {

@@ -1,6 +1,6 @@
 #include "documents/CatalogueScreen.h"
 
-#include "app/ScreenNames.h"
+#include "base/ScreenNames.h"
 #include "documents/SheetCatalogue.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
@@ -19,6 +19,8 @@ constexpr const char* kSearch = "textoBusqueda";
 constexpr const char* kRows = "opciones";
 constexpr const char* kViewer = "m_Viewer";
 constexpr const char* kRowClick = "ClicButton";
+constexpr const char* kLastSheet = "BotonUltimaFicha";
+constexpr const char* kNoMatch = "TextoSinResultados";
 
 // The entries the rows show, kept with the screen so that leaving it forgets the search.
 Opciones& opciones(App& app) {
@@ -37,11 +39,21 @@ void inicializarLista(App& app) {
 
 void rellenarLista(App& app) {
     const Opciones& list = opciones(app);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        app.log("paso... " + std::to_string(i));
-        app.log("elemento = " + list[i]);
-        app.addRow(kRows, Row{list[i], kRowClick});
-    }
+    // One line for the whole list: it is made again at every keystroke.
+    app.log("Filas = " + std::to_string(list.size()));
+    for (const std::string& entry : list)
+        app.addRow(kRows, Row{entry, kRowClick, std::string(sheetTitle(entry)),
+                              std::string(sheetCode(entry))});
+    // Saying that nothing matches is clearer than an empty space.
+    app.setVisible(kNoMatch, list.empty());
+}
+
+// The codes of the entries, on one line.
+std::string codes(const Opciones& list) {
+    std::string s;
+    for (const std::string& entry : list)
+        s += (s.empty() ? "" : " ") + std::string(sheetCode(entry));
+    return s;
 }
 
 void removeItems(App& app) {
@@ -51,24 +63,15 @@ void removeItems(App& app) {
 
 void cambioTexto(App& app) {
     const std::string search = app.text(kSearch);
+    // The search is logged once a keystroke, not once a catalogue entry: a pasted page of text
+    // would otherwise write it forty times over.
     app.log("TextoBusqueda = " + search);
     const std::vector<std::size_t> found = searchCatalogue(search);
     Opciones result;
     result.reserve(found.size());
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < kCatalogueSize; ++i) {
-        const std::string_view entry = catalogueEntries()[i];
-        if (next < found.size() && found[next] == i) {
-            ++next;
-            app.log("Busco " + search + " en " + std::string(entry));
-            result.emplace_back(entry);
-        } else {
-            app.log(search + " no está en " + std::string(entry));
-        }
-    }
-    app.log("Elementos de copia = " + std::to_string(result.size()));
-    for (std::size_t i = 0; i < result.size(); ++i)
-        app.log("opciones[" + std::to_string(i) + "] = " + result[i]);
+    for (std::size_t i : found)
+        result.emplace_back(catalogueEntries()[i]);
+    app.log("Elementos de copia = " + std::to_string(result.size()) + ": " + codes(result));
     opciones(app) = std::move(result);
     removeItems(app);
     rellenarLista(app);
@@ -100,17 +103,23 @@ ScreenDef catalogueScreen() {
     // A developer's check of the viewer: no button shows it to users.
     Element viewer = pdfViewer(kViewer);
     viewer.visible = false;
+    // Offered once a sheet has been opened: before that it would open an empty viewer.
+    Element lastSheet = button(kLastSheet, "Abrir la última ficha consultada",
+                               "AbrirCompartirFicha", Style::Secondary);
+    lastSheet.visible = false;
+    Element noMatch = label(kNoMatch,
+                            "Ninguna ficha contiene ese texto. Pruebe con otra palabra o con "
+                            "parte del código (por ejemplo «ME-0»).",
+                            Style::Paragraph);
+    noMatch.visible = false;
     def.elements = {
-        search,
-        rowList(kRows),
-        viewer,
-        button("BotonUltimaFicha", "Abrir la última ficha consultada", "AbrirCompartirFicha",
-               Style::Secondary),
-        button("BotonCerrar", "Volver al menú", "Cerrar", Style::Link),
+        search,         lastSheet, noMatch,
+        rowList(kRows), viewer,    button("BotonCerrar", "Volver al menú", "Cerrar", Style::Link),
     };
     def.onLoad = {"Cargar"};
     def.handlers["Cargar"] = [](App& app) {
         app.log("Iniciando...");
+        app.setVisible(kLastSheet, !app.prefs().getString("pdf").empty());
         inicializarLista(app);
         rellenarLista(app);
     };

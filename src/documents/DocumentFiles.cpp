@@ -5,18 +5,6 @@
 
 namespace trinca {
 
-bool isPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name.find("..") != std::string_view::npos)
-        return false;
-    for (char c : name) {
-        auto u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7f)
-            return false;
-    }
-    std::filesystem::path p{std::string(name)};
-    return !p.has_root_path() && p.filename() == p;
-}
-
 std::optional<std::filesystem::path> copyOutDocument(App& app, const std::string& file) {
     std::optional<std::string> bytes = app.documents().readAll(file);
     if (!bytes) {

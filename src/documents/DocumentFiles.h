@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileNames.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,10 +10,6 @@
 namespace trinca {
 
 class App;
-
-// A name that stays inside the folder it is joined to: no separators, no "..", no root or
-// drive, no control characters (a NUL would cut the path short).
-bool isPlainFileName(std::string_view name);
 
 // Copies a document of the read-only documents folder, byte for byte, to the data folder under
 // the same name and answers the copy's path. When the document cannot be read nothing is

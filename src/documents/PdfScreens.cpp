@@ -1,6 +1,6 @@
 #include "documents/PdfScreens.h"
 
-#include "app/ScreenNames.h"
+#include "base/ScreenNames.h"
 #include "documents/DocumentFiles.h"
 #include "ui/App.h"
 #include "ui/Layout.h"

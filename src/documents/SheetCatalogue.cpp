@@ -1,5 +1,6 @@
 #include "documents/SheetCatalogue.h"
 
+#include <algorithm>
 #include <utf8proc.h>
 
 namespace trinca {
@@ -91,6 +92,14 @@ std::vector<std::size_t> searchCatalogue(std::string_view search) {
         if (lowered[i].find(wanted) != std::string::npos)
             found.push_back(i);
     return found;
+}
+
+std::string_view sheetTitle(std::string_view entry) {
+    return entry.size() > kSheetCodeLength ? entry.substr(kSheetCodeLength + 1) : entry;
+}
+
+std::string_view sheetCode(std::string_view entry) {
+    return entry.substr(0, std::min(entry.size(), kSheetCodeLength));
 }
 
 std::string sheetFileName(std::string_view rowText) {

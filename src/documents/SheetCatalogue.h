@@ -28,6 +28,11 @@ bool matchesSearch(std::string_view entry, std::string_view search);
 // lowered once, on the first search, so that a keystroke lowers only what was typed.
 std::vector<std::size_t> searchCatalogue(std::string_view search);
 
+// How a catalogue entry reads as a heading: its description, without the code in front. The
+// entries are built in, so their codes are known to be 17 plain characters and one blank.
+std::string_view sheetTitle(std::string_view entry);
+std::string_view sheetCode(std::string_view entry);
+
 // The document a catalogue row opens: its first 17 characters followed by ".pdf".
 std::string sheetFileName(std::string_view rowText);
 

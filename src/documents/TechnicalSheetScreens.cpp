@@ -1,8 +1,8 @@
 #include "documents/TechnicalSheetScreens.h"
 
-#include "app/Settings.h"
+#include "base/NumberText.h"
+#include "base/Settings.h"
 #include "calculators/CalculatorTable.h"
-#include "calculators/NumberText.h"
 #include "calculators/ReturnToCalculator.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
@@ -17,33 +17,8 @@ constexpr const char* kImage = "ImagenFicha";
 // Every class links sheets 0 to 7, even where fewer images are built in.
 constexpr int kLinkedSheets = 8;
 
-struct SheetFiles {
-    const char* fileCode;
-    int images;
-};
-
-SheetFiles sheetFiles(Calc id) {
-    switch (id) {
-    case Calc::Amarres:
-        return {"ASED", 8};
-    case Calc::AmarresADD:
-        return {"ADD", 5};
-    case Calc::AmarresADR:
-        return {"ADR", 5};
-    case Calc::AmarresAEB:
-        return {"AEB", 8};
-    case Calc::AmarresAPR:
-        return {"APR", 8};
-    case Calc::AmarresASEV:
-    case Calc::AmarresASEVL:
-        // No sheet carries the code ASEVL: the longitudinal method shows the AS sheets.
-        return {"ASEV", 8};
-    }
-    return {"ASED", 8};
-}
-
-std::string sheetName(const SheetFiles& files, int index) {
-    return std::string("ficha_") + files.fileCode + "_" + formatTwoDigits(index);
+std::string sheetName(const CalculatorSpec& calculator, int index) {
+    return "ficha_" + calculator.sheetCode + "_" + formatTwoDigits(index);
 }
 
 } // namespace
@@ -52,35 +27,33 @@ ScreenDef technicalSheetScreen(const CalculatorSpec& calculator, std::string cli
     ScreenDef def;
     def.name = calculator.fichaScreen;
     def.title = "Ficha técnica";
-    def.owner = "FichasTecnicas" + calculator.className.substr(std::string("Amarres").size());
+    def.owner = calculator.sheetOwner();
     def.back = "CerrarPantalla";
     def.elements = {
         image(kImage, "fichas_tecnicas/ficha"),
         button("BotonDescargar", "Descargar la ficha en PDF", "DescargarPDF", Style::Secondary),
         button("BotonCerrar", "Volver al cálculo", "CerrarPantalla"),
     };
-    const Calc id = calculator.id;
-    const std::string code = calculator.code;
-    const SheetFiles files = sheetFiles(id);
+    const CalculatorSpec* spec = &calculator; // rows live as long as the run
     def.onLoad = {"Cargar"};
-    def.handlers["Cargar"] = [id, code, files, cliente](App& app) {
+    def.handlers["Cargar"] = [spec, cliente](App& app) {
         if (!cliente.empty())
-            app.session().cliente[static_cast<std::size_t>(id)] = cliente;
+            app.session().cliente(spec->id) = cliente;
         app.element(kImage);
-        if (app.session().pantalla != code)
+        if (app.session().pantalla != spec->code)
             return;
-        int index = app.session()[id].seleccionTipoCarga;
-        if (index >= 0 && index < files.images)
-            app.setImage(kImage, "fichas_tecnicas/" + sheetName(files, index));
+        int index = app.session()[spec->id].seleccionTipoCarga;
+        if (index >= 0 && index < spec->sheetImages)
+            app.setImage(kImage, "fichas_tecnicas/" + sheetName(*spec, index));
     };
-    def.handlers["DescargarPDF"] = [id, files](App& app) {
-        int index = app.session()[id].seleccionTipoCarga;
+    def.handlers["DescargarPDF"] = [spec](App& app) {
+        int index = app.session()[spec->id].seleccionTipoCarga;
         if (index < 0 || index >= kLinkedSheets)
             return;
         app.openUrl(Settings::sitioFabricante() + "/wp-content/uploads/fichas/" +
-                    app.session().cliente[static_cast<std::size_t>(id)] + "/" +
-                    sheetName(files, index) + ".pdf");
+                    app.session().cliente(spec->id) + "/" + sheetName(*spec, index) + ".pdf");
     };
+    const Calc id = calculator.id;
     def.handlers["CerrarPantalla"] = [id](App& app) { returnToCalculator(app, id); };
     return def;
 }

@@ -4,6 +4,7 @@
 #include "gui/ResourcePaths.h"
 #include "gui/ShareSheet.h"
 #include "gui/Theme.h"
+#include "gui/WidgetInputDriver.h"
 #include "platform/AtomicFile.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@
 
 namespace trinca {
 
-MainWindow::MainWindow(QtRuntime& runtime, bool scripted)
+MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     : runtime_(runtime), scripted_(scripted),
       renderer_(runtime.app(), runtime.app().documents(), ResourcePaths::imagesDir()) {
     setObjectName("ventana");
@@ -33,7 +34,7 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted)
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(4, 4, Theme::kMargin, 4);
     back_ = new QToolButton(bar);
-    back_->setObjectName("volver");
+    back_->setObjectName(WidgetInputDriver::kBackButtonName);
     back_->setText("←");
     back_->setAccessibleName("Volver");
     back_->setToolTip("Volver");
@@ -47,6 +48,15 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted)
     barLayout->addWidget(title_, 1);
     barLayout->addWidget(busy_);
 
+    // What the user must know about something that went wrong, above the screen for a while.
+    notice_ = new QLabel(this);
+    notice_->setObjectName("aviso");
+    notice_->setWordWrap(true);
+    notice_->setMargin(Theme::kMargin / 2);
+    notice_->setAttribute(Qt::WA_StyledBackground);
+    notice_->setStyleSheet("background: #fff4ce; color: #3d2e00;");
+    notice_->hide();
+
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName("desplazamiento");
     scroll_->setWidgetResizable(true);
@@ -57,12 +67,23 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(bar);
+    layout->addWidget(notice_);
     layout->addWidget(scroll_, 1);
+    // The screen's bar, below what scrolls.
+    barSlot_ = new QWidget(this);
+    barSlot_->setObjectName("ranuraBarra");
+    auto* slot = new QVBoxLayout(barSlot_);
+    slot->setContentsMargins(0, 0, 0, 0);
+    barSlot_->hide();
+    layout->addWidget(barSlot_);
 
-    QSize size(Theme::kPhoneWidth, Theme::kPhoneHeight);
-    if (!scripted_)
-        if (QScreen* screen = QApplication::primaryScreen())
-            size = size.boundedTo(screen->availableSize() - QSize(0, 48));
+    // A size asked for is taken as it is; the phone shape is bounded by the desktop's room.
+    if (!size.isValid()) {
+        size = QSize(Theme::kPhoneWidth, Theme::kPhoneHeight);
+        if (!scripted_)
+            if (QScreen* screen = QApplication::primaryScreen())
+                size = size.boundedTo(screen->availableSize() - QSize(0, 48));
+    }
     resize(size);
 
     connect(back_, &QToolButton::clicked, this, &MainWindow::goBack);
@@ -75,6 +96,11 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted)
         pendingCaptures_.emplace_back(path, scale);
     };
     platform.onShare = [this](const std::vector<std::string>& paths) { share(paths); };
+    platform.onTellUser = [this](const std::string& message) {
+        notice_->setText(QString::fromStdString(message));
+        notice_->show();
+        QTimer::singleShot(12000, notice_, &QLabel::hide);
+    };
     platform.onQuit = [this] {
         if (!scripted_)
             QTimer::singleShot(0, qApp, &QApplication::quit);
@@ -94,10 +120,18 @@ void MainWindow::refresh() {
             old->hide();
             old->deleteLater();
         }
+        for (QWidget* w : barSlot_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            w->blockSignals(true);
+            w->hide();
+            w->deleteLater();
+        }
+        if (QWidget* bar = renderer_.bar())
+            barSlot_->layout()->addWidget(bar);
+        barSlot_->setVisible(renderer_.bar() != nullptr);
     }
     const ScreenInstance* s = app.current();
     title_->setText(s ? QString::fromStdString(s->def->title) : QString());
-    const bool canGoBack = s && !s->def->back.empty();
+    const bool canGoBack = app.canGoBack();
     back_->setVisible(canGoBack);
     title_->setContentsMargins(canGoBack ? 0 : Theme::kMargin - 4, 0, 0, 0);
     const bool timed = s && (!s->def->perFrame.empty() || !s->sequences.empty());
@@ -165,10 +199,9 @@ void MainWindow::setBusy(bool busy) {
 }
 
 void MainWindow::goBack() {
-    const ScreenInstance* s = runtime_.app().current();
-    if (!s || s->def->back.empty())
+    if (!runtime_.app().canGoBack())
         return;
-    runtime_.app().invoke(s->def->back);
+    runtime_.app().userBack();
     refresh();
 }
 
@@ -185,6 +218,20 @@ void MainWindow::frame() {
     clock_.restart();
     runtime_.app().advanceTime(std::max<long long>(micros, 1));
     refresh();
+}
+
+bool MainWindow::onscreen(const std::string& name) const {
+    QWidget* w = renderer_.widget(name);
+    if (!w || !w->isVisibleTo(this))
+        return false;
+    // Each ancestor clips what it shows of its children: the scroll area's viewport above all.
+    QRect seen = w->rect();
+    for (QWidget* p = w; p && p != this; p = p->parentWidget()) {
+        seen = seen.intersected(p->rect());
+        seen.translate(p->pos());
+    }
+    seen = seen.intersected(rect());
+    return !w->rect().isEmpty() && seen.size() == w->size();
 }
 
 bool MainWindow::snapshot(const QString& path) {

@@ -25,7 +25,7 @@ class MainWindow : public QWidget {
   public:
     // `scripted`: a script drives the application, so time passes only when it says so and
     // captures are written before the next command.
-    MainWindow(QtRuntime& runtime, bool scripted);
+    MainWindow(QtRuntime& runtime, bool scripted, QSize size = {});
 
     // Draws what changed in the core and does what it asked for once drawn.
     void refresh();
@@ -33,6 +33,8 @@ class MainWindow : public QWidget {
     bool snapshot(const QString& path);
     // Starts the captures the core asked for; a script waits for them to be written.
     void flushCaptures();
+    // Whether the element's widget lies wholly inside the window as it is scrolled now.
+    bool onscreen(const std::string& name) const;
 
     ScreenRenderer& renderer() { return renderer_; }
     CaptureWriter& captures() { return captures_; }
@@ -55,7 +57,9 @@ class MainWindow : public QWidget {
     QLabel* title_;
     QToolButton* back_;
     QLabel* busy_;
+    QLabel* notice_;
     QScrollArea* scroll_;
+    QWidget* barSlot_;
     QTimer frames_;
     QElapsedTimer clock_;
     std::vector<std::pair<std::string, int>> pendingCaptures_;

@@ -74,6 +74,18 @@ PdfPane::PdfPane(const DocumentsFolder& documents, QWidget* parent)
     show(std::nullopt);
 }
 
+// The view renders pages in a worker thread, which reads the document, which reads buffer_.
+// Left to Qt, the members go first and the children follow in the order they were made, so the
+// buffer and then the document would be freed under a page being rendered. Taking them down
+// from the top avoids that: deleting the view stops its renderer and waits for its thread.
+PdfPane::~PdfPane() {
+    view_->pageNavigator()->disconnect(this);
+    delete view_;
+    view_ = nullptr;
+    delete document_;
+    document_ = nullptr;
+}
+
 int PdfPane::pageCount() const {
     return document_->status() == QPdfDocument::Status::Ready ? document_->pageCount() : 0;
 }

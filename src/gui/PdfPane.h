@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Element.h"
+#include "base/Element.h"
 
 #include <QBuffer>
 #include <QWidget>
@@ -21,6 +21,7 @@ class PdfPane : public QWidget {
     Q_OBJECT
   public:
     PdfPane(const DocumentsFolder& documents, QWidget* parent = nullptr);
+    ~PdfPane() override;
 
     // Shows the document at its page; nothing clears the view.
     void show(const std::optional<PdfDocument>& doc);
@@ -33,6 +34,7 @@ class PdfPane : public QWidget {
 
     const DocumentsFolder& documents_;
     std::optional<PdfDocument> shown_;
+    // The document reads its pages from buffer_ while it renders, so both outlive document_.
     QByteArray bytes_;
     QBuffer buffer_;
     QPdfDocument* document_;

@@ -30,6 +30,11 @@ Acceleration QtPlatform::acceleration() {
     return accelerometer_.reading();
 }
 
+void QtPlatform::tellUser(const std::string& message) {
+    if (onTellUser)
+        onTellUser(message);
+}
+
 void QtPlatform::quit() {
     if (onQuit)
         onQuit();

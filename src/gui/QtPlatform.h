@@ -22,6 +22,7 @@ class QtPlatform final : public Platform {
     BuildKind buildKind() const override { return kind_; }
     bool accelerometerAvailable() const override;
     void quit() override;
+    void tellUser(const std::string& message) override;
     // A session script stands for the device: its tilt commands are the accelerometer.
     void setScriptedTilt(bool scripted) { scriptedTilt_ = scripted; }
 
@@ -30,6 +31,7 @@ class QtPlatform final : public Platform {
     std::function<void(const std::vector<std::string>&)> onShare;
     std::function<void(const std::string&, int)> onCapture;
     std::function<void()> onQuit;
+    std::function<void(const std::string&)> onTellUser;
 
   private:
     BuildKind kind_;

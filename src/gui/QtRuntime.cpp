@@ -1,9 +1,9 @@
 #include "gui/QtRuntime.h"
 
-#include "app/Catalog.h"
+#include "app/Composition.h"
 #include "app/HeadlessRuntime.h"
-#include "app/ScreenNames.h"
 #include "gui/ResourcePaths.h"
+#include "platform/AtomicFile.h"
 
 #include <QStandardPaths>
 
@@ -26,11 +26,13 @@ QtRuntime::QtRuntime(QtRuntimeOptions options)
       log_(options_.dataFolder / HeadlessRuntime::kLogFile, options_.verbose),
       platform_(options_.buildKind, options_.external, accelerometer_),
       documents_(options_.documentsFolder) {
+    // Which files a run reads is the first thing to know when an installation misbehaves.
+    log_.write("Carpeta de documentos: " + documents_.location());
+    log_.write("Carpeta de imágenes: " + ResourcePaths::imagesDir().toStdString());
     auto sink = [this](std::string_view line) { log_.write(line); };
+    removeStaleTemporaries(options_.dataFolder, HeadlessRuntime::kStaleTemporaryAge, sink);
     prefs_ = openPreferenceStore(options_.dataFolder / HeadlessRuntime::kStoreFile, sink);
-    app_ = std::make_unique<App>(
-        applicationCatalog(), Services{*prefs_, platform_, log_, documents_, options_.dataFolder},
-        screens::kArranque);
+    app_ = composeApplication(Services{*prefs_, platform_, log_, documents_, options_.dataFolder});
 }
 
 std::filesystem::path QtRuntime::defaultDataFolder() {

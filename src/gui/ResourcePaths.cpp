@@ -1,18 +1,17 @@
 #include "gui/ResourcePaths.h"
 
+#include "platform/ShippedFiles.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 namespace trinca {
 
 namespace {
-QString locate(const QString& sub, const char* built) {
-    QDir installed(QCoreApplication::applicationDirPath() +
-                   "/../" TRINCA_INSTALL_DATADIR "/trinca/" + sub);
-    if (installed.exists())
-        return installed.canonicalPath();
-    return QString::fromUtf8(built);
+QString locate(const char* sub, const char* built) {
+    const std::filesystem::path dir = shippedFolder(
+        QCoreApplication::applicationDirPath().toStdString(), sub, std::filesystem::path(built));
+    return QString::fromStdString(dir.string());
 }
 } // namespace
 

@@ -9,10 +9,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace trinca {
 
@@ -45,7 +47,7 @@ QWidget* ScreenRenderer::widget(const std::string& name) const {
 std::vector<QWidget*> ScreenRenderer::rowWidgets(const std::string& name) const {
     for (const auto& c : cells_)
         if (c.name == name)
-            return c.rowButtons;
+            return c.shown;
     return {};
 }
 
@@ -97,7 +99,11 @@ QWidget* ScreenRenderer::build() {
         for (QWidget* w : page_->findChildren<QWidget*>())
             w->blockSignals(true);
     }
+    if (bar_)
+        for (QWidget* w : bar_->findChildren<QWidget*>())
+            w->blockSignals(true);
     cells_.clear();
+    folds_.clear();
     const ScreenInstance* s = app_.current();
     def_ = s ? s->def : nullptr;
     auto* page = new QWidget;
@@ -105,26 +111,146 @@ QWidget* ScreenRenderer::build() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(Theme::kMargin, Theme::kMargin, Theme::kMargin, Theme::kMargin);
     layout->setSpacing(Theme::kSpacing);
-    bool stretches = false;
+    QWidget* bar = nullptr;
+    QVBoxLayout* barLayout = nullptr;
+    QHBoxLayout* barButtons = nullptr;
+    cells_.reserve(s ? s->elements.size() : 0);
     if (s) {
         for (const Element& e : s->elements) {
             Cell c = makeCell(e, page);
-            bool grows = e.kind == ElementKind::PdfViewer;
-            stretches = stretches || grows;
-            layout->addWidget(c.cell, grows ? 1 : 0);
+            if (c.besideField) {
+                cells_.push_back(std::move(c));
+                continue;
+            }
+            if (e.docked) {
+                if (!bar) {
+                    bar = new QWidget;
+                    bar->setObjectName("barraResultado");
+                    bar->setAttribute(Qt::WA_StyledBackground);
+                    barLayout = new QVBoxLayout(bar);
+                    barLayout->setContentsMargins(Theme::kMargin, 8, Theme::kMargin, 8);
+                    barLayout->setSpacing(6);
+                    barButtons = new QHBoxLayout;
+                    barButtons->setSpacing(8);
+                    barLayout->addLayout(barButtons);
+                }
+                // The bar's actions share one line; what they give comes under them.
+                if (e.kind == ElementKind::Button)
+                    barButtons->addWidget(c.cell, e.style == Style::Primary ? 3 : 2);
+                else
+                    barLayout->addWidget(c.cell);
+                c.cell->setParent(bar);
+                cells_.push_back(std::move(c));
+                continue;
+            }
+            QVBoxLayout* target = layout;
+            if (!e.fold.empty())
+                target = static_cast<QVBoxLayout*>(fold(e.fold, layout).body->layout());
+            if (target != layout)
+                c.cell->setParent(target->parentWidget());
+            // A viewer takes the room left; without one (or while it is hidden) the room stays
+            // below the last element, and no button grows into it.
+            target->addWidget(c.cell, e.kind == ElementKind::PdfViewer ? 1000 : 0);
             cells_.push_back(std::move(c));
         }
     }
-    if (!stretches)
-        layout->addStretch(1);
+    layout->addStretch(1);
     page_ = page;
+    bar_ = bar;
     return page;
+}
+
+ScreenRenderer::Fold& ScreenRenderer::fold(const std::string& id, QVBoxLayout* page) {
+    for (auto& f : folds_)
+        if (f.id == id)
+            return f;
+    Fold f;
+    f.id = id;
+    f.title = q(id);
+    if (def_)
+        if (auto it = def_->folds.find(id); it != def_->folds.end())
+            f.title = q(it->second);
+    f.box = new QWidget(page->parentWidget());
+    f.box->setObjectName(q("plegado_" + id));
+    auto* box = new QVBoxLayout(f.box);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(Theme::kSpacing);
+    auto* header = new WrapButton(f.box);
+    header->setObjectName(q("desplegar_" + id));
+    header->setProperty("estilo", "plegable");
+    header->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    f.header = header;
+    f.body = new QWidget(f.box);
+    f.body->setObjectName(q("contenido_" + id));
+    auto* body = new QVBoxLayout(f.body);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(Theme::kSpacing);
+    box->addWidget(header);
+    box->addWidget(f.body);
+    page->addWidget(f.box);
+    folds_.push_back(f);
+    Fold& kept = folds_.back();
+    setFoldOpen(kept, false);
+    connect(header, &QPushButton::clicked, this, [this, id] {
+        for (auto& g : folds_)
+            if (g.id == id)
+                setFoldOpen(g, g.body->isHidden());
+    });
+    return kept;
+}
+
+void ScreenRenderer::setFoldOpen(Fold& f, bool open) {
+    f.body->setVisible(open);
+    auto* header = static_cast<WrapButton*>(f.header);
+    header->setWrappedText((open ? "▾ " : "▸ ") + f.title);
+    header->setDetail(open ? QString() : QStringLiteral("Toque para verlos"));
+    header->setAccessibleDescription(open ? "Desplegado" : "Plegado");
+}
+
+bool ScreenRenderer::reveal(const std::string& name) {
+    for (const auto& c : cells_) {
+        if (c.name != name || c.fold.empty())
+            continue;
+        for (auto& f : folds_)
+            if (f.id == c.fold && f.body->isHidden()) {
+                f.header->click();
+                return true;
+            }
+    }
+    return false;
 }
 
 ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent) {
     Cell c;
     c.name = e.name;
     c.kind = e.kind;
+    c.fold = e.fold;
+    if (e.kind == ElementKind::Button && !e.helpFor.empty()) {
+        for (const auto& field : cells_) {
+            if (field.name != e.helpFor || !field.line)
+                continue;
+            // A help beside its field: a small "?" that reads out which help it opens.
+            auto* help = new WrapButton(field.cell);
+            help->setObjectName(q(e.name));
+            help->setProperty("estilo", "ayuda");
+            help->setWrappedText("?");
+            help->setFixedSize(Theme::kTouchTarget, Theme::kTouchTarget);
+            const std::string name = e.name;
+            connect(help, &QPushButton::clicked, this, [this, name] {
+                const Element* now = element(name);
+                if (!now)
+                    return;
+                std::string action = now->action;
+                forward([&] { app_.userCall(action); });
+            });
+            field.line->addWidget(help, 0, Qt::AlignVCenter);
+            c.cell = help;
+            c.main = help;
+            c.besideField = true;
+            c.hint = nullptr;
+            return c;
+        }
+    }
     c.cell = new QWidget(parent);
     auto* box = new QVBoxLayout(c.cell);
     box->setContentsMargins(0, 0, 0, 0);
@@ -191,6 +317,7 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
     case ElementKind::Button: {
         auto* button = new WrapButton(c.cell);
         button->setProperty("estilo", Theme::styleClass(e.style));
+        button->setUnderlined(e.style == Style::Link);
         connect(button, &QPushButton::clicked, this, [this, name] {
             const Element* now = element(name);
             if (!now)
@@ -215,7 +342,15 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
     }
     }
     c.main->setObjectName(q(e.name));
-    box->addWidget(c.main, 1);
+    if (e.kind == ElementKind::TextField || e.kind == ElementKind::DropDown) {
+        c.line = new QHBoxLayout;
+        c.line->setContentsMargins(0, 0, 0, 0);
+        c.line->setSpacing(8);
+        c.line->addWidget(c.main, 1);
+        box->addLayout(c.line, 1);
+    } else {
+        box->addWidget(c.main, 1);
+    }
     c.hint = new QLabel(c.cell);
     c.hint->setWordWrap(true);
     c.hint->setProperty("estilo", "pista");
@@ -228,6 +363,11 @@ void ScreenRenderer::update(Cell& c, const Element& e) {
     QSignalBlocker block(c.main);
     c.cell->setVisible(e.visible);
     c.main->setEnabled(e.enabled);
+    if (c.besideField) {
+        c.main->setAccessibleName(q(e.text));
+        c.main->setToolTip(q(e.text));
+        return;
+    }
     const bool showHint = !e.enabled && !e.hint.empty();
     c.hint->setText(q(e.hint));
     c.hint->setVisible(showHint);
@@ -283,6 +423,10 @@ void ScreenRenderer::update(Cell& c, const Element& e) {
         auto* button = static_cast<WrapButton*>(c.main);
         if (button->wrappedText() != q(e.text))
             button->setWrappedText(q(e.text));
+        button->setDetail(q(e.detail));
+        if (!e.icon.empty())
+            button->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        button->setPicture(ResourcePaths::imageFile(imagesDir_, q(e.icon)));
         break;
     }
     case ElementKind::RowList:
@@ -294,34 +438,97 @@ void ScreenRenderer::update(Cell& c, const Element& e) {
     }
 }
 
-void ScreenRenderer::updateRows(Cell& c, const Element& e) {
-    bool same = c.rows.size() == e.rows.size();
-    for (std::size_t i = 0; same && i < e.rows.size(); ++i)
-        same = c.rows[i].text == e.rows[i].text && c.rows[i].action == e.rows[i].action;
-    if (same)
+namespace {
+
+bool sameRow(const Row& a, const Row& b) {
+    return a.text == b.text && a.action == b.action && a.title == b.title && a.detail == b.detail;
+}
+
+void present(WrapButton* b, const Row& r) {
+    b->setWrappedText(q(r.title.empty() ? r.text : r.title));
+    b->setDetail(r.title.empty() ? QString() : q(r.detail));
+}
+
+} // namespace
+
+QWidget* ScreenRenderer::makeRow(Cell& c) {
+    auto* b = new WrapButton(c.main);
+    b->setProperty("estilo", "fila");
+    b->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    b->hide();
+    const std::string name = c.name;
+    connect(b, &QPushButton::clicked, this, [this, name, b] { rowClicked(name, b); });
+    static_cast<QVBoxLayout*>(c.main->layout())->addWidget(b);
+    c.rowPool.push_back(b);
+    c.pooledRows.emplace_back();
+    return b;
+}
+
+void ScreenRenderer::rowClicked(const std::string& list, QWidget* row) {
+    for (const auto& c : cells_) {
+        if (c.name != list)
+            continue;
+        auto it = std::find(c.shown.begin(), c.shown.end(), row);
+        if (it == c.shown.end())
+            return;
+        const int oneBased = int(it - c.shown.begin()) + 1;
+        forward([&] { app_.userRow(list, oneBased); });
         return;
-    for (QWidget* w : c.rowButtons) {
-        // The touched row may be the one whose click is being handled.
-        w->blockSignals(true);
-        w->hide();
-        w->deleteLater();
     }
-    c.rowButtons.clear();
-    c.rows = e.rows;
-    auto* layout = static_cast<QVBoxLayout*>(c.main->layout());
-    const std::string name = e.name;
-    for (std::size_t i = 0; i < e.rows.size(); ++i) {
-        auto* b = new WrapButton(c.main);
-        b->setProperty("estilo", "fila");
-        b->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        b->setWrappedText(q(e.rows[i].text));
-        b->setObjectName(q(e.name + "/" + std::to_string(i + 1)));
-        const int oneBased = int(i) + 1;
-        connect(b, &QPushButton::clicked, this,
-                [this, name, oneBased] { forward([&] { app_.userRow(name, oneBased); }); });
-        layout->addWidget(b);
-        c.rowButtons.push_back(b);
+}
+
+// Rows are kept, not rebuilt: a list that shows some of the rows it showed before (a narrowed
+// search) only hides and shows widgets; other rows are written into the widgets in place. Widget
+// names follow the position on screen.
+void ScreenRenderer::updateRows(Cell& c, const Element& e) {
+    if (std::equal(e.rows.begin(), e.rows.end(), c.shownRows.begin(), c.shownRows.end(), sameRow))
+        return;
+    c.shownRows = e.rows;
+    std::vector<std::size_t> keep;
+    std::size_t j = 0;
+    for (const Row& r : e.rows) {
+        while (j < c.pooledRows.size() && !sameRow(c.pooledRows[j], r))
+            ++j;
+        if (j == c.pooledRows.size())
+            break;
+        keep.push_back(j++);
     }
+    if (keep.size() != e.rows.size()) {
+        keep.clear();
+        while (c.rowPool.size() < e.rows.size())
+            makeRow(c);
+        for (std::size_t i = 0; i < e.rows.size(); ++i) {
+            if (!sameRow(c.pooledRows[i], e.rows[i])) {
+                present(static_cast<WrapButton*>(c.rowPool[i]), e.rows[i]);
+                c.pooledRows[i] = e.rows[i];
+            }
+            keep.push_back(i);
+        }
+    }
+    std::vector<QWidget*> shown;
+    shown.reserve(keep.size());
+    std::size_t next = 0;
+    // Each row shown in a shown list would lay the whole list out again; the list lays out once
+    // when it is shown again.
+    const bool wasShown = !c.main->isHidden();
+    if (wasShown)
+        c.main->hide();
+    for (std::size_t i = 0; i < c.rowPool.size(); ++i) {
+        const bool on = next < keep.size() && keep[next] == i;
+        QWidget* w = c.rowPool[i];
+        if (on) {
+            ++next;
+            shown.push_back(w);
+        }
+        const QString name = on ? q(e.name + "/" + std::to_string(shown.size())) : QString();
+        if (w->objectName() != name)
+            w->setObjectName(name);
+        if (w->isHidden() == on)
+            w->setVisible(on);
+    }
+    if (wasShown)
+        c.main->show();
+    c.shown = std::move(shown);
 }
 
 } // namespace trinca

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Element.h"
+#include "base/Element.h"
 
 #include <QObject>
 #include <QPointer>
@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace trinca {
@@ -31,6 +34,12 @@ class ScreenRenderer : public QObject {
     // shows it and disposes of the old one), else nullptr.
     QWidget* sync();
     QWidget* page() const { return page_; }
+    // The bar the current page keeps at the bottom of the window, or nullptr; it belongs to the
+    // page's screen and goes with it.
+    QWidget* bar() const { return bar_; }
+    // Opens the folded group that holds the element, as a user would tap its title. Returns
+    // whether it had to open one.
+    bool reveal(const std::string& name);
 
     // The widget that stands for the element on the page, or nullptr.
     QWidget* widget(const std::string& name) const;
@@ -48,15 +57,34 @@ class ScreenRenderer : public QObject {
         QWidget* main = nullptr;
         QLabel* caption = nullptr;
         QLabel* hint = nullptr;
-        std::vector<Row> rows;
+        QHBoxLayout* line = nullptr; // a field and the help buttons beside it
+        bool besideField = false;    // a help button drawn as "?" beside its field
+        std::string fold;
         std::vector<std::string> options;
-        std::vector<QWidget*> rowButtons;
+        // Every row widget made for the list, shown or not, with the row each one stands for;
+        // `shown` holds the ones on screen, in order.
+        std::vector<QWidget*> rowPool;
+        std::vector<Row> pooledRows;
+        std::vector<QWidget*> shown;
+        std::vector<Row> shownRows;
+    };
+
+    struct Fold {
+        std::string id;
+        QWidget* box = nullptr;
+        QPushButton* header = nullptr;
+        QWidget* body = nullptr;
+        QString title;
     };
 
     QWidget* build();
+    Fold& fold(const std::string& id, QVBoxLayout* page);
+    void setFoldOpen(Fold& f, bool open);
     Cell makeCell(const Element& e, QWidget* parent);
     void update(Cell& cell, const Element& e);
     void updateRows(Cell& cell, const Element& e);
+    QWidget* makeRow(Cell& cell);
+    void rowClicked(const std::string& list, QWidget* row);
     bool sameStructure() const;
     void forward(const std::function<void()>& action);
     const Element* element(const std::string& name) const;
@@ -66,7 +94,9 @@ class ScreenRenderer : public QObject {
     QString imagesDir_;
     const ScreenDef* def_ = nullptr;
     QPointer<QWidget> page_;
+    QPointer<QWidget> bar_;
     std::vector<Cell> cells_;
+    std::vector<Fold> folds_;
     unsigned long revision_ = ~0UL;
     unsigned long serial_ = 0;
     bool syncing_ = false;

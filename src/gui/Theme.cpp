@@ -25,16 +25,13 @@ QLabel[estilo="leyenda"] { font-size: 15px; color: #44515f; }
 QLabel[estilo="pista"] { font-size: 14px; color: #8a4b00; }
 QPushButton { min-height: 48px; border-radius: 8px; padding: 0 16px; font-size: 18px;
   background: #0b4f8a; color: white; border: none; }
-QPushButton QLabel { color: white; font-size: 18px; background: transparent; }
 QPushButton:pressed { background: #083a66; }
 QPushButton:disabled { background: #b9c3cc; }
 QPushButton:focus { border: 3px solid #f0a030; }
 QPushButton[estilo="secundario"] { background: white; color: #0b4f8a; border: 2px solid #0b4f8a; }
-QPushButton[estilo="secundario"] QLabel { color: #0b4f8a; }
-QPushButton[estilo="enlace"] { background: transparent; border: none; }
-QPushButton[estilo="enlace"] QLabel { color: #0b4f8a; text-decoration: underline; }
-QPushButton[estilo="fila"] { background: white; border: 1px solid #c9d3dd; border-radius: 6px; }
-QPushButton[estilo="fila"] QLabel { color: #1d2733; font-size: 17px; }
+QPushButton[estilo="enlace"] { background: transparent; border: none; color: #0b4f8a; }
+QPushButton[estilo="fila"] { background: white; border: 1px solid #c9d3dd; border-radius: 6px;
+  color: #1d2733; font-size: 17px; }
 QLineEdit, QComboBox { min-height: 48px; border: 1px solid #8795a3; border-radius: 6px;
   padding: 0 10px; background: white; font-size: 18px; }
 QLineEdit:focus, QComboBox:focus { border: 2px solid #0b4f8a; }
@@ -46,6 +43,12 @@ QComboBox QAbstractItemView { font-size: 18px; background: white; }
 QComboBox QAbstractItemView::item { min-height: 48px; }
 QCheckBox { min-height: 48px; font-size: 17px; }
 QCheckBox::indicator { width: 28px; height: 28px; }
+#barraResultado { background: white; border-top: 1px solid #c9d3dd; }
+#barraResultado QLabel[estilo="resultado"] { font-size: 20px; padding: 4px 8px; }
+QPushButton[estilo="ayuda"] { padding: 0; border-radius: 24px; background: white; color: #0b4f8a;
+  border: 2px solid #0b4f8a; font-size: 22px; font-weight: bold; }
+QPushButton[estilo="plegable"] { background: #e8edf2; color: #44515f; border: 1px dashed #8795a3;
+  border-radius: 6px; font-size: 16px; }
 #herramientasPdf QPushButton { min-width: 48px; max-width: 48px; padding: 0; font-size: 22px; }
 #herramientasPdf QLabel { font-size: 15px; }
 )";

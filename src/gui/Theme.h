@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Element.h"
+#include "base/Element.h"
 
 #include <QString>
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolButton>
 
 namespace trinca {
 
@@ -49,6 +50,8 @@ void WidgetInputDriver::call(const std::string& handler) {
         for (const Element& e : s->elements) {
             if (e.kind != ElementKind::Button || e.action != handler)
                 continue;
+            if (e.visible && renderer_.reveal(e.name))
+                settle_();
             auto* b = qobject_cast<QPushButton*>(renderer_.widget(e.name));
             if (b && b->isVisible() && b->isEnabled()) {
                 click(b, b->rect().center());
@@ -61,7 +64,26 @@ void WidgetInputDriver::call(const std::string& handler) {
     warnMissing("el botón de " + handler);
 }
 
+void WidgetInputDriver::reveal(const std::string& name) {
+    if (renderer_.reveal(name))
+        settle_();
+}
+
+// The title bar's back arrow, as a user taps it.
+void WidgetInputDriver::back() {
+    QWidget* page = renderer_.page();
+    auto* arrow = page ? page->window()->findChild<QToolButton*>(kBackButtonName) : nullptr;
+    if (app_.canGoBack() && arrow && arrow->isVisible() && arrow->isEnabled()) {
+        click(arrow, arrow->rect().center());
+        settle_();
+        return;
+    }
+    app_.userBack();
+    warnMissing("la flecha de volver");
+}
+
 bool WidgetInputDriver::enterText(const std::string& name, const std::string& text) {
+    reveal(name);
     auto* edit = qobject_cast<QLineEdit*>(renderer_.widget(name));
     if (!edit)
         return false;
@@ -103,6 +125,7 @@ void WidgetInputDriver::type(const std::string& name, const std::string& text) {
 }
 
 void WidgetInputDriver::select(const std::string& name, int index) {
+    reveal(name);
     auto* combo = qobject_cast<QComboBox*>(renderer_.widget(name));
     if (!combo || index < 0 || index >= combo->count()) {
         app_.userSelect(name, index);
@@ -125,6 +148,7 @@ void WidgetInputDriver::select(const std::string& name, int index) {
 }
 
 void WidgetInputDriver::check(const std::string& name, bool on) {
+    reveal(name);
     auto* box = qobject_cast<QCheckBox*>(renderer_.widget(name));
     if (!box) {
         app_.userCheck(name, on);

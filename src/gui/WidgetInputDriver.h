@@ -26,12 +26,18 @@ class WidgetInputDriver final : public InputDriver {
     void select(const std::string& name, int index) override;
     void check(const std::string& name, bool on) override;
     void row(const std::string& name, int oneBased) override;
+    void back() override;
+
+    // The object name of the window's back arrow, which back() taps.
+    static constexpr const char* kBackButtonName = "volver";
 
     static void click(QWidget* widget, const QPoint& at);
     static void key(QWidget* widget, int key, int modifiers = 0);
 
   private:
     // Replaces the field's text as typing does; false when the widget could not show a change.
+    // Opens the folded group that holds the element first, as a user would.
+    void reveal(const std::string& name);
     bool enterText(const std::string& name, const std::string& text);
 
     App& app_;

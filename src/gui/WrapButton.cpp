@@ -2,45 +2,140 @@
 
 #include "gui/Theme.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTextOption>
 
 namespace trinca {
 
 namespace {
 constexpr int kPadding = 12;
-}
+constexpr int kVertical = 6;
+constexpr int kPicture = 40;
+constexpr int kGap = 12;
+constexpr int kLineGap = 2;
+} // namespace
 
 WrapButton::WrapButton(QWidget* parent) : QPushButton(parent) {
-    label_ = new QLabel(this);
-    label_->setWordWrap(true);
-    label_->setAlignment(Qt::AlignCenter);
-    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(kPadding, 6, kPadding, 6);
-    layout->addWidget(label_);
+    heights_.fill({-1, 0});
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
 
-void WrapButton::setWrappedText(const QString& text) {
-    label_->setText(text);
-    setAccessibleName(text);
+WrapButton::~WrapButton() = default;
+
+void WrapButton::changed() {
+    main_.width = -1;
+    small_.width = -1;
+    heights_.fill({-1, 0});
+    QString name = text_;
+    if (!detail_.isEmpty())
+        name += ". " + detail_;
+    setAccessibleName(name);
     updateGeometry();
+    update();
 }
 
-QString WrapButton::wrappedText() const {
-    return label_->text();
+void WrapButton::setWrappedText(const QString& text) {
+    if (text == text_)
+        return;
+    text_ = text;
+    changed();
+}
+
+void WrapButton::setDetail(const QString& detail) {
+    if (detail == detail_)
+        return;
+    detail_ = detail;
+    changed();
+}
+
+void WrapButton::setPicture(const QString& file) {
+    if (file == pictureFile_)
+        return;
+    pictureFile_ = file;
+    picture_.reset();
+    if (!file.isEmpty()) {
+        auto r = std::make_unique<QSvgRenderer>(file);
+        if (r->isValid())
+            picture_ = std::move(r);
+    }
+    changed();
 }
 
 void WrapButton::setTextAlignment(Qt::Alignment alignment) {
-    label_->setAlignment(alignment);
+    if (alignment == alignment_)
+        return;
+    alignment_ = alignment;
+    changed();
+}
+
+void WrapButton::changeEvent(QEvent* event) {
+    // The style sheet sets the font when the button is polished.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        changed();
+    QPushButton::changeEvent(event);
+}
+
+void WrapButton::setUnderlined(bool underlined) {
+    if (underlined == underlined_)
+        return;
+    underlined_ = underlined;
+    changed();
+}
+
+QFont WrapButton::mainFont() const {
+    QFont f = font();
+    f.setUnderline(underlined_);
+    return f;
+}
+
+QFont WrapButton::detailFont() const {
+    QFont f = font();
+    if (f.pixelSize() > 0)
+        f.setPixelSize(std::max(13, f.pixelSize() * 4 / 5));
+    else
+        f.setPointSizeF(f.pointSizeF() * 0.8);
+    return f;
+}
+
+int WrapButton::textWidth(int width) const {
+    int w = width - 2 * kPadding;
+    if (picture_)
+        w -= kPicture + kGap;
+    return std::max(1, w);
+}
+
+const QStaticText& WrapButton::laidOut(Block& block, const QString& text, const QFont& font,
+                                       int width) const {
+    if (block.width != width) {
+        block.text.setText(text);
+        block.text.setTextFormat(Qt::PlainText);
+        QTextOption option(alignment_ & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        block.text.setTextOption(option);
+        block.text.setTextWidth(width);
+        block.text.prepare(QTransform(), font);
+        block.width = width;
+    }
+    return block.text;
+}
+
+int WrapButton::textHeight(int width) const {
+    int h = 0;
+    if (!text_.isEmpty())
+        h = qCeil(laidOut(main_, text_, mainFont(), width).size().height());
+    if (!detail_.isEmpty())
+        h += kLineGap + qCeil(laidOut(small_, detail_, detailFont(), width).size().height());
+    return picture_ ? std::max(h, kPicture) : h;
 }
 
 QSize WrapButton::sizeHint() const {
-    QSize s = label_->sizeHint();
-    return {s.width() + 2 * kPadding, std::max(Theme::kTouchTarget, s.height() + 12)};
+    const int w = fontMetrics().horizontalAdvance(text_) + 2 * kPadding +
+                  (picture_ ? kPicture + kGap : 0) + 1;
+    return {w, heightForWidth(w)};
 }
 
 QSize WrapButton::minimumSizeHint() const {
@@ -48,8 +143,55 @@ QSize WrapButton::minimumSizeHint() const {
 }
 
 int WrapButton::heightForWidth(int width) const {
-    int h = label_->heightForWidth(std::max(1, width - 2 * kPadding));
-    return std::max(Theme::kTouchTarget, h + 12);
+    for (const auto& [w, h] : heights_)
+        if (w == width)
+            return h;
+    const int h = std::max(Theme::kTouchTarget, textHeight(textWidth(width)) + 2 * kVertical);
+    heights_[nextHeight_] = {width, h};
+    nextHeight_ = (nextHeight_ + 1) % heights_.size();
+    return h;
+}
+
+void WrapButton::paintEvent(QPaintEvent* event) {
+    // The button's frame and background as the style draws them; its own text is empty.
+    QPushButton::paintEvent(event);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRect area = rect().adjusted(kPadding, kVertical, -kPadding, -kVertical);
+    if (picture_) {
+        QRect icon(area.left(), area.top() + (area.height() - kPicture) / 2, kPicture, kPicture);
+        picture_->render(&p, icon);
+        area.setLeft(icon.right() + 1 + kGap);
+    }
+    const int w = std::max(1, area.width());
+    const QStaticText& main = laidOut(main_, text_, mainFont(), w);
+    int h = text_.isEmpty() ? 0 : qCeil(main.size().height());
+    const QStaticText* small = nullptr;
+    if (!detail_.isEmpty()) {
+        small = &laidOut(small_, detail_, detailFont(), w);
+        h += kLineGap + qCeil(small->size().height());
+    }
+    int y = area.top() + std::max(0, (area.height() - h) / 2);
+    const QColor ink =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    if (!text_.isEmpty()) {
+        p.setFont(mainFont());
+        p.setPen(ink);
+        // Static text draws an aligned line's underline from the wrong end: links are short.
+        if (underlined_)
+            p.drawText(QRectF(area.left(), y, w, main.size().height() + 1),
+                       int(alignment_ & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap, text_);
+        else
+            p.drawStaticText(area.left(), y, main);
+        y += qCeil(main.size().height()) + kLineGap;
+    }
+    if (small) {
+        QColor soft = ink;
+        soft.setAlphaF(0.75);
+        p.setFont(detailFont());
+        p.setPen(soft);
+        p.drawStaticText(area.left(), y, *small);
+    }
 }
 
 } // namespace trinca

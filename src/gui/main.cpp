@@ -1,15 +1,20 @@
 // trinca: the application with a window. `trinca --script FILE` runs a session script through
 // the widgets, as `trinca-cli script` does through the core.
+#include "app/Composition.h"
+#include "app/RuntimeOptions.h"
 #include "gui/MainWindow.h"
 #include "gui/QtRuntime.h"
 #include "gui/Theme.h"
 #include "gui/WidgetInputDriver.h"
+#include "platform/Version.h"
 #include "ui/ScriptRunner.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <charconv>
 #include <fstream>
 #include <iostream>
 
@@ -19,17 +24,52 @@ namespace {
 
 const char* const kHelp = R"(Uso:
   trinca [--data CARPETA] [--documents CARPETA] [--build-kind windows|macos|other] [--verbose]
+         [--size ANCHOxALTO]
       Abre la aplicación.
+      --data        carpeta de datos con escritura; guarda también las preferencias
+      --documents   carpeta de documentos de solo lectura (por omisión, los de la aplicación)
+      --build-kind  tipo de compilación que la aplicación cree ser
+      --verbose     copia las líneas de depuración en la salida de errores
+      --size        tamaño de la ventana en píxeles (412x915 si no se dice)
+
   trinca --script FICHERO|- [las mismas opciones]
       Ejecuta un guion de acciones de usuario sobre la ventana (sin pantalla si no hay una) y
       escribe lo que preguntan sus consultas, como «trinca-cli script».
+
+  trinca --help | --version
+      Escribe esta ayuda, o el nombre y la versión del programa.
 )";
 
+// Empty folders stand for the user's data folder and the installed documents.
+RuntimeOptions hostOptions() {
+    RuntimeOptions o;
+    o.buildKind = QtRuntime::hostKind();
+    return o;
+}
+
 struct Arguments {
-    QtRuntimeOptions runtime{{}, {}, QtRuntime::hostKind()};
+    RuntimeOptions runtime = hostOptions();
     std::string script;
+    QSize size;
     bool help = false;
+    bool version = false;
 };
+
+// "WxH" in pixels, each from 1 to 10000.
+QSize parseSize(const std::string& text) {
+    auto x = text.find('x');
+    auto number = [&](std::string_view s) {
+        int v = 0;
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (s.empty() || ec != std::errc{} || p != s.data() + s.size() || v < 1 || v > 10000)
+            throw std::runtime_error("--size espera ANCHOxALTO en píxeles, p. ej. 360x640");
+        return v;
+    };
+    if (x == std::string::npos)
+        number("");
+    std::string_view all(text);
+    return {number(all.substr(0, x)), number(all.substr(x + 1))};
+}
 
 Arguments parse(int argc, char** argv) {
     Arguments a;
@@ -41,26 +81,16 @@ Arguments parse(int argc, char** argv) {
                 throw std::runtime_error(arg + " necesita un valor");
             return args[++i];
         };
-        if (arg == "--help" || arg == "-h")
+        if (takeRuntimeOption(args, i, a.runtime)) {
+            continue;
+        } else if (arg == "--help" || arg == "-h") {
             a.help = true;
-        else if (arg == "--script")
+        } else if (arg == "--version") {
+            a.version = true;
+        } else if (arg == "--script") {
             a.script = value();
-        else if (arg == "--data")
-            a.runtime.dataFolder = value();
-        else if (arg == "--documents")
-            a.runtime.documentsFolder = value();
-        else if (arg == "--verbose")
-            a.runtime.verbose = true;
-        else if (arg == "--build-kind") {
-            std::string k = value();
-            if (k == "windows")
-                a.runtime.buildKind = BuildKind::Windows;
-            else if (k == "macos")
-                a.runtime.buildKind = BuildKind::MacOS;
-            else if (k == "other")
-                a.runtime.buildKind = BuildKind::Other;
-            else
-                throw std::runtime_error("--build-kind no admite «" + k + "»");
+        } else if (arg == "--size") {
+            a.size = parseSize(value());
         } else if (arg.rfind("-platform", 0) == 0 || arg.rfind("-style", 0) == 0) {
             ++i; // Qt's own options, already taken by QApplication
         } else {
@@ -111,14 +141,14 @@ int runScriptFile(MainWindow& window, QtRuntime& runtime, const std::string& fil
         window.flushCaptures();
     };
     WidgetInputDriver driver(runtime.app(), window.renderer(), settle);
-    ScriptHooks hooks;
+    ScriptHooks hooks = applicationScriptHooks();
     hooks.input = &driver;
     hooks.afterCommand = settle;
     runtime.platform().setScriptedTilt(true);
     hooks.tilt = [&runtime](Acceleration a) { runtime.accelerometer().setOverride(a); };
+    hooks.onscreen = [&window](const std::string& name) { return window.onscreen(name); };
     hooks.snapshot = [&window, &runtime](const std::string& name) {
-        if (!window.snapshot(QString::fromStdString((runtime.dataFolder() / name).string())))
-            std::cerr << "trinca: no se pudo escribir " << name << "\n";
+        return window.snapshot(QString::fromStdString((runtime.dataFolder() / name).string()));
     };
     return runScript(runtime.app(), in, std::cout, std::cerr, hooks);
 }
@@ -137,6 +167,10 @@ int main(int argc, char** argv) {
         std::cout << kHelp;
         return 0;
     }
+    if (args.version) {
+        std::cout << kVersionLine << "\n";
+        return 0;
+    }
     const bool scripted = !args.script.empty();
     // A script needs no display.
     if (scripted && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -147,13 +181,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("trinca");
     QApplication::setApplicationDisplayName("Trinca");
-    QApplication::setDesktopFileName("trinca");
+    // The desktop entry and the icon an installed application has, named alike.
+    QApplication::setDesktopFileName(TRINCA_APP_ID);
+    QApplication::setWindowIcon(QIcon::fromTheme(TRINCA_APP_ID));
     loadTranslations(app);
     Theme::apply(app);
 
-    args.runtime.external = !scripted;
-    QtRuntime runtime(args.runtime);
-    MainWindow window(runtime, scripted);
+    const RuntimeOptions& o = args.runtime;
+    QtRuntime runtime(
+        QtRuntimeOptions{o.dataFolder, o.documentsFolder, o.buildKind, o.verbose, !scripted});
+    MainWindow window(runtime, scripted, args.size);
     window.show();
     runtime.app().start();
     window.refresh();

@@ -1,8 +1,8 @@
 #include "help/HelpScreens.h"
 
-#include "app/ScreenNames.h"
+#include "base/NumberText.h"
+#include "base/ScreenNames.h"
 #include "calculators/CalculatorTable.h"
-#include "calculators/NumberText.h"
 #include "calculators/ReturnToCalculator.h"
 #include "help/HelpTexts.h"
 #include "ui/App.h"
@@ -14,12 +14,8 @@ namespace {
 
 using namespace layout;
 
-std::string classSuffix(const CalculatorSpec& spec) {
-    return spec.className.substr(7);
-}
-
 // The sections of a help text, in order; the first paragraph is "TextoAyuda".
-void addContent(ScreenDef& def, const std::string& topic, std::optional<Calc> calc) {
+void addContent(ScreenDef& def, const std::string& topic, const CalculatorSpec* calc) {
     HelpContent content = helpContent(topic, calc);
     def.title = content.title;
     if (std::string picture = helpPicture(topic, calc); !picture.empty())
@@ -39,9 +35,9 @@ ScreenDef helpScreen(const CalculatorSpec& spec, const OpenSpec& open) {
     std::string topic = open.handler.substr(std::string("AbrirAyuda").size());
     ScreenDef def;
     def.name = open.screen;
-    def.owner = "Ayuda" + classSuffix(spec);
+    def.owner = "Ayuda" + spec.classSuffix();
     def.back = "CerrarPantalla";
-    addContent(def, topic, spec.id);
+    addContent(def, topic, &spec);
     Calc id = spec.id;
     def.handlers["CerrarPantalla"] = [id](App& app) { returnToCalculator(app, id); };
     return def;
@@ -54,7 +50,7 @@ ScreenDef reducirScreen() {
     def.name = screens::kAyudaReducir;
     def.owner = "AyudaReducir";
     def.back = "CerrarPantalla";
-    addContent(def, "Reducir", std::nullopt);
+    addContent(def, "Reducir", nullptr);
     def.handlers["CerrarPantalla"] = [](App& app) {
         if (const CalculatorSpec* spec = currentCalculator(app))
             returnToCalculator(app, spec->id);
@@ -65,45 +61,31 @@ ScreenDef reducirScreen() {
 }
 
 // The instruction picture of a load type; nothing outside the class's range.
-std::string instructionImage(Calc id, int index) {
-    static const int asMapping[8] = {0, 1, 2, 4, 6, 7, 6, 7};
-    switch (id) {
-    case Calc::Amarres:
-        return index >= 0 && index <= 7 ? "micro/micro_ASED_" + formatTwoDigits(index) : "";
-    case Calc::AmarresADD:
-        return index >= 0 && index <= 4 ? "micro/micro_ADD_" + formatTwoDigits(index) : "";
-    case Calc::AmarresADR:
-        return index >= 0 && index <= 4 ? "micro/micro_ADR_" + formatTwoDigits(index) : "";
-    case Calc::AmarresAEB:
-        return index >= 0 && index <= 7 ? "micro/micro_AEB_" + formatTwoDigits(index) : "";
-    case Calc::AmarresAPR:
-        return index >= 0 && index <= 7 ? "micro/micro_APR_" + formatTwoDigits(index) : "";
-    case Calc::AmarresASEV:
-    case Calc::AmarresASEVL:
-        return index >= 0 && index <= 7 ? "micro/micro_ASED_" + formatTwoDigits(asMapping[index])
-                                        : "";
-    }
-    return "";
+std::string instructionImage(const CalculatorSpec& spec, int index) {
+    if (index < 0 || index >= static_cast<int>(spec.instructionPictures.size()))
+        return "";
+    return "micro/micro_" + spec.instructionCode + "_" +
+           formatTwoDigits(spec.instructionPictures[static_cast<std::size_t>(index)]);
 }
 
 ScreenDef instructionScreen(const CalculatorSpec& spec) {
     ScreenDef def;
     def.name = spec.instruccionScreen;
     def.title = "Instrucciones: " + spec.methodTitle;
-    def.owner = "AyudaInstruccion" + classSuffix(spec);
+    def.owner = "AyudaInstruccion" + spec.classSuffix();
     def.back = "CerrarPantalla";
     def.elements = {
         image("ImagenInstruccion", "micro/instrucciones"),
         button("BotonCerrar", "Volver al cálculo", "CerrarPantalla"),
     };
-    Calc id = spec.id;
-    std::string code = spec.code;
+    const CalculatorSpec* row = &spec; // rows live as long as the run
+    const Calc id = spec.id;
     def.onLoad = {"Cargar"};
-    def.handlers["Cargar"] = [id, code](App& app) {
+    def.handlers["Cargar"] = [row](App& app) {
         app.element("ImagenInstruccion");
-        if (app.session().pantalla != code)
+        if (app.session().pantalla != row->code)
             return;
-        std::string path = instructionImage(id, app.session()[id].seleccionTipoCarga);
+        std::string path = instructionImage(*row, app.session()[row->id].seleccionTipoCarga);
         if (!path.empty())
             app.setImage("ImagenInstruccion", path);
     };

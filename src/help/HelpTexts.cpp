@@ -1,19 +1,29 @@
 #include "help/HelpTexts.h"
 
+#include "calculators/CalculatorTable.h"
+
 namespace trinca {
 
 namespace {
 
 // Top-over lashing presses the load onto the floor; the other methods pull on it directly.
-bool isTopOver(std::optional<Calc> calc) {
-    return calc == Calc::Amarres || calc == Calc::AmarresASEV || calc == Calc::AmarresASEVL;
+bool isTopOver(const CalculatorSpec* calc) {
+    return calc && calc->lashing == Lashing::TopOver;
 }
 
-bool hasPhoneCapture(std::optional<Calc> calc) {
-    return calc == Calc::Amarres || calc == Calc::AmarresAEB;
+bool isLoop(const CalculatorSpec* calc) {
+    return calc && calc->lashing == Lashing::Loop;
 }
 
-HelpContent rozamiento(std::optional<Calc> calc) {
+bool isDirect(const CalculatorSpec* calc) {
+    return calc && calc->lashing == Lashing::Direct;
+}
+
+bool hasPhoneCapture(const CalculatorSpec* calc) {
+    return calc && !calc->tiltCaptures.empty();
+}
+
+HelpContent rozamiento(const CalculatorSpec* calc) {
     HelpContent c{"Coeficiente de rozamiento µ", {}};
     c.sections.push_back(
         {"", "El coeficiente de rozamiento µ dice cuánto se agarra la base de la carga al piso "
@@ -43,7 +53,7 @@ HelpContent rozamiento(std::optional<Calc> calc) {
     return c;
 }
 
-HelpContent masa(std::optional<Calc> calc) {
+HelpContent masa(const CalculatorSpec* calc) {
     HelpContent c{"Masa de la carga", {}};
     c.sections.push_back(
         {"", "La masa, en kilogramos, de la carga que sujetan estos amarres (1 t = 1000 kg). "
@@ -56,13 +66,13 @@ HelpContent masa(std::optional<Calc> calc) {
     std::string varios = "Si varios bultos van amarrados juntos como un solo bloque, sume sus "
                          "masas. Si cada bulto lleva sus propios amarres, calcule cada uno por "
                          "separado con su masa.";
-    if (calc == Calc::AmarresAEB || calc == Calc::AmarresAPR)
+    if (calc && calc->countsPairs)
         varios += " El resultado son pares de amarres para toda esa masa.";
     c.sections.push_back({"Varios bultos", varios});
     return c;
 }
 
-HelpContent angulo(std::optional<Calc> calc) {
+HelpContent angulo(const CalculatorSpec* calc) {
     HelpContent c{"Ángulo vertical α", {}};
     const bool topOver = isTopOver(calc);
     c.sections.push_back(
@@ -78,7 +88,7 @@ HelpContent angulo(std::optional<Calc> calc) {
         how += " Sin medidor: si el punto de amarre está tan separado del costado de la carga "
                "como alto está el punto donde la cinta deja la carga, α es 45°; cuanto más "
                "cerca, más vertical.";
-    else if (calc == Calc::AmarresAEB)
+    else if (isLoop(calc))
         how += " En el bucle, mida el tramo que baja desde el costado de la carga hasta el "
                "punto de amarre del vehículo.";
     else
@@ -139,9 +149,9 @@ HelpContent anguloB() {
     return c;
 }
 
-HelpContent stf(std::optional<Calc> calc) {
+HelpContent stf(const CalculatorSpec* calc) {
     HelpContent c{"STF: fuerza de tensado normal", {}};
-    if (calc == Calc::AmarresAPR) {
+    if (calc && calc->stfFieldTakesLC) {
         c.sections.push_back(
             {"", "En el amarre en muelle cuenta la capacidad de amarre LC, no la STF: escriba en "
                  "el campo «LC de cada amarre» la LC de la etiqueta de la cinta, en daN."});
@@ -169,7 +179,7 @@ HelpContent stf(std::optional<Calc> calc) {
     return c;
 }
 
-HelpContent lc(std::optional<Calc> calc) {
+HelpContent lc(const CalculatorSpec* calc) {
     HelpContent c{"LC: capacidad de amarre", {}};
     c.sections.push_back(
         {"", "La LC es la fuerza que puede soportar el amarre tirando en línea recta, en daN. Es "
@@ -180,19 +190,19 @@ HelpContent lc(std::optional<Calc> calc) {
          "daN, por ejemplo «LC 2500 daN». Si la etiqueta da dos valores, uno para tiro recto y "
          "otro para la cinta en lazo, use el de tiro recto. En cadenas y cables la LC está en "
          "la placa de identificación unida a la cadena o al cable."});
-    if (calc == Calc::AmarresASEV)
+    if (calc && calc->tipping == Tipping::SidewaysAndForward)
         c.sections.push_back(
             {"En este cálculo",
              "La LC de una cinta está normalmente entre 2 y 10 veces su STF; la aplicación "
              "ajusta la LC escrita a ese margen. Aquí la LC cuenta en el vuelco hacia los "
              "lados, con la mitad de la LC (LC/2) en cada cinta."});
-    else if (calc == Calc::AmarresASEVL)
+    else if (calc && calc->tipping == Tipping::Forward)
         c.sections.push_back(
             {"En este cálculo",
              "La LC de una cinta está normalmente entre 2 y 10 veces su STF; la aplicación "
              "ajusta la LC escrita a ese margen. El vuelco hacia delante solo depende de la "
              "STF: la LC no cambia este resultado, pero figura en el informe."});
-    else if (calc == Calc::AmarresAEB)
+    else if (isLoop(calc))
         c.sections.push_back({"En este cálculo",
                               "Escriba en «LC de cada amarre» la LC en tiro recto de una sola "
                               "cinta, aunque en el bucle trabaje con dos ramales."});
@@ -208,9 +218,9 @@ HelpContent lc(std::optional<Calc> calc) {
     return c;
 }
 
-HelpContent dimensiones(std::optional<Calc> calc) {
+HelpContent dimensiones(const CalculatorSpec* calc) {
     HelpContent c{"Dimensiones de la carga", {}};
-    const bool lengthwise = calc == Calc::AmarresASEVL;
+    const bool lengthwise = calc && calc->tipping == Tipping::Forward;
     c.sections.push_back(
         {"", lengthwise ? "El alto y el largo de la carga, en metros. El largo se mide a lo "
                           "largo del vehículo, en la base de la carga."
@@ -263,14 +273,14 @@ HelpContent reducir() {
 
 } // namespace
 
-HelpContent helpContent(const std::string& topic, std::optional<Calc> calc) {
+HelpContent helpContent(const std::string& topic, const CalculatorSpec* calc) {
     if (topic == "Rozamiento")
         return rozamiento(calc);
     if (topic == "Masa")
         return masa(calc);
     if (topic == "Angulo")
         return angulo(calc);
-    if (topic == "AnguloB" && calc == Calc::AmarresAEB)
+    if (topic == "AnguloB" && isLoop(calc))
         return anguloBucle();
     if (topic == "AnguloB" || topic == "Angulob")
         return anguloB();
@@ -285,15 +295,14 @@ HelpContent helpContent(const std::string& topic, std::optional<Calc> calc) {
     return {"Ayuda", {}};
 }
 
-std::string helpPicture(const std::string& topic, std::optional<Calc> calc) {
+std::string helpPicture(const std::string& topic, const CalculatorSpec* calc) {
     if (topic == "Reducir")
         return "";
     // The β picture is drawn from above; the loop's β is a vertical angle.
-    if (topic == "AnguloB" && calc == Calc::AmarresAEB)
+    if (topic == "AnguloB" && isLoop(calc))
         return "";
     // A direct lashing runs from the load to the vehicle, not over the load.
-    if (topic == "Angulo" &&
-        (calc == Calc::AmarresADD || calc == Calc::AmarresADR || calc == Calc::AmarresAPR))
+    if (topic == "Angulo" && isDirect(calc))
         return "ayuda/AnguloDirecto";
     return "ayuda/" + topic;
 }

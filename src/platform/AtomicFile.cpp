@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <random>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -14,12 +15,24 @@ namespace {
     throw std::system_error(err, std::generic_category(), what + " " + p.string());
 }
 
+constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::size_t kSuffixLength = 6;
+
+bool isTemporaryName(std::string_view name) {
+    if (name.size() <= kSuffixLength + kTempMark.size())
+        return false;
+    const std::size_t mark = name.size() - kSuffixLength - kTempMark.size();
+    if (name.substr(mark, kTempMark.size()) != kTempMark)
+        return false;
+    return name.substr(name.size() - kSuffixLength).find_first_not_of(kChars) ==
+           std::string_view::npos;
+}
+
 std::string randomSuffix() {
-    static constexpr char kChars[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937_64 gen{std::random_device{}()};
     std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof(kChars)) - 2);
-    std::string s(6, '0');
+    std::string s(kSuffixLength, '0');
     for (char& c : s)
         c = kChars[pick(gen)];
     return s;
@@ -28,7 +41,7 @@ std::string randomSuffix() {
 // mkstemp would create the file with mode 0600 whatever the umask; opening with O_EXCL and 0666
 // gives a new file the same permissions any other program would give it.
 void createTemp(const std::filesystem::path& target, int& fd, std::string& path) {
-    const std::string prefix = target.string() + ".tmp-";
+    const std::string prefix = target.string() + std::string(kTempMark);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = prefix + randomSuffix();
         fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -156,6 +169,28 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& p) {
         out.append(buf, static_cast<std::size_t>(n));
     }
     return out;
+}
+
+void removeStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds age,
+                            const std::function<void(std::string_view)>& log) {
+    std::error_code ec;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (auto it = std::filesystem::directory_iterator(folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code fileEc;
+        // A link or a folder of that name was not written by us.
+        if (!isTemporaryName(name) || !it->is_regular_file(fileEc) || it->is_symlink(fileEc))
+            continue;
+        const auto written = std::filesystem::last_write_time(it->path(), fileEc);
+        if (fileEc || now - written < age)
+            continue;
+        if (std::filesystem::remove(it->path(), fileEc))
+            log("Borrado el fichero temporal abandonado " + it->path().string());
+        else if (fileEc)
+            log("No se pudo borrar el fichero temporal " + it->path().string() + ": " +
+                fileEc.message());
+    }
 }
 
 } // namespace trinca

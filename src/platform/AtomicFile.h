@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,12 @@ class AtomicFileWriter {
     int fd_ = -1;
     std::string temp_;
 };
+
+// Removes the temporary files that writeFileAtomic left in `folder` (not below it) when the
+// process was killed mid-write, once they are older than `age`: a younger one may belong to
+// another instance writing right now. Each removal is logged.
+void removeStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds age,
+                            const std::function<void(std::string_view)>& log);
 
 // The file's bytes exactly as stored, or nothing when it is missing, is a folder or cannot be
 // read.

@@ -16,6 +16,8 @@ class DocumentsFolder {
     virtual std::string location() const = 0;
 };
 
+// A folder on disk. Only regular files inside it count: links are never followed below the
+// folder itself, and names that climb out of it are refused.
 class DirectoryDocumentsFolder final : public DocumentsFolder {
   public:
     explicit DirectoryDocumentsFolder(std::filesystem::path root) : root_(std::move(root)) {}

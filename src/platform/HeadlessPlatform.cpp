@@ -1,6 +1,12 @@
 #include "platform/HeadlessPlatform.h"
 
+#include <iostream>
+
 namespace trinca {
+
+void HeadlessPlatform::tellUser(const std::string& message) {
+    std::cerr << message << '\n';
+}
 
 BuildKind hostBuildKind() {
 #if defined(_WIN32)

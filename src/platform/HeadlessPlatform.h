@@ -16,6 +16,8 @@ class HeadlessPlatform final : public Platform {
     BuildKind buildKind() const override { return kind_; }
     bool accelerometerAvailable() const override { return hasAccelerometer_; }
     void quit() override {}
+    // Without a window the user reads standard error.
+    void tellUser(const std::string& message) override;
 
     void setAcceleration(Acceleration a) { tilt_ = a; }
     void setAccelerometerAvailable(bool available) { hasAccelerometer_ = available; }

@@ -30,6 +30,9 @@ class Platform {
     virtual bool accelerometerAvailable() const { return true; }
     virtual BuildKind buildKind() const = 0;
     virtual void quit() = 0;
+    // A short message the user should read, for something that went wrong outside any screen
+    // (a choice that could not be saved). Showing it must not wait for the user.
+    virtual void tellUser(const std::string& message) = 0;
 };
 
 } // namespace trinca

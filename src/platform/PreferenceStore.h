@@ -13,7 +13,8 @@ using PreferenceValue = std::variant<std::int32_t, float, std::string>;
 // Persistent key-value store. A key never written reads as 0, 0.0 or "". Reading a key as
 // another kind than the one it holds answers as if the key were never written (0, 0.0 or "");
 // writing a key with another kind replaces the entry and its kind. Every write is committed
-// and durable before the call returns.
+// and durable before the call returns; a write that cannot be committed does not throw: the
+// value stays readable for this run and takeWriteFailure() says why it was not kept.
 class PreferenceStore {
   public:
     virtual ~PreferenceStore() = default;
@@ -28,6 +29,10 @@ class PreferenceStore {
 
     // The entry under the key with its kind, or nothing when the key was never written.
     virtual std::optional<PreferenceValue> find(const std::string& key) = 0;
+
+    // Why the last writes since the previous call could not be kept (in Spanish, for the user),
+    // or nothing when every one of them was. A store kept only in memory on purpose never fails.
+    virtual std::optional<std::string> takeWriteFailure() { return std::nullopt; }
 };
 
 } // namespace trinca

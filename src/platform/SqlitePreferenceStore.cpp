@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace trinca {
@@ -41,6 +42,33 @@ bool isDamage(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+bool isBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// What the user reads when an entry could not be kept.
+std::string unsavedReason(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+        return "el disco está lleno";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return "no se puede escribir en el fichero de preferencias";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "otro programa está usando el fichero de preferencias";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return "el fichero de preferencias está dañado";
+    case SQLITE_TOOBIG:
+        return "el valor es demasiado grande";
+    default:
+        return "error al escribir en el disco";
+    }
+}
+
 bool pathExists(const std::string& p) {
     struct stat st {};
     return ::lstat(p.c_str(), &st) == 0;
@@ -64,9 +92,10 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 // SQLite deals with a hot journal before it reads the database header, so a file of garbage
 // would have its journal rolled into it or deleted before SQLite reports that it is not a
 // database. Looking at the header first leaves such a file and its companions as they were.
-// Anything that is not a regular file is left for SQLite to refuse: it is not ours to move.
+// Anything that is not a regular file is refused before this; should one take its place
+// meanwhile, O_NONBLOCK keeps a FIFO from holding the open for ever.
 bool hasForeignHeader(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;
     static constexpr char kMagic[] = "SQLite format 3"; // with its terminating NUL: 16 bytes
@@ -207,9 +236,21 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::tryOpen(std::string& re
         return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
     };
 
-    if (file_ != ":memory:" && hasForeignHeader(file_)) {
-        reason = "not an SQLite database";
-        return OpenResult::Damaged;
+    if (file_ != ":memory:") {
+        // SQLite would open a FIFO or a device as it opens a file and wait on it for ever; such
+        // a thing is not ours to move aside either.
+        const std::string base = file_.string();
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+            struct stat st {};
+            if (::stat((base + suffix).c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+                reason = base + suffix + " is not a regular file";
+                return OpenResult::Failed;
+            }
+        }
+        if (hasForeignHeader(file_)) {
+            reason = "not an SQLite database";
+            return OpenResult::Damaged;
+        }
     }
 
     int rc =
@@ -248,13 +289,14 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::tryOpen(std::string& re
     if (rc != SQLITE_OK)
         return fail(rc);
     if (cols.empty()) {
-        rc = sqlite3_exec(db_,
-                          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
-                          "NULL, value)",
-                          nullptr, nullptr, nullptr);
+        // Only a store without its table writes at opening, so a read-only store still opens.
+        rc = createTable();
+        if (rc == SQLITE_OK)
+            rc = tableColumns(db_, cols);
         if (rc != SQLITE_OK)
             return fail(rc);
-    } else if (!hasExpectedShape(cols)) {
+    }
+    if (!hasExpectedShape(cols)) {
         reason = "table prefs has columns (" + describeColumns(cols) + ")";
         return OpenResult::Damaged;
     }
@@ -269,6 +311,30 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::tryOpen(std::string& re
     if (rc != SQLITE_OK)
         return fail(rc);
     return OpenResult::Ok;
+}
+
+// Another instance starting on the same fresh folder may create the table between our look and
+// our write: creating it only if it is missing, in one write transaction, makes both agree. The
+// busy timeout covers the usual wait; a few more rounds cover a long first commit elsewhere.
+int SqlitePreferenceStore::createTable() {
+    constexpr int kAttempts = 5;
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        rc = sqlite3_exec(db_,
+                          "BEGIN IMMEDIATE;"
+                          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind "
+                          "INTEGER NOT NULL, value);"
+                          "COMMIT;",
+                          nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            return rc;
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!isBusy(rc))
+            return rc;
+        log("preferences: " + file_.string() + " is busy while creating its table; trying again");
+    }
+    return rc;
 }
 
 void SqlitePreferenceStore::moveDamagedAside(const std::string& reason) {
@@ -315,6 +381,8 @@ void SqlitePreferenceStore::moveDamagedAside(const std::string& reason) {
 }
 
 std::optional<PreferenceValue> SqlitePreferenceStore::find(const std::string& key) {
+    if (auto it = unsaved_.find(key); it != unsaved_.end())
+        return it->second;
     StatementReset reset{select_};
     sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(select_);
@@ -374,12 +442,12 @@ std::string SqlitePreferenceStore::getString(const std::string& key) {
 
 void SqlitePreferenceStore::setInt(const std::string& key, std::int32_t value) {
     StatementReset reset{upsert_};
-    commit(key, kKindInt, sqlite3_bind_int64(upsert_, 3, value));
+    commit(key, kKindInt, sqlite3_bind_int64(upsert_, 3, value), value);
 }
 
 void SqlitePreferenceStore::setFloat(const std::string& key, float value) {
     StatementReset reset{upsert_};
-    commit(key, kKindFloat, sqlite3_bind_int64(upsert_, 3, floatToStored(value)));
+    commit(key, kKindFloat, sqlite3_bind_int64(upsert_, 3, floatToStored(value)), value);
 }
 
 void SqlitePreferenceStore::setString(const std::string& key, const std::string& value) {
@@ -389,11 +457,16 @@ void SqlitePreferenceStore::setString(const std::string& key, const std::string&
                           ? SQLITE_TOOBIG
                           : sqlite3_bind_text(upsert_, 3, value.data(),
                                               static_cast<int>(value.size()), SQLITE_STATIC);
-    commit(key, kKindString, bound);
+    commit(key, kKindString, bound, value);
+}
+
+std::optional<std::string> SqlitePreferenceStore::takeWriteFailure() {
+    return std::exchange(failure_, std::nullopt);
 }
 
 // The caller has bound the value (parameter 3) and owns the reset of the statement.
-void SqlitePreferenceStore::commit(const std::string& key, int kind, int bindValueResult) {
+void SqlitePreferenceStore::commit(const std::string& key, int kind, int bindValueResult,
+                                   PreferenceValue value) {
     int rc = bindValueResult;
     if (rc == SQLITE_OK)
         rc = sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -403,13 +476,18 @@ void SqlitePreferenceStore::commit(const std::string& key, int kind, int bindVal
     // before it returns.
     if (rc == SQLITE_OK)
         rc = sqlite3_step(upsert_);
-    if (rc == SQLITE_DONE)
+    if (rc == SQLITE_DONE) {
+        unsaved_.erase(key);
+        if (standIn_)
+            failure_ = *standIn_;
         return;
-    const std::string message = "cannot save the preference \"" + key + "\" in " + file_.string() +
-                                ": " +
-                                (rc == SQLITE_TOOBIG ? sqlite3_errstr(rc) : sqlite3_errmsg(db_));
-    log("preferences: " + message);
-    throw std::runtime_error(message);
+    }
+    // The user's choice still counts for this run: the screens that follow read it back.
+    unsaved_.insert_or_assign(key, std::move(value));
+    log("preferences: cannot save the preference \"" + key + "\" in " + file_.string() + ": " +
+        (rc == SQLITE_TOOBIG ? sqlite3_errstr(rc) : sqlite3_errmsg(db_)) +
+        "; kept for this run only");
+    failure_ = unsavedReason(rc);
 }
 
 std::unique_ptr<SqlitePreferenceStore> openPreferenceStore(const std::filesystem::path& file,
@@ -420,7 +498,9 @@ std::unique_ptr<SqlitePreferenceStore> openPreferenceStore(const std::filesystem
         if (log)
             log(std::string("No se puede abrir el almacén de preferencias: ") + e.what() +
                 "; se usa uno en memoria");
-        return std::make_unique<SqlitePreferenceStore>(":memory:", log);
+        auto standIn = std::make_unique<SqlitePreferenceStore>(":memory:", log);
+        standIn->markStandIn("no se puede abrir el fichero de preferencias");
+        return standIn;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -23,7 +24,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
     // shape) is moved aside under "<name>.damaged-<UTC time>[-N]", together with its journal
     // files, and a fresh store is started in its place; `log` is told what was moved where.
     // Throws std::runtime_error when no store can be opened at the path for other reasons
-    // (no access, locked by another program, disk error) or the damaged file cannot be moved.
+    // (no access, locked by another program, disk error, not a regular file) or the damaged file
+    // cannot be moved. Two programs that create the store at the same moment share one table.
     SqlitePreferenceStore(std::filesystem::path file, LogSink log);
     ~SqlitePreferenceStore() override;
 
@@ -37,10 +39,16 @@ class SqlitePreferenceStore final : public PreferenceStore {
     std::string getString(const std::string& key) override;
     std::optional<PreferenceValue> find(const std::string& key) override;
 
-    // Throw std::runtime_error when the entry could not be committed.
+    // An entry that cannot be committed (disk full, read-only file, damage) is logged and kept
+    // in memory for this run, and takeWriteFailure() says why.
     void setInt(const std::string& key, std::int32_t value) override;
     void setFloat(const std::string& key, float value) override;
     void setString(const std::string& key, const std::string& value) override;
+    std::optional<std::string> takeWriteFailure() override;
+
+    // This store stands in for one that could not be opened: every write is reported as not
+    // kept, with this reason.
+    void markStandIn(std::string reason) { standIn_ = std::move(reason); }
 
     const std::filesystem::path& file() const { return file_; }
 
@@ -50,7 +58,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
     OpenResult tryOpen(std::string& reason);
     void moveDamagedAside(const std::string& reason);
     void close();
-    void commit(const std::string& key, int kind, int bindValueResult);
+    int createTable();
+    void commit(const std::string& key, int kind, int bindValueResult, PreferenceValue value);
     void log(std::string_view line) const;
 
     std::filesystem::path file_;
@@ -58,10 +67,15 @@ class SqlitePreferenceStore final : public PreferenceStore {
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
+    // Entries whose commit failed, read back for the rest of the run.
+    std::map<std::string, PreferenceValue, std::less<>> unsaved_;
+    std::optional<std::string> failure_;
+    std::optional<std::string> standIn_;
 };
 
 // The store in that file or, when the file is there but cannot be used now (locked,
-// unreadable), a store for this run only: the file is left untouched and the event logged.
+// unreadable, not a regular file), a store for this run only: the file is left untouched, the
+// event logged, and every write reported as not kept.
 std::unique_ptr<SqlitePreferenceStore> openPreferenceStore(const std::filesystem::path& file,
                                                            SqlitePreferenceStore::LogSink log);
 

@@ -1,7 +1,7 @@
 #include "report/ImpresionCalculos.h"
 
-#include "calculators/NumberText.h"
-#include "report/ReportKeys.h"
+#include "base/NumberText.h"
+#include "base/ReportKeys.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 

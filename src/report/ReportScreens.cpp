@@ -1,11 +1,14 @@
 #include "report/ReportScreens.h"
 
-#include "app/ScreenNames.h"
+#include "base/ReportKeys.h"
 #include "calculators/CalculatorTable.h"
-#include "report/ReportKeys.h"
 #include "report/ReportTexts.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace trinca {
 
@@ -19,8 +22,10 @@ constexpr const char* kResultado = "resultado";
 constexpr const char* kCompartir = "compartir";
 constexpr const char* kCerrar = "cerrar";
 
-// What the screen read from "impresion" when it loaded, and the layout that code chose.
+// What the screen read from "impresion" when it loaded, the calculator that printed it and the
+// layout that calculator chose.
 constexpr const char* kQueImprimir = "queImprimir";
+constexpr const char* kCalculator = "calculator";
 constexpr const char* kLayout = "layout";
 
 constexpr long long kTiempoMicros = 2'000'000;
@@ -46,9 +51,11 @@ void tiempo(App& app) {
 void cargar(App& app) {
     const std::string code = app.prefs().getString(reportkeys::kImpresion);
     app.screen().locals[kQueImprimir] = code;
-    if (std::optional<ReportLayout> layout = reportLayout(app.prefs(), code)) {
-        app.screen().locals[kLayout] = *layout;
-        const ReportTexts t = reportTexts(app.prefs(), *layout);
+    if (const CalculatorSpec* spec = reportCalculator(app.prefs(), code)) {
+        const ReportLayout layout = spec->print.layout;
+        app.screen().locals[kCalculator] = spec;
+        app.screen().locals[kLayout] = layout;
+        const ReportTexts t = reportTexts(app.prefs(), layout);
         app.setText(kDatosIntroducidos, t.datos);
         app.setText(kDespliegue, t.despliegue);
         app.setText(kResultado, app.text(kResultado) + t.resultado);
@@ -66,30 +73,13 @@ void compartirCalculo(App& app) {
 }
 
 void cerrar(App& app) {
-    const ReportLayout* layout = app.screen().local<ReportLayout>(kLayout);
-    if (!layout)
+    const CalculatorSpec* const* printed = app.screen().local<const CalculatorSpec*>(kCalculator);
+    if (!printed)
         return;
-    Calc id = Calc::AmarresASEV;
-    switch (*layout) {
-    case ReportLayout::APR:
-        id = Calc::AmarresAPR;
-        break;
-    case ReportLayout::ADD:
-        id = Calc::AmarresADD;
-        break;
-    case ReportLayout::AEB:
-        id = Calc::AmarresAEB;
-        break;
-    case ReportLayout::AS:
-        id = Calc::AmarresASEV;
-        break;
-    case ReportLayout::ASEVL:
-        id = Calc::AmarresASEVL;
-        break;
-    }
+    const CalculatorSpec* spec = *printed;
     // The report closes to its calculator by name, whatever method code the menu last stored.
-    app.session()[id].estasDeVuelta = true;
-    app.loadScreen(calculatorSpec(id).screenName());
+    app.session()[spec->id].estasDeVuelta = true;
+    app.loadScreen(spec->screenName());
 }
 
 ScreenDef reportScreen(const char* name) {
@@ -118,9 +108,15 @@ ScreenDef reportScreen(const char* name) {
 } // namespace
 
 void addReportScreens(ScreenCatalog& catalog) {
-    for (const char* name : {screens::kImpresionADD, screens::kImpresionAEB, screens::kImpresionAPR,
-                             screens::kImpresionAS})
-        catalog.add(reportScreen(name));
+    // One screen per report, however many calculators print it.
+    std::vector<std::string> added;
+    for (const CalculatorSpec& spec : calculatorSpecs()) {
+        if (!spec.print.reportCode ||
+            std::find(added.begin(), added.end(), spec.print.screen) != added.end())
+            continue;
+        added.push_back(spec.print.screen);
+        catalog.add(reportScreen(spec.print.screen));
+    }
 }
 
 } // namespace trinca

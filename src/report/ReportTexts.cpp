@@ -1,8 +1,8 @@
 #include "report/ReportTexts.h"
 
+#include "base/NumberText.h"
+#include "base/ReportKeys.h"
 #include "calculators/CalculatorTable.h"
-#include "calculators/NumberText.h"
-#include "report/ReportKeys.h"
 
 namespace trinca {
 
@@ -134,17 +134,29 @@ ReportTexts asevl(PreferenceStore& prefs) {
 
 } // namespace
 
+const CalculatorSpec* reportCalculator(PreferenceStore& prefs, const std::string& code) {
+    // Calculators that share a report code store their method code as its origin; the first of
+    // them is the one an unknown origin falls back to.
+    const CalculatorSpec* chosen = nullptr;
+    std::optional<std::string> origin;
+    for (const CalculatorSpec& spec : calculatorSpecs()) {
+        if (!spec.print.reportCode || code != spec.print.reportCode)
+            continue;
+        if (!chosen) {
+            chosen = &spec;
+            continue;
+        }
+        if (!origin)
+            origin = prefs.getString(k::kOrigenAS);
+        if (*origin == spec.code)
+            chosen = &spec;
+    }
+    return chosen;
+}
+
 std::optional<ReportLayout> reportLayout(PreferenceStore& prefs, const std::string& code) {
-    if (code == k::kCodeAEB)
-        return ReportLayout::AEB;
-    if (code == k::kCodeADD)
-        return ReportLayout::ADD;
-    if (code == k::kCodeAPR)
-        return ReportLayout::APR;
-    if (code == k::kCodeAS)
-        return prefs.getString(k::kOrigenAS) == calculatorSpec(Calc::AmarresASEVL).code
-                   ? ReportLayout::ASEVL
-                   : ReportLayout::AS;
+    if (const CalculatorSpec* spec = reportCalculator(prefs, code))
+        return spec->print.layout;
     return std::nullopt;
 }
 

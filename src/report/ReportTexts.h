@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ReportKeys.h"
 #include "platform/PreferenceStore.h"
 
 #include <optional>
@@ -7,9 +8,11 @@
 
 namespace trinca {
 
-// Which formula a report develops. ASEVL prints under the report code "AS" but has a layout of
-// its own: it computes only the longitudinal tipping case.
-enum class ReportLayout { AEB, ADD, APR, AS, ASEVL };
+struct CalculatorSpec;
+
+// The calculator whose print stored this report code (and origin), or nothing for an empty or
+// unknown code.
+const CalculatorSpec* reportCalculator(PreferenceStore& prefs, const std::string& code);
 
 // The layout for the report code stored under "impresion", or nothing for an empty or unknown
 // code. Codes compare exactly, case included.

@@ -41,9 +41,11 @@ void App::start() {
     current_.reset();
     pending_.clear();
     closed_ = false;
+    toldUnsaved_ = false;
     touched();
     loadScreen(startScreen_);
     processPendingLoads();
+    reportUnsavedWrites();
 }
 
 void App::restart() {
@@ -61,8 +63,24 @@ void App::dispatch(const std::string& label, const Handler& handler) {
     }
     --depth_;
     touched();
-    if (depth_ == 0)
+    if (depth_ == 0) {
         processPendingLoads();
+        reportUnsavedWrites();
+    }
+}
+
+void App::reportUnsavedWrites() {
+    // Asked after every action, so that a full disk is not reported again with each touch.
+    const auto failure = services_.prefs.takeWriteFailure();
+    if (!failure || toldUnsaved_)
+        return;
+    toldUnsaved_ = true;
+    const std::string message =
+        "No se pudo guardar: " + *failure + ". Lo elegido vale hasta que se cierre la aplicación.";
+    log(message);
+    toldUser_.push_back(message);
+    touched();
+    services_.platform.tellUser(message);
 }
 
 void App::invoke(const std::string& handler) {
@@ -268,6 +286,18 @@ void App::userCall(const std::string& handler) {
     if (!tappable)
         throw InputError("el botón de " + handler + " no se puede pulsar ahora");
     invoke(handler);
+}
+
+bool App::canGoBack() const {
+    return !closed_ && current_ && !current_->def->back.empty();
+}
+
+void App::userBack() {
+    if (closed_ || !current_)
+        throw InputError("la aplicación está cerrada");
+    if (current_->def->back.empty())
+        throw InputError("la pantalla " + current_->def->name + " no tiene acción de volver");
+    invoke(current_->def->back);
 }
 
 void App::userEdit(const std::string& name, const std::string& text) {

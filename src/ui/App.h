@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/CalculatorState.h"
+#include "base/CalculatorState.h"
 #include "platform/DeveloperLog.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/Platform.h"
@@ -45,6 +45,10 @@ class App {
     void userSelect(const std::string& name, int index);
     void userCheck(const std::string& name, bool on);
     void userRow(const std::string& name, int oneBased);
+    // The current screen's back action, as the title bar's back arrow, Escape or a phone's back
+    // key press it; a screen without one refuses it.
+    void userBack();
+    bool canGoBack() const;
     void advanceFrames(int count);
     void advanceTime(long long micros);
     static constexpr long long kFrameMicros = 20000;
@@ -89,6 +93,8 @@ class App {
     void share(const std::vector<std::string>& paths);
     void requestCapture(const std::string& fileName, int scale);
     void quit();
+    // Tells the user, once a run, that a choice could not be saved.
+    void reportUnsavedWrites();
 
     // --- what the application did in this run ---
     bool closed() const { return closed_; }
@@ -99,6 +105,8 @@ class App {
     const std::vector<std::string>& lastShare() const { return lastShare_; }
     const std::optional<std::string>& lastUrl() const { return lastUrl_; }
     const std::vector<std::string>& captures() const { return captures_; }
+    // What the user was told in this run, oldest first.
+    const std::vector<std::string>& toldUser() const { return toldUser_; }
     // Grows with every change a front end may have to draw.
     unsigned long revision() const { return revision_; }
     // Changes whenever a screen is loaded, also when it is the same screen again.
@@ -133,6 +141,8 @@ class App {
     std::vector<std::string> lastShare_;
     std::optional<std::string> lastUrl_;
     std::vector<std::string> captures_;
+    std::vector<std::string> toldUser_;
+    bool toldUnsaved_ = false;
 };
 
 } // namespace trinca

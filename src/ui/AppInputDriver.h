@@ -20,6 +20,7 @@ class AppInputDriver final : public InputDriver {
     void select(const std::string& name, int index) override { app_.userSelect(name, index); }
     void check(const std::string& name, bool on) override { app_.userCheck(name, on); }
     void row(const std::string& name, int oneBased) override { app_.userRow(name, oneBased); }
+    void back() override { app_.userBack(); }
 
   private:
     App& app_;

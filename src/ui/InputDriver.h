@@ -18,6 +18,7 @@ class InputDriver {
     virtual void select(const std::string& name, int index) = 0;
     virtual void check(const std::string& name, bool on) = 0;
     virtual void row(const std::string& name, int oneBased) = 0;
+    virtual void back() = 0;
 };
 
 } // namespace trinca

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Element.h"
+#include "base/Element.h"
 
 #include <any>
 #include <functional>
@@ -28,6 +28,8 @@ struct ScreenDef {
     std::vector<std::string> onLoad;   // handler names, in order
     std::vector<std::string> perFrame; // handler names run every frame
     std::string back;                  // the handler of the title bar's back action, if any
+    // The titles of the element groups that a front end folds away until the user opens them.
+    std::map<std::string, std::string> folds;
 };
 
 // One timed sequence of a screen: wait, act, wait, act… and start again when it repeats.

@@ -1,7 +1,8 @@
 #include "ui/ScriptRunner.h"
 
-#include "calculators/NumberText.h"
+#include "base/NumberText.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileNames.h"
 #include "platform/Sha256.h"
 #include "ui/App.h"
 #include "ui/AppInputDriver.h"
@@ -23,6 +24,13 @@ constexpr int kMaxWaitSeconds = 86'400;
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Scripts name files of the data folder only; anything else is a mistake in the script.
+const std::string& dataFileName(const std::string& name) {
+    if (!isPlainFileName(name))
+        throw ScriptError("\"" + name + "\" no es un nombre de fichero de la carpeta de datos");
+    return name;
+}
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
@@ -100,6 +108,9 @@ class Runner {
             if (cmd == "call") {
                 need(1);
                 input_.call(w[1]);
+            } else if (cmd == "back") {
+                need(0);
+                input_.back();
             } else if (cmd == "type" || cmd == "edit") {
                 if (w.size() < 2 || w[1].empty())
                     throw ScriptError("«" + cmd + "» espera un elemento");
@@ -149,7 +160,8 @@ class Runner {
                 need(1);
                 if (!hooks_.snapshot)
                     throw ScriptError("«snapshot» solo existe en la aplicación con ventana");
-                hooks_.snapshot(w[1]);
+                if (!hooks_.snapshot(dataFileName(w[1])))
+                    throw ScriptError("no se pudo escribir la imagen " + w[1]);
             } else {
                 query(cmd, w, need);
             }
@@ -186,6 +198,11 @@ class Runner {
         } else if (cmd == "visible") {
             need(1);
             print(queryElement(app_, w[1]).visible ? "yes" : "no");
+        } else if (cmd == "onscreen") {
+            need(1);
+            const Element& e = queryElement(app_, w[1]);
+            const bool seen = e.visible && (!hooks_.onscreen || hooks_.onscreen(w[1]));
+            print(seen ? "yes" : "no");
         } else if (cmd == "document") {
             need(1);
             const Element& e = queryElement(app_, w[1], ElementKind::PdfViewer, "un visor de PDF");
@@ -221,7 +238,7 @@ class Runner {
                 print("string:" + escapeText(std::get<std::string>(*v)));
         } else if (cmd == "state") {
             need(2);
-            auto v = describeState(app_.session(), w[1], w[2]);
+            auto v = hooks_.state ? hooks_.state(app_.session(), w[1], w[2]) : std::nullopt;
             if (!v)
                 throw ScriptError("no existe el valor " + w[1] + " " + w[2]);
             print(*v);
@@ -236,7 +253,7 @@ class Runner {
             print(app_.lastUrl().value_or("(none)"));
         } else if (cmd == "file") {
             need(1);
-            auto bytes = readWholeFile(app_.dataFolder() / w[1]);
+            auto bytes = readWholeFile(app_.dataFolder() / dataFileName(w[1]));
             print(bytes ? std::to_string(bytes->size()) + " " + sha256Hex(*bytes) : "missing");
         } else if (cmd == "captures") {
             need(0);

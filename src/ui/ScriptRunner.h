@@ -4,23 +4,33 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace trinca {
 
 class App;
 class InputDriver;
+struct Session;
 
 // What differs between the front ends that run a session script.
 struct ScriptHooks {
-    // Writes a picture of the window; empty where there is no window (a script error then).
-    std::function<void(const std::string& file)> snapshot;
+    // Writes a picture of the window to a file of the data folder and says whether it could;
+    // empty where there is no window (a script error then).
+    std::function<bool(const std::string& file)> snapshot;
     // The accelerometer reads these values from now on.
     std::function<void(Acceleration)> tilt;
     // Where user actions go; nothing sends them straight to the application.
     InputDriver* input = nullptr;
     // Runs after every command, e.g. to let a window draw what changed.
     std::function<void()> afterCommand;
+    // The `state CLASS FIELD` query: the value as text, or nothing for no such class or field.
+    std::function<std::optional<std::string>(const Session&, std::string_view, std::string_view)>
+        state;
+    // Whether the element is in sight without scrolling; empty where there is no window, and
+    // then every visible element counts as in sight.
+    std::function<bool(const std::string& name)> onscreen;
 };
 
 // Runs a session script against a started application. Queries print one line each on out;

@@ -2,8 +2,11 @@
 // input, the capture's size and completeness, the state without an accelerometer.
 #include "gui/AccelerometerSource.h"
 #include "gui/CaptureWriter.h"
+#include "gui/MainWindow.h"
+#include "gui/QtRuntime.h"
 #include "gui/ScreenRenderer.h"
 #include "gui/WidgetInputDriver.h"
+#include "gui/WrapButton.h"
 #include "platform/DeveloperLog.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/HeadlessPlatform.h"
@@ -129,6 +132,8 @@ class WidgetTest : public QObject {
     void focusLossWithoutChangeDoesNotEndEditing();
     void coreChangesRaiseNoUserEvents();
     void disabledControlShowsItsHint();
+    void rowsAreKeptAndRewrittenInPlace();
+    void helpsSitBesideTheirFieldsAndUnusedFieldsFoldAway();
     void captureIsFourTimesTheWidgetAndCompleteWhenReported();
     void noAccelerometerMeansNoReadings();
     void accelerometerReadsInG();
@@ -201,6 +206,130 @@ void WidgetTest::disabledControlShowsItsHint() {
     QVERIFY(shown);
     QVERIFY_THROWS_EXCEPTION(InputError, f.driver().call("nada"));
     QCOMPARE(f.calls["nada"], 0);
+}
+
+// A search list: typing narrows the rows; "otra" puts other rows in. The row click records the
+// text of the row touched.
+struct RowsFixture {
+    std::string touched;
+    ScreenCatalog catalog;
+    SqlitePreferenceStore prefs{":memory:", [](std::string_view) {}};
+    HeadlessPlatform platform;
+    DeveloperLog log;
+    DirectoryDocumentsFolder documents{"."};
+    std::unique_ptr<App> app;
+    std::unique_ptr<ScreenRenderer> renderer;
+    QWidget host;
+
+    RowsFixture() {
+        ScreenDef def;
+        def.name = "Filas";
+        def.title = "Filas";
+        def.elements = {layout::field("buscar", "Buscar", "", false), layout::rowList("filas")};
+        def.elements[0].onTextChanged = "filtrar";
+        def.onLoad = {"filtrar"};
+        def.handlers["filtrar"] = [](App& a) {
+            const std::string search = a.text("buscar");
+            a.clearRows("filas");
+            for (const char* t : {"uno", "dos", "tres", "cuatro"})
+                if (search == "otra" ? std::string(t) == "dos"
+                                     : std::string(t).find(search) != std::string::npos)
+                    a.addRow("filas", Row{search == "otra" ? std::string("cinco") : t, "tocar",
+                                          std::string("Fila ") + t, "código"});
+        };
+        def.handlers["tocar"] = [this](App& a) { touched = a.activeRow()->text; };
+        catalog.add(std::move(def));
+        app =
+            std::make_unique<App>(catalog, Services{prefs, platform, log, documents, "."}, "Filas");
+        app->start();
+        renderer = std::make_unique<ScreenRenderer>(*app, documents, QString());
+        renderer->afterInput = [this] { show(); };
+        new QVBoxLayout(&host);
+        show();
+        host.resize(412, 600);
+        host.show();
+    }
+    void show() {
+        if (QWidget* page = renderer->sync())
+            host.layout()->addWidget(page);
+    }
+    std::vector<QWidget*> rows() { return renderer->rowWidgets("filas"); }
+    int made() { return int(host.findChildren<WrapButton*>().size()); }
+};
+
+void WidgetTest::rowsAreKeptAndRewrittenInPlace() {
+    RowsFixture f;
+    WidgetInputDriver driver(*f.app, *f.renderer, [] { QCoreApplication::processEvents(); });
+    const std::vector<QWidget*> all = f.rows();
+    QCOMPARE(all.size(), std::size_t(4));
+    auto* first = static_cast<WrapButton*>(all[0]);
+    QCOMPARE(first->wrappedText(), QString("Fila uno"));
+    QCOMPARE(first->detail(), QString("código"));
+
+    // Narrowed: the same widgets, named after where they are now; a touch goes to that row.
+    driver.edit("buscar", "o");
+    QCOMPARE(f.rows(), (std::vector<QWidget*>{all[0], all[1], all[3]}));
+    QVERIFY(all[2]->isHidden());
+    QCOMPARE(all[3]->objectName(), QString("filas/3"));
+    driver.row("filas", 3);
+    QCOMPARE(f.touched, std::string("cuatro"));
+
+    // Back to all of them, and then other rows: nothing is made again.
+    driver.edit("buscar", "");
+    QCOMPARE(f.rows(), all);
+    driver.edit("buscar", "otra");
+    QCOMPARE(f.rows(), std::vector<QWidget*>{all[0]});
+    QCOMPARE(first->wrappedText(), QString("Fila dos"));
+    QCOMPARE(f.made(), 4);
+    driver.row("filas", 1);
+    QCOMPARE(f.touched, std::string("cinco"));
+}
+
+void WidgetTest::helpsSitBesideTheirFieldsAndUnusedFieldsFoldAway() {
+    QTemporaryDir data;
+    QtRuntime runtime({data.path().toStdString(), {}, BuildKind::Other, false, false});
+    MainWindow window(runtime, true);
+    window.show();
+    App& app = runtime.app();
+    app.start();
+    auto settle = [&] {
+        window.refresh();
+        QCoreApplication::processEvents();
+        window.refresh();
+    };
+    settle();
+    WidgetInputDriver driver(app, window.renderer(), settle);
+    for (const char* h : {"AbrirMenuPrincipal", "OpcionCalculo", "AbrirPantallaAPR"})
+        driver.call(h);
+    QCOMPARE(app.current()->def->name, std::string("ScreenAPR_QN"));
+
+    // The "?" of a field: a touch target on the field's line that names its help.
+    auto* help = window.findChild<QPushButton*>("BotonAbrirAyudaMasa");
+    auto* masa = window.findChild<QLineEdit*>("InputMasa");
+    QVERIFY(help && masa && help->isVisible());
+    QVERIFY(help->width() >= 48 && help->height() >= 48);
+    QCOMPARE(help->accessibleName(), QString("Ayuda: masa de la carga"));
+    const QRect field(masa->mapTo(&window, QPoint()), masa->size());
+    const QRect mark(help->mapTo(&window, QPoint()), help->size());
+    QVERIFY(mark.left() > field.right());
+    QVERIFY(mark.top() < field.center().y() && field.center().y() < mark.bottom());
+
+    // Unused fields are there, folded away; typing into one opens the fold first.
+    auto* ancho = window.findChild<QLineEdit*>("InputAncho");
+    auto* fold = window.findChild<QPushButton*>("desplegar_noUsados");
+    QVERIFY(ancho && fold);
+    QVERIFY(!ancho->isVisible() && fold->isVisible());
+    QVERIFY(!window.onscreen("InputAncho"));
+    driver.type("InputAncho", "2,5");
+    QVERIFY(ancho->isVisible());
+    QCOMPARE(app.session()[Calc::AmarresAPR].ancho, 2.5f);
+    QTest::mouseClick(fold, Qt::LeftButton);
+    QVERIFY(!ancho->isVisible());
+
+    // The "?" runs the help's action.
+    QTest::mouseClick(help, Qt::LeftButton);
+    settle();
+    QCOMPARE(app.current()->def->name, std::string("AyudaMasaAPR"));
 }
 
 void WidgetTest::captureIsFourTimesTheWidgetAndCompleteWhenReported() {

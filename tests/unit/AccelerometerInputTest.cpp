@@ -1,8 +1,8 @@
 #include "calculators/AccelerometerInput.h"
 
 #include "TestApp.h"
+#include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
-#include "calculators/NumberText.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "ui/Layout.h"
 

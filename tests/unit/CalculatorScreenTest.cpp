@@ -1,4 +1,5 @@
 #include "TestApp.h"
+#include "calculators/StateQuery.h"
 
 #include <gtest/gtest.h>
 

@@ -123,8 +123,31 @@ TEST(CatalogScreen, RowsComeFromTheWholeCatalogueAndEachCarriesTheClick) {
     t->userEdit("textoBusqueda", "tubo suelto");
     ASSERT_EQ(t->element("opciones").rows.size(), 2u);
     EXPECT_EQ(t->element("opciones").rows[1].text, catalogueEntries()[18]);
-    EXPECT_NE(t.log().find("Busco tubo suelto en FQN-ME-018-QNA-VI"), std::string::npos);
-    EXPECT_NE(t.log().find("tubo suelto no está en FQN-ME-017-QNA-VI"), std::string::npos);
+    EXPECT_NE(t.log().find("TextoBusqueda = tubo suelto\n"), std::string::npos);
+    EXPECT_NE(t.log().find("Elementos de copia = 2: FQN-"), std::string::npos);
+}
+
+TEST(CatalogScreen, RowsReadAsTitleThenCodeWithoutChangingTheirTexts) {
+    TestApp t;
+    t->loadScreen("BusquedaFichas");
+    const Row& r = t->element("opciones").rows[24];
+    EXPECT_EQ(r.text, catalogueEntries()[24]);
+    EXPECT_EQ(r.title, "CG-Carga General  33 pallets europeos");
+    EXPECT_EQ(r.detail, "FQN-CG-025-QNA-VI");
+}
+
+// The button is hidden while "pdf" is unset, so its handler is run directly: right after
+// installing it opens the sheet screen with nothing chosen, which says so.
+TEST(CatalogScreen, TheLastSheetRightAfterInstallingOpensAnEmptySheetScreen) {
+    TestApp t;
+    t->loadScreen("BusquedaFichas");
+    EXPECT_FALSE(t->element("BotonUltimaFicha").visible);
+    t->invoke("AbrirCompartirFicha");
+    EXPECT_EQ(t.screen(), "PDF_Ficha");
+    EXPECT_EQ(t->prefs().getString("pdf"), "");
+    EXPECT_TRUE(t->element("TextoSinFicha").visible);
+    EXPECT_FALSE(t->element("PDFViewer").document);
+    EXPECT_FALSE(t->element("BotonCompartir").visible);
 }
 
 TEST(CatalogScreen, TheRowClickNeedsATouchedRowAndTheSecondButtonShowsTheTestDocument) {

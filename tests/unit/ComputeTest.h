@@ -4,9 +4,9 @@
 // screen that lacks some of a calculator's labels.
 
 #include "TestApp.h"
+#include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/NumberText.h"
 #include "platform/AtomicFile.h"
 #include "platform/DeveloperLog.h"
 #include "platform/DocumentsFolder.h"
@@ -136,7 +136,7 @@ class BareScreen {
         button.kind = ElementKind::Button;
         button.action = handler_;
         def.elements.push_back(button);
-        def.handlers[handler_] = *computeHandler(id);
+        def.handlers[handler_] = spec.compute;
         catalog_.add(std::move(def));
         app_ = std::make_unique<App>(
             catalog_, Services{prefs_, platform_, log_, documents_, dir_.path()}, "Prueba");

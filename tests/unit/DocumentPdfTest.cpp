@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/stat.h>
 
 namespace trinca {
 namespace {
@@ -187,6 +188,39 @@ TEST(FixedPdf, ClosesGoToTheirScreenWhoeverOpenedThem) {
     t->loadScreen("PDF_AvisoLegal");
     t->invoke(t->current()->def->back);
     EXPECT_EQ(t.screen(), "MenuPrincipal");
+}
+
+// Only regular files inside the folder are documents: a link, a FIFO or a climb out of the
+// folder is none, so nothing outside it is ever shown, copied or shared.
+TEST(DocumentsFolderFiles, LinksAndOtherNonFilesAreNoDocuments) {
+    TempDir dir;
+    const fs::path docs = dir.path() / "documentos";
+    const fs::path outside = dir.path() / "fuera";
+    put(docs / "FQN-ME-016-QNA-VI.pdf", kSheetBytes);
+    put(docs / "Test" / "FQN-ME-016-QNA-VI.pdf", kSheetBytes);
+    put(outside / "secreto.pdf", "secreto");
+    fs::create_symlink("/etc/passwd", docs / "link.pdf");
+    fs::create_symlink("FQN-ME-016-QNA-VI.pdf", docs / "dentro.pdf");
+    fs::create_directory_symlink(outside, docs / "Enlace");
+    ASSERT_EQ(::mkfifo((docs / "tubo.pdf").c_str(), 0600), 0);
+
+    DirectoryDocumentsFolder folder(docs);
+    EXPECT_EQ(folder.readAll("FQN-ME-016-QNA-VI.pdf"), kSheetBytes);
+    EXPECT_EQ(folder.readAll("Test/FQN-ME-016-QNA-VI.pdf"), kSheetBytes);
+    for (const char* name : {"link.pdf", "dentro.pdf", "Enlace/secreto.pdf", "tubo.pdf",
+                             "../fuera/secreto.pdf", "Test/../FQN-ME-016-QNA-VI.pdf", "Test",
+                             "Test/", "", "/etc/passwd", "./FQN-ME-016-QNA-VI.pdf"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(folder.readAll(name), std::nullopt);
+        EXPECT_FALSE(folder.exists(name));
+    }
+
+    // The sheet screen treats a link as no choice.
+    TestApp t(dir.path());
+    t->prefs().setString("pdf", "link.pdf");
+    t->loadScreen("PDF_Ficha");
+    EXPECT_FALSE(t->element("PDFViewer").document);
+    EXPECT_FALSE(fs::exists(dir.path() / "link.pdf"));
 }
 
 } // namespace

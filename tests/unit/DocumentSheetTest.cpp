@@ -1,6 +1,7 @@
 #include "TestApp.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "calculators/CalculatorTable.h"
+#include "calculators/StateQuery.h"
 #include "documents/TechnicalSheetScreens.h"
 #include "platform/SqlitePreferenceStore.h"
 

@@ -1,3 +1,4 @@
+#include "base/NumberText.h"
 #include "calculators/FormulaADD.h"
 #include "calculators/FormulaADR.h"
 #include "calculators/FormulaAEB.h"
@@ -5,7 +6,6 @@
 #include "calculators/FormulaAS.h"
 #include "calculators/FormulaASED.h"
 #include "calculators/FormulaASEVL.h"
-#include "calculators/NumberText.h"
 
 #include <cmath>
 #include <cstdint>

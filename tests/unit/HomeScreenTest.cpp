@@ -1,5 +1,5 @@
 #include "TestApp.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "platform/AtomicFile.h"
 #include "platform/SqlitePreferenceStore.h"
 
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -340,11 +342,126 @@ TEST_F(PreferenceStoreTest, DamageFoundAfterOpeningFailsWritesAndDefaultsReads) 
         const std::string junk(100, '\x5a');
         f.write(junk.data(), std::streamsize(junk.size()));
     }
-    EXPECT_THROW(store->setInt("b", 2), std::runtime_error);
+    store->setInt("b", 2);
+    EXPECT_EQ(store->takeWriteFailure(), "el fichero de preferencias está dañado");
     log_.clear();
     EXPECT_EQ(store->getInt("a"), 0);
     EXPECT_EQ(store->find("a"), std::nullopt);
     EXPECT_FALSE(log_.empty());
+    // What this run chose still reads back.
+    EXPECT_EQ(store->getInt("b"), 2);
+}
+
+TEST_F(PreferenceStoreTest, AWriteThatFailsIsKeptForTheRunAndReportedOnce) {
+    auto store = open();
+    store->setInt("a", 1);
+    EXPECT_EQ(store->takeWriteFailure(), std::nullopt);
+    {
+        test::FullDisk full;
+        store->setInt("b", 2);
+        store->setString("a", "nuevo");
+    }
+    EXPECT_EQ(store->getInt("b"), 2);
+    EXPECT_EQ(store->getString("a"), "nuevo");
+    EXPECT_EQ(store->getInt("a"), 0);
+    const auto failure = store->takeWriteFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_FALSE(failure->empty());
+    EXPECT_EQ(store->takeWriteFailure(), std::nullopt);
+    EXPECT_NE(log_.back().find("kept for this run only"), std::string::npos) << log_.back();
+
+    // Nothing of the failed writes reached the file; a later good write of a key does.
+    EXPECT_EQ(open()->find("b"), std::nullopt);
+    EXPECT_EQ(open()->getInt("a"), 1);
+    store->setInt("b", 3);
+    EXPECT_EQ(store->takeWriteFailure(), std::nullopt);
+    EXPECT_EQ(open()->getInt("b"), 3);
+}
+
+// Runs `body` in a child process that must exit 0 within a few seconds.
+::testing::AssertionResult inChild(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return ::testing::AssertionFailure() << "fork failed";
+    if (pid == 0) {
+        ::alarm(20);
+        int rc = 99;
+        try {
+            rc = body();
+        } catch (...) {
+        }
+        ::_exit(rc);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return ::testing::AssertionSuccess();
+    if (WIFSIGNALED(status))
+        return ::testing::AssertionFailure() << "killed by signal " << WTERMSIG(status)
+                                             << (WTERMSIG(status) == SIGALRM ? " (hung)" : "");
+    return ::testing::AssertionFailure() << "exit status " << WEXITSTATUS(status);
+}
+
+TEST_F(PreferenceStoreTest, SomethingElseThanAFileAtTheStorePathIsLeftAloneWithoutHanging) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        fs::path at;
+    };
+    const auto fifo = [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); };
+    const std::vector<Case> cases = {
+        {"FIFO", fifo, file_},
+        {"FIFO as its journal", fifo, fs::path(file_.string() + "-journal")},
+        {"folder", [](const fs::path& p) { fs::create_directories(p); }, file_},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(dir_))
+            fs::remove_all(e.path());
+        c.make(c.at);
+        const auto before = fs::status(c.at).type();
+        EXPECT_TRUE(inChild([&] {
+            auto store = openPreferenceStore(file_, {});
+            store->setInt("n", 1);
+            const bool standIn = store->file() == ":memory:" && store->getInt("n") == 1;
+            return standIn && store->takeWriteFailure() ? 0 : 1;
+        }));
+        EXPECT_EQ(fs::status(c.at).type(), before);
+        EXPECT_TRUE(damagedFiles().empty());
+    }
+}
+
+TEST_F(PreferenceStoreTest, TwoProgramsStartingOnAFreshFolderShareOneStore) {
+    for (int trial = 0; trial < 40; ++trial) {
+        SCOPED_TRACE(trial);
+        fs::remove_all(dir_);
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> children;
+        for (int n = 0; n < 2; ++n) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(gate[1]);
+                char c;
+                (void)::read(gate[0], &c, 1); // both start when the parent closes the pipe
+                auto store = openPreferenceStore(file_, {});
+                store->setInt("programa." + std::to_string(n), n + 1);
+                ::_exit(store->file() == file_ && !store->takeWriteFailure() ? 0 : 1);
+            }
+            children.push_back(pid);
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);
+        for (pid_t pid : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        auto store = open();
+        EXPECT_EQ(store->getInt("programa.0"), 1);
+        EXPECT_EQ(store->getInt("programa.1"), 2);
+    }
 }
 
 TEST_F(PreferenceStoreTest, EntriesThisProgramCannotReadAnswerDefaults) {

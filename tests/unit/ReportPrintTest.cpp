@@ -1,5 +1,6 @@
 #include "TestApp.h"
-#include "calculators/NumberText.h"
+#include "base/NumberText.h"
+#include "calculators/StateQuery.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "report/ImpresionCalculos.h"
 

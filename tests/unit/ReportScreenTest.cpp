@@ -1,5 +1,5 @@
 #include "TestApp.h"
-#include "calculators/CalculatorState.h"
+#include "base/CalculatorState.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,4 +1,5 @@
 #include "TestApp.h"
+#include "calculators/StateQuery.h"
 #include "platform/SqlitePreferenceStore.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,12 @@ TEST(Startup, AStoreThatCannotBeOpenedIsLeftAloneAndTheRunGoesOn) {
     EXPECT_EQ(t->prefs().getInt("nomostrar"), 1);
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / HeadlessRuntime::kStoreFile / "dentro"));
     EXPECT_NE(t.log().find("se usa uno en memoria"), std::string::npos);
+    // The user is told once that the choice will not last, not at every touch.
+    t->userCall("OpcionCalculo");
+    t->userCall("AbrirPantallaADD");
+    t->userCall("ImpresionADD");
+    ASSERT_EQ(t->toldUser().size(), 1u);
+    EXPECT_TRUE(t->toldUser()[0].starts_with("No se pudo guardar: ")) << t->toldUser()[0];
 }
 
 TEST(Startup, RestartReturnsClassWideValuesToTheirStart) {

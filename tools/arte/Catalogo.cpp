@@ -1,6 +1,7 @@
 #include "Laminas.h"
 #include "calculators/CalculatorTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -23,10 +24,10 @@ const CalculatorSpec& porPrefijo(const std::string& p) {
 
 } // namespace
 
-std::string soloVistas(Metodo m, const Carga& c) {
+std::string soloVistas(Calc m, const Carga& c) {
     Svg svg(640, 320);
     Opciones o;
-    o.cotas = m == Metodo::ASEV || m == Metodo::ASEVL;
+    o.cotas = m == Calc::AmarresASEV || m == Calc::AmarresASEVL;
     dosVistas(svg, m, c, 0, 0, 640, 320, o);
     return svg.document();
 }
@@ -35,26 +36,37 @@ std::vector<Imagen> todasLasImagenes() {
     std::vector<Imagen> v;
     // Illustrations: one per entry of each calculator's load-type list.
     for (const auto& s : calculatorSpecs()) {
-        Metodo m = metodoPorPrefijo(s.prefix);
+        Calc m = metodoPorPrefijo(s.prefix);
         if (int(s.loadTypes.size()) < s.illustrations)
             throw std::runtime_error("faltan tipos de carga en " + s.prefix);
         for (int i = 0; i < s.illustrations; ++i)
             v.push_back({"iconos_cargas/" + s.prefix + "_" + dosCifras(i),
                          ilustracion(m, cargaPorNombre(s.loadTypes[i]))});
     }
-    // Sheets: ASEVL shows the AS sheets, so no sheet carries its code.
-    for (const char* p : {"ASED", "ADD", "ADR", "AEB", "APR", "ASEV"}) {
-        const auto& s = porPrefijo(p);
-        for (int i = 0; i < s.illustrations; ++i)
+    // Sheets and instruction pictures: one set per file code the rows name, drawn for the
+    // calculator whose illustrations carry that code (the tipping screens borrow theirs).
+    std::vector<std::string> hechas;
+    auto nueva = [&](const std::string& ruta) {
+        if (std::find(hechas.begin(), hechas.end(), ruta) != hechas.end())
+            return false;
+        hechas.push_back(ruta);
+        return true;
+    };
+    for (const auto& calc : calculatorSpecs()) {
+        if (!nueva("ficha_" + calc.sheetCode))
+            continue;
+        const auto& s = porPrefijo(calc.sheetCode);
+        for (int i = 0; i < calc.sheetImages; ++i)
             v.push_back({"fichas_tecnicas/ficha_" + s.prefix + "_" + dosCifras(i),
-                         fichaImagen(metodoPorPrefijo(p), cargaPorNombre(s.loadTypes[i]))});
+                         fichaImagen(s.id, cargaPorNombre(s.loadTypes[i]))});
     }
-    // Instructions: the AS and ASEVL screens show the ASED pictures.
-    for (const char* p : {"ASED", "ADD", "ADR", "AEB", "APR"}) {
-        const auto& s = porPrefijo(p);
-        for (int i = 0; i < s.illustrations; ++i)
+    for (const auto& calc : calculatorSpecs()) {
+        if (!nueva("micro_" + calc.instructionCode))
+            continue;
+        const auto& s = porPrefijo(calc.instructionCode);
+        for (int i = 0; i < int(s.instructionPictures.size()); ++i)
             v.push_back({"micro/micro_" + s.prefix + "_" + dosCifras(i),
-                         instrucciones(metodoPorPrefijo(p), cargaPorNombre(s.loadTypes[i]))});
+                         instrucciones(s.id, cargaPorNombre(s.loadTypes[i]))});
     }
     v.push_back({"fichas_tecnicas/ficha", portadaFicha()});
     v.push_back({"micro/instrucciones", portadaInstrucciones()});

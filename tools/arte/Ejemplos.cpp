@@ -1,5 +1,6 @@
 #include "Ejemplos.h"
 
+#include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/FormulaADD.h"
 #include "calculators/FormulaADR.h"
@@ -8,7 +9,6 @@
 #include "calculators/FormulaAS.h"
 #include "calculators/FormulaASED.h"
 #include "calculators/FormulaASEVL.h"
-#include "calculators/NumberText.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,7 +17,7 @@ namespace trinca {
 
 namespace {
 
-const CalculatorSpec& spec(Metodo m) {
+const CalculatorSpec& spec(Calc m) {
     for (const auto& s : calculatorSpecs())
         if (s.prefix == prefijo(m))
             return s;
@@ -49,25 +49,25 @@ int cuentaMostrada(float v) {
     return std::max<std::int32_t>(0, roundUpCount(v));
 }
 
-float rozamientoPara(Metodo m, int superficie) {
+float rozamientoPara(Calc m, int superficie) {
     float mu = 0;
     if (!frictionFor(superficie, spec(m).friction13, mu))
         throw std::runtime_error("superficie fuera de la lista");
     return mu;
 }
 
-std::string superficiePara(Metodo m, int superficie) {
+std::string superficiePara(Calc m, int superficie) {
     std::string t = surfaceOptions(spec(m).friction13).at(superficie);
     // The list shows µ in brackets; the sheet gives it on its own line.
     auto p = t.rfind(" (µ");
     return p == std::string::npos ? t : t.substr(0, p);
 }
 
-std::string tituloMetodo(Metodo m) {
+std::string tituloMetodo(Calc m) {
     return spec(m).methodTitle;
 }
 
-Entrada entradaPara(Metodo m, const Carga& c) {
+Entrada entradaPara(Calc m, const Carga& c) {
     Entrada e;
     e.superficie = c.superficie;
     e.masa = c.masa;
@@ -90,24 +90,24 @@ Entrada entradaPara(Metodo m, const Carga& c) {
     return e;
 }
 
-std::string normaPara(Metodo m) {
+std::string normaPara(Calc m) {
     switch (m) {
-    case Metodo::ASED:
-    case Metodo::ASEV:
-    case Metodo::ASEVL:
+    case Calc::Amarres:
+    case Calc::AmarresASEV:
+    case Calc::AmarresASEVL:
         return "Cálculo según EN 12195-1:2010 para transporte por carretera: g = 9,81 m/s², "
                "cx = 0,8 hacia delante, cy = 0,5 de lado (0,6 en el vuelco con LC/2), "
                "coeficiente de seguridad fs = 1,25 longitudinal y 1,1 transversal; cada amarre "
                "por fricción aporta su STF.";
-    case Metodo::ADD:
-    case Metodo::ADR:
+    case Calc::AmarresADD:
+    case Calc::AmarresADR:
         return "Cálculo según EN 12195-1:2010 para transporte por carretera: g = 9,81 m/s², "
                "cx = 0,8 hacia delante, cy = 0,5 de lado; en el amarre directo se cuenta el 75 % "
                "del rozamiento (µ × 0,75) y cada amarre aporta su LC.";
-    case Metodo::AEB:
+    case Calc::AmarresAEB:
         return "Cálculo según EN 12195-1:2010 para transporte por carretera: g = 9,81 m/s², "
                "cy = 0,5 de lado, rozamiento µ × 0,75; la LC es la de un amarre en tiro recto.";
-    case Metodo::APR:
+    case Calc::AmarresAPR:
         return "Cálculo según EN 12195-1:2010 para transporte por carretera: g = 9,81 m/s², "
                "cx = 0,8 hacia delante, rozamiento µ × 0,75; la LC es la de una cinta en tiro "
                "recto.";
@@ -122,7 +122,7 @@ std::string cuantas(int n, const char* singular, const char* plural) {
 }
 } // namespace
 
-Ejemplo calcular(Metodo m, const Entrada& e) {
+Ejemplo calcular(Calc m, const Entrada& e) {
     Ejemplo x;
     const float mu = rozamientoPara(m, e.superficie);
     x.datos.push_back({"Superficies", superficiePara(m, e.superficie)});
@@ -130,7 +130,7 @@ Ejemplo calcular(Metodo m, const Entrada& e) {
     x.datos.push_back({"Masa de la carga", kg(e.masa)});
     x.datos.push_back({"Ángulo vertical α", grados(e.angulo)});
     switch (m) {
-    case Metodo::ASED: {
+    case Calc::Amarres: {
         x.datos.push_back({"STF de cada amarre", dan(e.stf)});
         auto r = computeASED({mu, e.masa, e.angulo, e.stf});
         x.cuenta = cuentaMostrada(r.resultado);
@@ -139,7 +139,7 @@ Ejemplo calcular(Metodo m, const Entrada& e) {
             x.resultado.push_back("Ponga como mínimo 2 amarres para que la carga no se mueva.");
         break;
     }
-    case Metodo::ASEV: {
+    case Calc::AmarresASEV: {
         x.datos.push_back({"STF de cada amarre", dan(e.stf)});
         x.datos.push_back({"LC de cada amarre", dan(e.lc)});
         x.datos.push_back({"Ancho × alto × largo",
@@ -155,7 +155,7 @@ Ejemplo calcular(Metodo m, const Entrada& e) {
             x.resultado.push_back("Ponga como mínimo 2 amarres para que la carga no se mueva.");
         break;
     }
-    case Metodo::ASEVL: {
+    case Calc::AmarresASEVL: {
         x.datos.push_back({"STF de cada amarre", dan(e.stf)});
         x.datos.push_back({"Alto × largo", metros(e.alto) + " × " + metros(e.largo)});
         auto r = computeASEVL({e.masa, e.angulo, e.stf, e.alto, e.largo});
@@ -167,7 +167,7 @@ Ejemplo calcular(Metodo m, const Entrada& e) {
                                   "el deslizamiento.");
         break;
     }
-    case Metodo::ADD: {
+    case Calc::AmarresADD: {
         x.datos.push_back({"Ángulo horizontal β", grados(e.angulob)});
         auto r = computeADD({mu, e.masa, e.angulo, e.angulob});
         x.cuenta = cuentaMostrada(r.resultado);
@@ -178,7 +178,7 @@ Ejemplo calcular(Metodo m, const Entrada& e) {
             " daN (nunca menos de 2 000 daN)");
         break;
     }
-    case Metodo::ADR: {
+    case Calc::AmarresADR: {
         auto r = computeADR({mu, e.masa, e.angulo});
         x.cuenta = cuentaMostrada(r.r3);
         x.resultado.push_back("Con bloqueo longitudinal: LC de " +
@@ -188,7 +188,7 @@ Ejemplo calcular(Metodo m, const Entrada& e) {
         x.resultado.push_back("Sin bloqueo: LC de " + std::to_string(x.cuenta) + " daN por amarre");
         break;
     }
-    case Metodo::AEB: {
+    case Calc::AmarresAEB: {
         x.datos.push_back({"Ángulo β del bucle", grados(e.angulob)});
         x.datos.push_back({"LC de cada amarre", dan(e.stf)});
         auto r = computeAEB({mu, e.masa, e.angulo, e.angulob, e.stf});
@@ -199,7 +199,7 @@ Ejemplo calcular(Metodo m, const Entrada& e) {
                                   "la carga no se desplace.");
         break;
     }
-    case Metodo::APR: {
+    case Calc::AmarresAPR: {
         x.datos.push_back({"Ángulo horizontal β", grados(e.angulob)});
         x.datos.push_back({"LC de cada cinta", dan(e.stf)});
         auto r = computeAPR({mu, e.masa, e.angulo, e.angulob, e.stf});

@@ -29,16 +29,16 @@ struct Ejemplo {
 };
 
 // The calculator's first-entry values, with the mass, surface and dimensions of the load.
-Entrada entradaPara(Metodo m, const Carga& c);
+Entrada entradaPara(Calc m, const Carga& c);
 // Runs the application's own formula for the method on these inputs.
-Ejemplo calcular(Metodo m, const Entrada& e);
+Ejemplo calcular(Calc m, const Entrada& e);
 // Friction coefficient the calculator takes for the surface index on this method's screen.
-float rozamientoPara(Metodo m, int superficie);
-std::string superficiePara(Metodo m, int superficie);
+float rozamientoPara(Calc m, int superficie);
+std::string superficiePara(Calc m, int superficie);
 // The standard and coefficients the method's numbers follow, in one sentence.
-std::string normaPara(Metodo m);
+std::string normaPara(Calc m);
 // Title of the method as the calculator writes it.
-std::string tituloMetodo(Metodo m);
+std::string tituloMetodo(Calc m);
 // Decimal comma form of a calculator number: 0.45f -> "0,45".
 std::string numeroEs(float v);
 // Rounded-up whole count as the application shows it: never below 0.

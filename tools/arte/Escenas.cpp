@@ -1,5 +1,7 @@
 #include "Escenas.h"
 
+#include "calculators/CalculatorTable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -199,10 +201,10 @@ void flechaVuelco(Svg& svg, double cx, double cy, double topY, int sx) {
     svg.text(x0 - sx * 4, y0 + 5, "vuelco", 14, rojo, sx > 0 ? "end" : "start", true);
 }
 
-void trasera(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, double h,
+void trasera(Svg& svg, Calc m, const Carga& c, double x, double y, double w, double h,
              const Opciones& o) {
     // room above the load: the view's name, the loop note, the tipping arrow
-    double arriba = m == Metodo::AEB ? 76 : m == Metodo::ASEV ? 84 : 60;
+    double arriba = m == Calc::AmarresAEB ? 76 : m == Calc::AmarresASEV ? 84 : 60;
     double s = std::min((w - (o.cotas ? 100 : 40)) / (kAnchoPiso + 0.2),
                         (h - std::max(o.cotas ? 80.0 : 0.0, arriba)) / (c.alto + 0.85));
     double cx = x + w / 2 - (o.cotas ? 20 : 0), fy = y + h - 0.75 * s - 4;
@@ -225,9 +227,9 @@ void trasera(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, d
     const auto contorno = contornoSuperior(c, k.x, k.top, k.w, k.h, s);
     const double radio = 26;
     switch (m) {
-    case Metodo::ASED:
-    case Metodo::ASEV:
-    case Metodo::ASEVL: {
+    case Calc::Amarres:
+    case Calc::AmarresASEV:
+    case Calc::AmarresASEVL: {
         std::vector<Point> pts;
         if (redonda) {
             pts = sobreCarga(k, true, ax, bx, fy);
@@ -246,7 +248,7 @@ void trasera(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, d
         ancla(svg, bx, fy);
         if (o.angulos)
             arco(svg, ax, fy, 0, direccion(ax, fy, pts[1].first, pts[1].second), radio, "α");
-        if (m == Metodo::ASEV) {
+        if (m == Calc::AmarresASEV) {
             // sideways tipping over the top corner
             double tx = k.x + k.w, ty = k.top;
             if (redonda) {
@@ -259,7 +261,7 @@ void trasera(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, d
         }
         break;
     }
-    case Metodo::ADD: {
+    case Calc::AmarresADD: {
         Point ojo = puntoAmarre(c, Vista::Trasera, k.x, k.top, k.w, k.h, s);
         for (int sx : {-1, 1}) {
             double px = sx < 0 ? ojo.first : 2 * k.x + k.w - ojo.first, py = ojo.second;
@@ -274,7 +276,7 @@ void trasera(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, d
         }
         break;
     }
-    case Metodo::AEB: {
+    case Calc::AmarresAEB: {
         // One loop: from the left anchor up, over the top, down the far side, back under the load
         // (dashed where the load hides it) to a second anchor on the same side. The second loop of
         // the pair is its mirror image.
@@ -309,12 +311,16 @@ void trasera(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, d
     }
 }
 
-void lateral(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, double h,
+void lateral(Svg& svg, Calc m, const Carga& c, double x, double y, double w, double h,
              const Opciones& o) {
-    double delante = c.cabecera ? 0.0 : (m == Metodo::ADR ? 1.3 : m == Metodo::ASEVL ? 1.1 : 0.6);
-    double detras = m == Metodo::ADR ? 1.4 : (m == Metodo::APR ? std::max(0.6, 0.0) : 0.6);
+    double delante = c.cabecera ? 0.0
+                                : (m == Calc::AmarresADR     ? 1.3
+                                   : m == Calc::AmarresASEVL ? 1.1
+                                                             : 0.6);
+    double detras =
+        m == Calc::AmarresADR ? 1.4 : (m == Calc::AmarresAPR ? std::max(0.6, 0.0) : 0.6);
     double largoPiso = std::max(4.0, delante + c.largo + detras);
-    const bool notaCabecera = m == Metodo::ADR && c.cabecera && o.amarres;
+    const bool notaCabecera = m == Calc::AmarresADR && c.cabecera && o.amarres;
     double s = std::min((w - 50) / (largoPiso + 0.4),
                         (h - (notaCabecera ? 84 : 70)) / (std::max(c.alto, 1.2) + 1.4));
     double x0 = x + 30, x1 = x0 + largoPiso * s, fy = y + h - 1.0 * s - 8;
@@ -334,20 +340,20 @@ void lateral(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, d
     if (!o.amarres)
         return;
     switch (m) {
-    case Metodo::ASED:
-    case Metodo::ASEV:
-    case Metodo::ASEVL: {
+    case Calc::Amarres:
+    case Calc::AmarresASEV:
+    case Calc::AmarresASEVL: {
         int n = c.largo > 2.5 ? 3 : 2;
         for (int i = 0; i < n; ++i) {
             double px = k.x + k.w * (i + 0.5) / n;
             amarre(svg, {{px, fy}, {px, k.top - 2}});
             ancla(svg, px, fy);
         }
-        if (m == Metodo::ASEVL)
+        if (m == Calc::AmarresASEVL)
             flechaVuelco(svg, k.x, k.top, k.top, -1); // forward, over the front top edge
         break;
     }
-    case Metodo::ADR: {
+    case Calc::AmarresADR: {
         Point ojo = puntoAmarre(c, Vista::Lateral, k.x, k.top, k.w, k.h, s);
         double py = ojo.second;
         if (!c.cabecera) {
@@ -368,7 +374,7 @@ void lateral(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, d
             arco(svg, qx, fy, kPi, direccion(qx, fy, px, py), 26, "α");
         break;
     }
-    case Metodo::APR: {
+    case Calc::AmarresAPR: {
         // From the front top edge backwards and down to a lashing point on the floor.
         double px = k.x + 2, py = k.top + 2;
         // the lashing point behind the edge, far enough back for an angle of about 40°
@@ -387,18 +393,20 @@ void lateral(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, d
     }
 }
 
-void superior(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, double h,
+void superior(Svg& svg, Calc m, const Carga& c, double x, double y, double w, double h,
               const Opciones& o) {
-    double delante = c.cabecera ? 0.0 : (m == Metodo::ADR || m == Metodo::ADD ? 1.3 : 0.6);
-    double detras = m == Metodo::ADR || m == Metodo::ADD || m == Metodo::APR ? 1.4 : 0.6;
+    double delante =
+        c.cabecera ? 0.0 : (m == Calc::AmarresADR || m == Calc::AmarresADD ? 1.3 : 0.6);
+    double detras =
+        m == Calc::AmarresADR || m == Calc::AmarresADD || m == Calc::AmarresAPR ? 1.4 : 0.6;
     double largoPiso = std::max(4.0, delante + c.largo + detras);
     std::string texto;
     if (o.amarres) {
-        if (m == Metodo::ASED || m == Metodo::ASEV || m == Metodo::ASEVL)
+        if (m == Calc::Amarres || m == Calc::AmarresASEV || m == Calc::AmarresASEVL)
             texto = "amarres por encima de la carga";
-        else if (m == Metodo::ADR)
+        else if (m == Calc::AmarresADR)
             texto = "β = 0°: amarres paralelos al eje del vehículo";
-        else if (m == Metodo::AEB)
+        else if (m == Calc::AmarresAEB)
             texto = "un bucle hacia cada lado: el par sujeta en los dos sentidos";
     }
     // below the floor: the dimension, the travel arrow and the note, all inside the panel
@@ -425,9 +433,9 @@ void superior(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, 
         return;
     const double r1 = yt + 2, r2 = yb - 2; // rails
     switch (m) {
-    case Metodo::ASED:
-    case Metodo::ASEV:
-    case Metodo::ASEVL: {
+    case Calc::Amarres:
+    case Calc::AmarresASEV:
+    case Calc::AmarresASEVL: {
         int n = c.largo > 2.5 ? 3 : 2;
         for (int i = 0; i < n; ++i) {
             double px = k.x + k.w * (i + 0.5) / n;
@@ -437,7 +445,7 @@ void superior(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, 
         }
         break;
     }
-    case Metodo::ADD: {
+    case Calc::AmarresADD: {
         double d = 1.0 * s;
         struct E {
             double px, py, qx, qy;
@@ -455,7 +463,7 @@ void superior(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, 
                  26, "β", true);
         break;
     }
-    case Metodo::ADR: {
+    case Calc::AmarresADR: {
         double d = 1.1 * s;
         for (double py : {k.top + k.h * 0.18, k.base - k.h * 0.18}) {
             if (!c.cabecera) {
@@ -467,7 +475,7 @@ void superior(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, 
         }
         break;
     }
-    case Metodo::AEB: {
+    case Calc::AmarresAEB: {
         double beta = 35 * kPi / 180;
         double gap = (kAnchoPiso - c.ancho) / 2 * s;
         double dx = std::min(gap / std::tan(beta), 0.9 * s);
@@ -494,7 +502,7 @@ void superior(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, 
         }
         break;
     }
-    case Metodo::APR: {
+    case Calc::AmarresAPR: {
         double d = std::min(k.w * 0.8, 1.3 * s);
         // across the front face, then back from each front corner to the side rails
         amarre(svg, {{k.x + d, r1}, {k.x - 3, k.top - 3}, {k.x - 3, k.base + 3}, {k.x + d, r2}});
@@ -511,47 +519,28 @@ void superior(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, 
 
 } // namespace
 
-Metodo metodoPorPrefijo(const std::string& p) {
-    static const std::pair<const char*, Metodo> t[] = {
-        {"ASED", Metodo::ASED}, {"ASEV", Metodo::ASEV}, {"ASEVL", Metodo::ASEVL},
-        {"ADD", Metodo::ADD},   {"ADR", Metodo::ADR},   {"AEB", Metodo::AEB},
-        {"APR", Metodo::APR}};
-    for (const auto& [n, m] : t)
-        if (p == n)
-            return m;
+Calc metodoPorPrefijo(const std::string& p) {
+    for (const auto& s : calculatorSpecs())
+        if (s.prefix == p)
+            return s.id;
     throw std::runtime_error("método desconocido: " + p);
 }
 
-std::string prefijo(Metodo m) {
-    switch (m) {
-    case Metodo::ASED:
-        return "ASED";
-    case Metodo::ASEV:
-        return "ASEV";
-    case Metodo::ASEVL:
-        return "ASEVL";
-    case Metodo::ADD:
-        return "ADD";
-    case Metodo::ADR:
-        return "ADR";
-    case Metodo::AEB:
-        return "AEB";
-    case Metodo::APR:
-        return "APR";
-    }
-    return "";
+std::string prefijo(Calc m) {
+    return calculatorSpec(m).prefix;
 }
 
-Vista vistaPrincipal(Metodo m) {
-    return m == Metodo::ADR || m == Metodo::APR || m == Metodo::ASEVL ? Vista::Lateral
-                                                                      : Vista::Trasera;
+Vista vistaPrincipal(Calc m) {
+    return m == Calc::AmarresADR || m == Calc::AmarresAPR || m == Calc::AmarresASEVL
+               ? Vista::Lateral
+               : Vista::Trasera;
 }
 
-Vista vistaSecundaria(Metodo m) {
-    return m == Metodo::ASEVL ? Vista::Trasera : Vista::Superior;
+Vista vistaSecundaria(Calc m) {
+    return m == Calc::AmarresASEVL ? Vista::Trasera : Vista::Superior;
 }
 
-void panel(Svg& svg, Metodo m, const Carga& c, Vista v, double x, double y, double w, double h,
+void panel(Svg& svg, Calc m, const Carga& c, Vista v, double x, double y, double w, double h,
            const Opciones& o) {
     svg.rect(x, y, w, h, "#ffffff", "#d5dbe1", 1.5, 8);
     switch (v) {

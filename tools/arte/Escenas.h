@@ -2,19 +2,18 @@
 
 #include "Cargas.h"
 #include "Svg.h"
+#include "base/CalculatorState.h"
 
 #include <string>
 
 namespace trinca {
 
-// The seven lashing methods as the pictures know them, by their image prefix.
-enum class Metodo { ASED, ASEV, ASEVL, ADD, ADR, AEB, APR };
-
-Metodo metodoPorPrefijo(const std::string& prefijo);
-std::string prefijo(Metodo m);
+// The lashing methods are the calculators, found by their image prefix.
+Calc metodoPorPrefijo(const std::string& prefijo);
+std::string prefijo(Calc m);
 // The view where α shows (rear or side), and the one beside it (where β shows, if used).
-Vista vistaPrincipal(Metodo m);
-Vista vistaSecundaria(Metodo m);
+Vista vistaPrincipal(Calc m);
+Vista vistaSecundaria(Calc m);
 
 struct Opciones {
     bool amarres = true;      // draw the lashings
@@ -26,7 +25,7 @@ struct Opciones {
 };
 
 // One view of the vehicle floor with the load and the method's lashings, fitted into the box.
-void panel(Svg& svg, Metodo m, const Carga& c, Vista v, double x, double y, double w, double h,
+void panel(Svg& svg, Calc m, const Carga& c, Vista v, double x, double y, double w, double h,
            const Opciones& o = {});
 
 // Colours shared by all pictures and documents.

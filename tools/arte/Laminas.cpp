@@ -28,41 +28,41 @@ void casilla(Svg& svg, double x, double y) {
 
 } // namespace
 
-std::string cuandoUsar(Metodo m) {
+std::string cuandoUsar(Calc m) {
     switch (m) {
-    case Metodo::ASED:
+    case Calc::Amarres:
         return "Amarre por fricción: las cintas pasan por encima de la carga y la aprietan "
                "contra el piso; el rozamiento la sujeta. Va bien con rozamiento alto; con µ bajo "
                "pide muchas cintas y conviene una alfombrilla antideslizante o bloquear.";
-    case Metodo::ASEV:
+    case Calc::AmarresASEV:
         return "Amarre por fricción contra el deslizamiento y el vuelco: para cargas altas o "
                "estrechas, que pueden volcar de lado o hacia delante antes de deslizar. Se "
                "comprueban los dos riesgos y se toma el número mayor.";
-    case Metodo::ASEVL:
+    case Calc::AmarresASEVL:
         return "Amarre por fricción contra el vuelco longitudinal: para cargas altas y cortas "
                "que pueden volcar hacia delante al frenar.";
-    case Metodo::ADD:
+    case Calc::AmarresADD:
         return "Amarre directo diagonal: cuatro amarres, uno en cada esquina, desde los puntos "
                "de amarre de la carga hasta los del vehículo. Sujeta en todas las direcciones y "
                "trabaja con la capacidad LC de cada amarre.";
-    case Metodo::ADR:
+    case Calc::AmarresADR:
         return "Amarre directo recto: amarres rectos de la carga al vehículo, cada uno contra "
                "una dirección. Con bloqueo en una dirección hacen falta menos capacidad.";
-    case Metodo::AEB:
+    case Calc::AmarresAEB:
         return "Amarre en bucle: la cinta rodea la carga y vuelve al mismo lado. Se usa por "
                "pares, un bucle hacia cada lado, contra el desplazamiento lateral.";
-    case Metodo::APR:
+    case Calc::AmarresAPR:
         return "Amarre en muelle: la cinta abraza la arista delantera de la carga y va hacia "
                "atrás a los dos lados. Sujeta la carga contra el desplazamiento hacia delante.";
     }
     return "";
 }
 
-std::vector<std::string> pasos(Metodo m) {
+std::vector<std::string> pasos(Calc m) {
     switch (m) {
-    case Metodo::ASED:
-    case Metodo::ASEV:
-    case Metodo::ASEVL:
+    case Calc::Amarres:
+    case Calc::AmarresASEV:
+    case Calc::AmarresASEVL:
         return {"Coloque la carga centrada y, si puede, contra la cabecera. Barra el piso: sin "
                 "hielo, aceite ni grasa.",
                 "Pase las cintas por encima de la carga, de un lado al otro, con cantoneras en "
@@ -71,7 +71,7 @@ std::vector<std::string> pasos(Metodo m) {
                 "la etiqueta.",
                 "Ponga el número de amarres calculado, nunca menos de dos, y revise la tensión "
                 "tras los primeros kilómetros."};
-    case Metodo::ADD:
+    case Calc::AmarresADD:
         return {"Sitúe la carga y busque sus cáncamos y los puntos de amarre del vehículo (al "
                 "menos 2 000 daN cada uno).",
                 "Una cada esquina de la carga con un punto del vehículo: cuatro amarres en "
@@ -80,7 +80,7 @@ std::vector<std::string> pasos(Metodo m) {
                 "entre 25° y 45°.",
                 "Use amarres con la LC calculada o mayor, ténselos por igual y revíselos en el "
                 "viaje."};
-    case Metodo::ADR:
+    case Calc::AmarresADR:
         return {"Bloquee la carga si puede: contra la cabecera, los laterales o calzos. El "
                 "bloqueo reduce la LC necesaria.",
                 "Tienda los amarres rectos, de la carga al vehículo, en la dirección en que "
@@ -88,7 +88,7 @@ std::vector<std::string> pasos(Metodo m) {
                 "Mida α entre amarre y piso; contra el deslizamiento, mejor entre 25° y 45°.",
                 "Use amarres con la LC calculada para su caso de bloqueo y revíselos en el "
                 "viaje."};
-    case Metodo::AEB:
+    case Calc::AmarresAEB:
         return {"Apoye la carga sobre listones, o tienda las cintas en el piso antes de cargar, "
                 "para poder pasarlas por debajo.",
                 "Pase la cinta alrededor de la carga y vuelva al mismo lado: cada bucle sujeta "
@@ -97,7 +97,7 @@ std::vector<std::string> pasos(Metodo m) {
                 "lado del vehículo.",
                 "Tense con la carraca; la LC que cuenta es la de una cinta en tiro recto. "
                 "Ponga los pares calculados."};
-    case Metodo::APR:
+    case Calc::AmarresAPR:
         return {"Cargue sin huecos. La carga que no toca la cabecera se sujeta hacia delante "
                 "con amarre en muelle.",
                 "Pase la cinta por la arista delantera de la carga, con cantonera, y llévela "
@@ -109,24 +109,24 @@ std::vector<std::string> pasos(Metodo m) {
     return {};
 }
 
-std::vector<std::string> comprobaciones(Metodo m) {
+std::vector<std::string> comprobaciones(Calc m) {
     switch (m) {
-    case Metodo::ASED:
-    case Metodo::ASEV:
-    case Metodo::ASEVL:
+    case Calc::Amarres:
+    case Calc::AmarresASEV:
+    case Calc::AmarresASEVL:
         return {"La STF de la etiqueta es la que usó en el cálculo.",
                 "Cintas sin cortes ni nudos, con cantoneras en las aristas.",
                 "Al menos dos amarres, aunque el cálculo dé menos."};
-    case Metodo::ADD:
-    case Metodo::ADR:
+    case Calc::AmarresADD:
+    case Calc::AmarresADR:
         return {"La LC de la etiqueta es la calculada o mayor.",
                 "Los puntos de amarre de carga y vehículo aguantan la LC.",
                 "Los amarres están tensos por igual, sin holgura."};
-    case Metodo::AEB:
+    case Calc::AmarresAEB:
         return {"Los bucles van por pares, uno hacia cada lado.",
                 "La LC en tiro recto de la cinta es la usada en el cálculo.",
                 "La cinta no roza aristas vivas: use cantoneras."};
-    case Metodo::APR:
+    case Calc::AmarresAPR:
         return {"Los dos lados de cada par están tensos por igual.",
                 "La cinta abraza la arista delantera con cantonera.",
                 "La LC de la cinta es la usada en el cálculo."};
@@ -134,7 +134,7 @@ std::vector<std::string> comprobaciones(Metodo m) {
     return {};
 }
 
-void dosVistas(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, double h,
+void dosVistas(Svg& svg, Calc m, const Carga& c, double x, double y, double w, double h,
                const Opciones& o) {
     Vista a = vistaPrincipal(m), b = vistaSecundaria(m);
     double fa = a == Vista::Trasera ? 0.42 : 0.58;
@@ -143,7 +143,7 @@ void dosVistas(Svg& svg, Metodo m, const Carga& c, double x, double y, double w,
     panel(svg, m, c, b, x + wa + 10, y, w - wa - 10, h, o);
 }
 
-std::string ilustracion(Metodo m, const Carga& c) {
+std::string ilustracion(Calc m, const Carga& c) {
     Svg svg(640, 400);
     svg.rect(0, 0, 640, 400, kColorFondo);
     svg.text(16, 32, c.nombre, 23, kColorTexto, "start", true);
@@ -154,12 +154,12 @@ std::string ilustracion(Metodo m, const Carga& c) {
     svg.path("M 552 60 A 14 14 0 0 0 544 48", "none", kColorAngulo, 2.5);
     svg.text(560, 57, "ángulo", 14, kColorSuave);
     Opciones o;
-    o.cotas = m == Metodo::ASEV || m == Metodo::ASEVL;
+    o.cotas = m == Calc::AmarresASEV || m == Calc::AmarresASEVL;
     dosVistas(svg, m, c, 10, 70, 620, 320, o);
     return svg.document();
 }
 
-std::string fichaImagen(Metodo m, const Carga& c) {
+std::string fichaImagen(Calc m, const Carga& c) {
     Svg svg(600, 900);
     svg.rect(0, 0, 600, 900, "#ffffff");
     banda(svg, 600, 96, "FICHA TÉCNICA · " + prefijo(m), tituloMetodo(m), c.nombre);
@@ -179,7 +179,7 @@ std::string fichaImagen(Metodo m, const Carga& c) {
         textos += linea * double(wrapText(t, 66).size()) + 6;
     const double pie = 820, dibujo = std::max(180.0, std::min(260.0, pie - 108 - 28 - textos));
     Opciones o;
-    o.cotas = m == Metodo::ASEV;
+    o.cotas = m == Calc::AmarresASEV;
     dosVistas(svg, m, c, 16, 108, 568, dibujo, o);
     double y = seccion(svg, 108 + dibujo + 28, "Cuándo usar este método");
     y = svg.paragraph(24, y, cuandoUsar(m), 14.5, kColorTexto, 70) + 8;
@@ -210,7 +210,7 @@ std::string fichaImagen(Metodo m, const Carga& c) {
     return svg.document();
 }
 
-std::string instrucciones(Metodo m, const Carga& c) {
+std::string instrucciones(Calc m, const Carga& c) {
     Svg svg(600, 900);
     svg.rect(0, 0, 600, 900, "#ffffff");
     banda(svg, 600, 96, "INSTRUCCIONES · " + prefijo(m), tituloMetodo(m), c.nombre);
@@ -224,7 +224,7 @@ std::string instrucciones(Metodo m, const Carga& c) {
         switch (i) {
         case 0:
             o.amarres = false;
-            o.alfombrilla = c.superficie == 14 || m == Metodo::ASED;
+            o.alfombrilla = c.superficie == 14 || m == Calc::Amarres;
             break;
         case 1:
             o.carraca = false;
@@ -242,7 +242,7 @@ std::string instrucciones(Metodo m, const Carga& c) {
         if (i == 0 && o.alfombrilla)
             svg.text(354, y + 170, "alfombrilla antideslizante", 13, "#b03030", "start", true);
         if (i == 2) {
-            bool lc = m != Metodo::ASED && m != Metodo::ASEV && m != Metodo::ASEVL;
+            bool lc = m != Calc::Amarres && m != Calc::AmarresASEV && m != Calc::AmarresASEVL;
             svg.text(354, y + 170,
                      lc ? "cuenta la LC de la etiqueta" : "cuenta la STF de la etiqueta", 13,
                      kColorAngulo, "start", true);

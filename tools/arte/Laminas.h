@@ -9,30 +9,30 @@
 namespace trinca {
 
 // Two views side by side: the one where α shows and the one beside it.
-void dosVistas(Svg& svg, Metodo m, const Carga& c, double x, double y, double w, double h,
+void dosVistas(Svg& svg, Calc m, const Carga& c, double x, double y, double w, double h,
                const Opciones& o = {});
 
 // Load-type illustration of a calculator screen.
-std::string ilustracion(Metodo m, const Carga& c);
+std::string ilustracion(Calc m, const Carga& c);
 // One-page technical sheet of a method and load type.
-std::string fichaImagen(Metodo m, const Carga& c);
+std::string fichaImagen(Calc m, const Carga& c);
 // Step-by-step instructions of a method and load type.
-std::string instrucciones(Metodo m, const Carga& c);
+std::string instrucciones(Calc m, const Carga& c);
 // Covers the screens show before a load type is chosen.
 std::string portadaFicha();
 std::string portadaInstrucciones();
 
 // Texts shared by the pictures and the PDF sheets.
-std::string cuandoUsar(Metodo m);
-std::vector<std::string> pasos(Metodo m);
-std::vector<std::string> comprobaciones(Metodo m);
+std::string cuandoUsar(Calc m);
+std::vector<std::string> pasos(Calc m);
+std::vector<std::string> comprobaciones(Calc m);
 
 } // namespace trinca
 
 namespace trinca {
 
 // The two views alone, for placing in a document.
-std::string soloVistas(Metodo m, const Carga& c);
+std::string soloVistas(Calc m, const Carga& c);
 
 struct Imagen {
     std::string ruta; // resource path without extension: "iconos_cargas/ASED_00"

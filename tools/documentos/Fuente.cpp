@@ -2,7 +2,7 @@
 
 #include "arte/Cargas.h"
 #include "arte/Laminas.h"
-#include "calculators/NumberText.h"
+#include "base/NumberText.h"
 #include "documents/SheetCatalogue.h"
 
 #include <fstream>
@@ -50,7 +50,7 @@ Bloque bloqueEspecial(Bloque::Tipo t, const std::string& resto) {
 
 } // namespace
 
-Entrada leerEntrada(Metodo m, const std::string& forma, const std::string& claves) {
+Entrada leerEntrada(Calc m, const std::string& forma, const std::string& claves) {
     Entrada e = entradaPara(m, cargaPorForma(forma));
     std::istringstream in(claves);
     std::string kv;
@@ -216,7 +216,7 @@ std::vector<Documento> leerFichas(const std::filesystem::path& fuente) {
             throw std::runtime_error("fichas.txt: la categoría de " + codigo +
                                      " no es la del catálogo");
         std::string titulo = recortar(desc.substr(f->categoria.size() + 1));
-        Metodo m = metodoPorPrefijo(f->metodo);
+        Calc m = metodoPorPrefijo(f->metodo);
         Documento d;
         d.archivo = codigo + ".pdf";
         d.titulo = e; // the catalogue row, exactly

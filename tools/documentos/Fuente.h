@@ -14,9 +14,9 @@ struct Bloque {
     Bloque(Tipo t, std::string s = {}) : tipo(t), texto(std::move(s)) {}
     Tipo tipo;
     std::string texto;
-    Metodo metodo = Metodo::ASED; // Dibujo, Ejemplo
-    std::string forma;            // Dibujo, Ejemplo: load shape of the drawing or example
-    Entrada entrada;              // Ejemplo
+    Calc metodo = Calc::Amarres; // Dibujo, Ejemplo
+    std::string forma;           // Dibujo, Ejemplo: load shape of the drawing or example
+    Entrada entrada;             // Ejemplo
 };
 
 struct Documento {
@@ -36,6 +36,6 @@ Documento leerDocumento(const std::filesystem::path& fuente);
 std::vector<Documento> leerFichas(const std::filesystem::path& fuente);
 
 // Parses "masa=1000 angulo=35 ..." over the defaults of the method and shape.
-Entrada leerEntrada(Metodo m, const std::string& forma, const std::string& claves);
+Entrada leerEntrada(Calc m, const std::string& forma, const std::string& claves);
 
 } // namespace trinca

@@ -14,6 +14,10 @@ enum class Style { Normal, Title, Heading, Paragraph, Result, Primary, Secondary
 struct Row {
     std::string text;
     std::string action; // the click handler every row carries
+    // How a front end presents the row: the title in large type, the detail under it in small
+    // type. An empty title shows the text as it is.
+    std::string title;
+    std::string detail;
 };
 
 struct PdfDocument {
@@ -42,7 +46,15 @@ struct Element {
     std::string onEndEdit;     // text fields
     std::vector<Row> rows;     // scrolling list
     std::optional<PdfDocument> document;
-    std::string hint; // short explanation shown under a disabled control, set by a front end
+    std::string hint;   // short explanation shown under a disabled control, set by a front end
+    std::string detail; // a button's second, smaller line: what it is for
+    std::string icon;   // resource path of the picture beside a button
+    // Where a front end puts the element: in the bar at the bottom of the window that never
+    // scrolls away; beside the field this help button explains; in a group folded under a title
+    // (the screen names the groups), shown when the user opens it.
+    bool docked = false;
+    std::string helpFor;
+    std::string fold;
     bool enabled = true;
 };
 

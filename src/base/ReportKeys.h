@@ -2,6 +2,14 @@
 
 // The preference keys through which a calculator's print action hands its values to the report
 // screen. The report reads nothing else, so this list is the whole contract between the two.
+namespace trinca {
+
+// Which formula a report develops. ASEVL prints under the report code "AS" but has a layout of
+// its own: it computes only the longitudinal tipping case.
+enum class ReportLayout { AEB, ADD, APR, AS, ASEVL };
+
+} // namespace trinca
+
 namespace trinca::reportkeys {
 
 inline constexpr const char* kImpresion = "impresion"; // report code: "ADD", "AEB", "APR", "AS"

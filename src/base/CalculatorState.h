@@ -1,14 +1,16 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace trinca {
 
-// The seven calculator classes, in the order of the method menu's tables.
+// The built-in calculator classes, in the order of the method menu's tables. A class is told by
+// its row in the calculator table; the id only keeps its place in a Session.
 enum class Calc {
     Amarres,
     AmarresADD,
@@ -18,7 +20,7 @@ enum class Calc {
     AmarresASEV,
     AmarresASEVL
 };
-inline constexpr std::size_t kCalcCount = 7;
+inline constexpr std::size_t kCalcCount = 7; // the built-in ones
 
 // What one calculator class keeps for the whole run. Each class uses the fields its method
 // needs; the others stay 0.
@@ -47,22 +49,34 @@ struct CalculatorState {
     float asedt_resultado = 0.0f;
     float ased_resultado = 0.0f;
     float as_resultado = 0.0f;
+    float bloqueo_longitudinal = 0.0f;
+    float bloqueo_transversal = 0.0f;
+    float sin_bloqueo = 0.0f;
+
+    // The LC as typed at the last end-of-editing that stored one, before the 2-10 x STF bounds;
+    // unset until then and after first-entry defaults.
+    std::optional<float> lcTecleada;
 };
+
+using StateMember = std::variant<float CalculatorState::*, std::int32_t CalculatorState::*,
+                                 bool CalculatorState::*>;
 
 // Class-wide values that live for one run: a restart is a new Session.
 struct Session {
     std::optional<std::string> pantalla; // method code of AmarresMenu; unset at start
-    std::array<CalculatorState, kCalcCount> calc{};
-    std::array<std::string, kCalcCount> cliente; // per technical-sheet class
 
     Session();
-    CalculatorState& operator[](Calc c) { return calc[static_cast<std::size_t>(c)]; }
-    const CalculatorState& operator[](Calc c) const { return calc[static_cast<std::size_t>(c)]; }
-};
+    // A class beyond the built-in ones gets its state on first use.
+    CalculatorState& operator[](Calc c);
+    const CalculatorState& operator[](Calc c) const;
+    // The client code of a technical-sheet class.
+    std::string& cliente(Calc c);
+    const std::string& cliente(Calc c) const;
 
-// The `state CLASS FIELD` view of a Session: the value in its text form, or nothing when the
-// class or the field does not exist.
-std::optional<std::string> describeState(const Session& session, std::string_view className,
-                                         std::string_view field);
+  private:
+    void reserve(Calc c);
+    std::vector<CalculatorState> calc_;
+    std::vector<std::string> cliente_;
+};
 
 } // namespace trinca

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "base/CalculatorState.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trinca {
+
+// One piece of advice about a result: a stable code that scripts and the JSON output match on,
+// and the Spanish text a driver reads.
+struct Aviso {
+    std::string codigo;
+    std::string texto;
+
+    bool operator==(const Aviso&) const = default;
+};
+using Avisos = std::vector<Aviso>;
+
+// The advice for the last computation of each calculator, from its stored inputs (the angle
+// fallback already applied) and the results of its formula. Pure: the formulas are run again on
+// the same values and give the same bits. Advice never changes a result.
+Avisos avisosASED(const CalculatorState& st);
+Avisos avisosAS(const CalculatorState& st);
+Avisos avisosASEVL(const CalculatorState& st);
+Avisos avisosADD(const CalculatorState& st);
+Avisos avisosADR(const CalculatorState& st);
+Avisos avisosAEB(const CalculatorState& st);
+Avisos avisosAPR(const CalculatorState& st);
+
+// The same, for the calculator given by its class.
+Avisos avisosCalculo(Calc id, const CalculatorState& st);
+
+// The lashing capacity, in whole daN rounded up, that each of four diagonal lashings needs
+// sideways (cy 0.5, two lashings acting, 75 % of the friction), worked out in double precision
+// from the stored inputs with the angle fallback applied. Never below 0; +inf when the angles
+// give the lashings no sideways part.
+double lcCostadoEN(const CalculatorState& st);
+
+// True when a count or capacity rounds to one of the two saturated 32-bit values: no number of
+// such lashings can hold the load.
+bool esImposible(float value);
+// What a result label shows for a count or capacity: the word "imposible" for a saturated value
+// (or when `imposible` says so), otherwise the rounded-up whole number, never below 0.
+std::string textoCuenta(float value, bool imposible = false);
+// A direct lashing whose divisor (its share of the restraint) is not positive while the load
+// needs restraint: lashings straight up, or across the direction they should hold, hold nothing.
+bool directoImposible(float necesario, float divisor);
+
+// The advice shown when the typed text of a field does not read as a number and the stored value
+// stays. `quantity` names the field as its element does ("Masa" for "InputMasa").
+Aviso avisoTextoNoValido(std::string_view typed, float kept, std::string_view quantity);
+
+// A number as the advice texts write it: shortest digits, decimal comma.
+std::string numeroTexto(float value);
+
+} // namespace trinca

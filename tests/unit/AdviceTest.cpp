@@ -1,0 +1,250 @@
+#include "calculators/Advice.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace trinca {
+namespace {
+
+// The first-entry values of each calculator screen.
+CalculatorState defaults(Calc id) {
+    CalculatorState s;
+    s.rozamiento = 0.45f;
+    s.masa = 1000.0f;
+    s.angulo = 70.0f;
+    switch (id) {
+    case Calc::Amarres:
+        s.angulob = 70.0f;
+        s.stf = 500.0f;
+        break;
+    case Calc::AmarresADD:
+        s.angulob = 70.0f;
+        break;
+    case Calc::AmarresADR:
+        break;
+    case Calc::AmarresAEB:
+        s.angulob = 25.0f;
+        s.stf = 5000.0f;
+        break;
+    case Calc::AmarresAPR:
+        s.angulob = 25.0f;
+        s.stf = 2500.0f;
+        break;
+    case Calc::AmarresASEV:
+        s.stf = 500.0f;
+        s.lc = 2500.0f;
+        s.ancho = s.alto = s.largo = 1.0f;
+        break;
+    case Calc::AmarresASEVL:
+        s.stf = 500.0f;
+        s.ancho = s.alto = s.largo = 1.0f;
+        break;
+    }
+    return s;
+}
+
+std::vector<std::string> codes(const Avisos& avisos) {
+    std::vector<std::string> out;
+    for (const auto& a : avisos)
+        out.push_back(a.codigo);
+    return out;
+}
+
+struct Case {
+    const char* name;
+    Calc id;
+    std::function<void(CalculatorState&)> change;
+    std::vector<std::string> expected;
+    const char* textContains = nullptr; // in the text of one of the advice
+};
+
+using V = std::vector<std::string>;
+using St = CalculatorState;
+constexpr float kInfF = std::numeric_limits<float>::infinity();
+
+TEST(Advice, CodesFollowTheInputsAndTheResult) {
+    const Case cases[] = {
+        // Top-over lashing against sliding: the count is 2 with the defaults.
+        {"ased defaults", Calc::Amarres, [](St&) {}, V{}},
+        {"ased count 1", Calc::Amarres, [](St& s) { s.angulo = 90; }, V{"minimo-dos"},
+         "aunque el cálculo dé 1"},
+        {"ased count 0", Calc::Amarres, [](St& s) { s.rozamiento = 0.8f; }, V{"minimo-dos"}},
+        {"ased no mass no minimum", Calc::Amarres, [](St& s) { s.masa = 0; }, V{"datos-no-validos"},
+         "Revise la masa: 0 kg no es un valor válido; debe ser mayor que 0 kg."},
+        {"ased alpha 29.9", Calc::Amarres, [](St& s) { s.angulo = 29.9f; }, V{"angulo-bajo"},
+         "Con α 29,9°"},
+        {"ased alpha 30", Calc::Amarres, [](St& s) { s.angulo = 30; }, V{}},
+        {"ased alpha 0 uses 0.1", Calc::Amarres, [](St& s) { s.angulo = 0; },
+         V{"angulo-bajo", "muchos-amarres"}, "0° (el cálculo toma 0,1°)"},
+        {"ased count 20", Calc::Amarres, [](St& s) { s.masa = 19500; }, V{}},
+        {"ased count 21", Calc::Amarres, [](St& s) { s.masa = 20000; }, V{"muchos-amarres"},
+         "21 amarres por encima son demasiados"},
+        {"ased mu 0", Calc::Amarres, [](St& s) { s.rozamiento = 0; }, V{"imposible"},
+         "ningún número de amarres basta, porque con µ 0"},
+        {"ased stf 0", Calc::Amarres, [](St& s) { s.stf = 0; }, V{"datos-no-validos", "imposible"}},
+        {"ased mu above 1.2", Calc::Amarres, [](St& s) { s.rozamiento = 1.25f; },
+         V{"datos-no-validos"}, "debe estar entre 0 y 1,2."},
+        {"ased mu 1.2", Calc::Amarres, [](St& s) { s.rozamiento = 1.2f; }, V{"minimo-dos"}},
+        {"ased negative mu", Calc::Amarres, [](St& s) { s.rozamiento = -0.1f; },
+         V{"datos-no-validos"}, "-0,1"},
+
+        // Sliding and tipping: the recommended count decides.
+        {"as defaults", Calc::AmarresASEV, [](St&) {}, V{}},
+        {"as tall load", Calc::AmarresASEV,
+         [](St& s) {
+             s.rozamiento = 0.6f;
+             s.alto = 3;
+         },
+         V{}},
+        {"as nothing slides", Calc::AmarresASEV, [](St& s) { s.rozamiento = 0.9f; },
+         V{"minimo-dos"}},
+        {"as width 0", Calc::AmarresASEV, [](St& s) { s.ancho = 0; },
+         V{"datos-no-validos", "imposible"}, "el ancho de la carga"},
+        {"as lc adjusted", Calc::AmarresASEV,
+         [](St& s) {
+             s.lcTecleada = 6000;
+             s.lc = 5000;
+         },
+         V{"lc-ajustada"}, "La LC escrita (6000 daN) se ha cambiado a 5000 daN"},
+        {"as lc kept", Calc::AmarresASEV, [](St& s) { s.lcTecleada = 2500; }, V{}},
+        {"as lc nan", Calc::AmarresASEV, [](St& s) { s.lc = std::nanf(""); },
+         V{"datos-no-validos"}},
+
+        // Lengthwise tipping: the defaults do not tip.
+        {"asevl defaults", Calc::AmarresASEVL, [](St&) {}, V{"minimo-dos", "otras-direcciones"}},
+        {"asevl tall", Calc::AmarresASEVL, [](St& s) { s.alto = 3; }, V{"otras-direcciones"}},
+        {"asevl length 0", Calc::AmarresASEVL, [](St& s) { s.largo = 0; },
+         V{"datos-no-validos", "imposible", "otras-direcciones"}, "con largo 0"},
+        {"asevl lc adjusted", Calc::AmarresASEVL,
+         [](St& s) {
+             s.alto = 3;
+             s.lcTecleada = 800;
+             s.lc = 1000;
+         },
+         V{"lc-ajustada", "otras-direcciones"}},
+        {"asevl low angle", Calc::AmarresASEVL,
+         [](St& s) {
+             s.alto = 3;
+             s.angulo = 20;
+         },
+         V{"angulo-bajo", "otras-direcciones"}},
+
+        // Diagonal lashing: sideways governs when beta is small.
+        {"add defaults", Calc::AmarresADD, [](St&) {}, V{}},
+        {"add sideways", Calc::AmarresADD,
+         [](St& s) {
+             s.masa = 10000;
+             s.rozamiento = 0.2f;
+             s.angulo = 35;
+             s.angulob = 20;
+         },
+         V{"costado-en"}, "una LC de al menos 4688 daN, no 3726 daN"},
+        {"add sideways beta 10", Calc::AmarresADD,
+         [](St& s) {
+             s.masa = 10000;
+             s.rozamiento = 0.2f;
+             s.angulo = 35;
+             s.angulob = 10;
+         },
+         V{"costado-en"}, "al menos 7521 daN, no 3572 daN"},
+        {"add straight up without friction", Calc::AmarresADD,
+         [](St& s) {
+             s.rozamiento = 0;
+             s.angulo = 90;
+             s.angulob = 90;
+         },
+         V{"imposible"}, "ninguna LC basta, porque con α 90°"},
+        {"add across without friction", Calc::AmarresADD,
+         [](St& s) {
+             s.rozamiento = 0;
+             s.angulob = 90;
+         },
+         V{"imposible"}, "con β 90°"},
+        {"add mu above 1.2", Calc::AmarresADD, [](St& s) { s.rozamiento = 1.5f; },
+         V{"datos-no-validos"}},
+
+        {"adr defaults", Calc::AmarresADR, [](St&) {}, V{"otras-direcciones"}},
+        {"adr straight up without friction", Calc::AmarresADR,
+         [](St& s) {
+             s.rozamiento = 0;
+             s.angulo = 90;
+         },
+         V{"imposible", "otras-direcciones"}},
+        {"aeb defaults", Calc::AmarresAEB, [](St&) {}, V{"otras-direcciones"}},
+        {"aeb lc 0", Calc::AmarresAEB, [](St& s) { s.stf = 0; },
+         V{"datos-no-validos", "imposible", "otras-direcciones"}, "Revise la LC"},
+        {"apr defaults", Calc::AmarresAPR, [](St&) {}, V{"otras-direcciones"}},
+        {"apr straight up without friction", Calc::AmarresAPR,
+         [](St& s) {
+             s.rozamiento = 0;
+             s.angulo = 90;
+         },
+         V{"imposible", "otras-direcciones"}},
+        {"apr huge mass", Calc::AmarresAPR, [](St& s) { s.masa = 1e30f; },
+         V{"imposible", "otras-direcciones"}, "sale sin medida"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculatorState st = defaults(c.id);
+        c.change(st);
+        const Avisos avisos = avisosCalculo(c.id, st);
+        EXPECT_EQ(codes(avisos), c.expected);
+        if (!c.textContains)
+            continue;
+        bool found = false;
+        for (const auto& a : avisos)
+            found = found || a.texto.find(c.textContains) != std::string::npos;
+        EXPECT_TRUE(found) << c.textContains;
+    }
+}
+
+TEST(Advice, SidewaysCapacityOfDiagonalLashing) {
+    CalculatorState st = defaults(Calc::AmarresADD);
+    st.masa = 10000;
+    st.rozamiento = 0.2f;
+    st.angulo = 35;
+    st.angulob = 20;
+    EXPECT_EQ(lcCostadoEN(st), 4688.0);
+    st.angulob = 0.1f;
+    const double tiny = lcCostadoEN(st);
+    st.angulob = 0; // computed with the same fallback angle as the forward formula
+    EXPECT_EQ(lcCostadoEN(st), tiny);
+    st.rozamiento = 0.7f; // friction alone holds it sideways
+    EXPECT_EQ(lcCostadoEN(st), 0.0);
+}
+
+TEST(Advice, ResultLabelsSayImpossibleForSaturatedValues) {
+    const struct {
+        float value;
+        bool imposible;
+        const char* text;
+    } cases[] = {
+        {kInfF, false, "imposible"}, {-kInfF, false, "imposible"},
+        {3e9f, false, "imposible"},  {std::nanf(""), false, "0"},
+        {-0.5f, false, "0"},         {-11.66f, false, "0"},
+        {2.0000002f, false, "3"},    {2147483520.0f, false, "2147483520"},
+        {1.0f, true, "imposible"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(textoCuenta(c.value, c.imposible), c.text) << c.value;
+    EXPECT_TRUE(directoImposible(9810, -4.37e-8f));
+    EXPECT_FALSE(directoImposible(-50, -1));
+    EXPECT_FALSE(directoImposible(9810, 0.5f));
+}
+
+TEST(Advice, TextThatIsNotANumberKeepsTheStoredValue) {
+    EXPECT_EQ(avisoTextoNoValido("abc", 1000, "Masa").texto,
+              "«abc» no es un número: se mantiene 1000 kg.");
+    EXPECT_EQ(avisoTextoNoValido("", 0.45f, "Rozamiento").texto,
+              "El campo está vacío: se mantiene 0,45.");
+    EXPECT_EQ(avisoTextoNoValido("7O", 70, "AnguloB").texto,
+              "«7O» no es un número: se mantiene 70°.");
+    EXPECT_EQ(avisoTextoNoValido("x", 1.5f, "Largo").codigo, "texto-no-valido");
+}
+
+} // namespace
+} // namespace trinca

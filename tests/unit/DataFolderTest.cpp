@@ -1,0 +1,140 @@
+#include "TestApp.h"
+#include "platform/AtomicFile.h"
+#include "platform/DeveloperLog.h"
+#include "ui/ScriptRunner.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace trinca {
+namespace {
+
+using test::TempDir;
+using test::TestApp;
+namespace fs = std::filesystem;
+
+std::uintmax_t sizeOf(const fs::path& p) {
+    std::error_code ec;
+    const auto n = fs::file_size(p, ec);
+    return ec ? 0 : n;
+}
+
+TEST(DeveloperLogFile, RotatesAtItsCapKeepingOneOldFileAcrossRestarts) {
+    TempDir dir;
+    const fs::path file = dir.path() / "trinca.log";
+    const std::string line(999, 'x'); // 1000 bytes with its line break
+    {
+        DeveloperLog log(file, false);
+        for (int i = 0; i < 1500; ++i)
+            log.write(line);
+    }
+    EXPECT_LE(sizeOf(file), DeveloperLog::kRotateBytes);
+    EXPECT_GT(sizeOf(DeveloperLog::oldFile(file)), DeveloperLog::kRotateBytes - 1000);
+    // A later run goes on from the size it finds, and the oldest lines are dropped.
+    {
+        DeveloperLog log(file, false);
+        for (int i = 0; i < 2500; ++i)
+            log.write(std::to_string(i % 10) + line.substr(1));
+    }
+    EXPECT_LE(sizeOf(file), DeveloperLog::kRotateBytes);
+    EXPECT_LE(sizeOf(DeveloperLog::oldFile(file)), DeveloperLog::kRotateBytes);
+    EXPECT_EQ(readWholeFile(DeveloperLog::oldFile(file))->find(line), std::string::npos);
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        EXPECT_TRUE(e.path() == file || e.path() == DeveloperLog::oldFile(file)) << e.path();
+
+    // One huge line is cut, at a whole character.
+    fs::remove(file);
+    DeveloperLog log(file, false);
+    std::string huge = "ñ" + std::string(3 * DeveloperLog::kMaxLineBytes, 'a');
+    huge[DeveloperLog::kMaxLineBytes - 1] = '\xC3';
+    huge[DeveloperLog::kMaxLineBytes] = '\xB1';
+    log.write(huge);
+    const std::string written = *readWholeFile(file);
+    EXPECT_LT(written.size(), DeveloperLog::kMaxLineBytes + 40);
+    EXPECT_NE(written.find("… (" + std::to_string(huge.size()) + " bytes)\n"), std::string::npos);
+    EXPECT_EQ(written.find("\xC3…"), std::string::npos);
+}
+
+TEST(DeveloperLogFile, ASearchIsLoggedOnceAKeystrokeNotOnceAnEntry) {
+    TestApp t;
+    t->loadScreen("BusquedaFichas");
+    const auto before = sizeOf(t.data() / "trinca.log");
+    const std::string pasted(200 * 1024, 'q');
+    for (int i = 0; i < 5; ++i)
+        t->userEdit("textoBusqueda", pasted + char('a' + i));
+    // Five keystrokes, each a few cut lines, not forty copies of the text each.
+    EXPECT_LT(sizeOf(t.data() / "trinca.log") - before, 5 * (DeveloperLog::kMaxLineBytes + 500));
+}
+
+TEST(DataFolderStart, TemporaryFilesLeftByAKilledRunAreRemovedOnceStale) {
+    TempDir dir;
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    auto make = [&](const std::string& name, bool stale) {
+        writeFileAtomic(dir.path() / name, "resto");
+        if (stale)
+            fs::last_write_time(dir.path() / name, old);
+    };
+    make("FQN-ME-016-QNA-VI.pdf.tmp-Ab3xZ9", true);
+    make("impresionADD.png.tmp-000000", true);
+    make("aviso_legal_qn.pdf.tmp-q1w2e3", false); // another instance may be writing it
+    make("notas.tmp-12345", true);                // not a name the program makes
+    make("FQN-ME-016-QNA-VI.pdf", true);
+    fs::create_directory(dir.path() / "carpeta.tmp-abcdef");
+    fs::create_directory(dir.path() / "sub");
+    make("sub/x.pdf.tmp-abcdef", true);
+
+    TestApp t(dir.path());
+    std::set<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+        left.insert(fs::relative(e.path(), dir.path()).string());
+    for (const char* gone : {"FQN-ME-016-QNA-VI.pdf.tmp-Ab3xZ9", "impresionADD.png.tmp-000000"})
+        EXPECT_FALSE(left.count(gone)) << gone;
+    for (const char* kept : {"aviso_legal_qn.pdf.tmp-q1w2e3", "notas.tmp-12345",
+                             "FQN-ME-016-QNA-VI.pdf", "carpeta.tmp-abcdef", "sub/x.pdf.tmp-abcdef"})
+        EXPECT_TRUE(left.count(kept)) << kept;
+    EXPECT_NE(t.log().find("FQN-ME-016-QNA-VI.pdf.tmp-Ab3xZ9"), std::string::npos);
+}
+
+// A script names files of the data folder only.
+TEST(ScriptDataFiles, NamesOutsideTheDataFolderAndFailedPicturesAreScriptErrors) {
+    struct Case {
+        std::string line;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"file /etc/hostname", 2},
+        {"file ../trinca.log", 2},
+        {"file sub/x", 2},
+        {"file ..", 2},
+        {"file trinca.log", 0},
+        {"file nada.pdf", 0},
+        {"snapshot ../../x.png", 2},
+        {"snapshot /tmp/x.png", 2},
+        {"snapshot no-se-puede.png", 2},
+        {"snapshot bien.png", 0},
+    };
+    TestApp t;
+    std::vector<std::string> pictures;
+    ScriptHooks hooks;
+    hooks.snapshot = [&](const std::string& name) {
+        pictures.push_back(name);
+        return name != "no-se-puede.png";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::istringstream in(c.line + "\n");
+        std::ostringstream out, err;
+        EXPECT_EQ(runScript(t.app(), in, out, err, hooks), c.status) << err.str();
+        if (c.status == 2) {
+            EXPECT_TRUE(out.str().empty());
+            EXPECT_TRUE(err.str().starts_with("error: line 1: ")) << err.str();
+        }
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string>{"no-se-puede.png", "bien.png"}));
+}
+
+} // namespace
+} // namespace trinca
