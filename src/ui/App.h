@@ -118,6 +118,7 @@ class App {
 
   private:
     void dispatch(const std::string& label, const Handler& handler);
+    void runHandler(const std::string& label, const Handler& handler);
     void processPendingLoads();
     void runFrame(long long micros);
     Element& userElement(const std::string& name, ElementKind kind);
