@@ -74,6 +74,7 @@ ScreenDef menuPrincipal() {
     def.elements = {
         button("BotonCalculo", "Calcular amarres", "OpcionCalculo"),
         button("BotonFichas", "Fichas de estiba", "OpcionFichas"),
+        button("BotonHistorial", "Historial de informes", "AbrirHistorial"),
         button("BotonGuia", "Guía de sujeción de cargas", "OpcionGuia", Style::Secondary),
         button("BotonAvisoLegal", "Aviso legal", "OpcionAvisoLegalQuesno", Style::Secondary),
         button("BotonSalir", "Salir", "CerrarAplicacion", Style::Link),
@@ -82,6 +83,7 @@ ScreenDef menuPrincipal() {
     def.handlers["OpcionAvisoLegalQuesno"] = opensScreen(screens::kPdfAvisoLegal);
     def.handlers["OpcionGuia"] = opensScreen(screens::kPdfGuia);
     def.handlers["OpcionFichas"] = opensScreen(screens::kBusquedaFichas);
+    def.handlers["AbrirHistorial"] = opensScreen(screens::kHistorial);
     def.handlers["CerrarAplicacion"] = [](App& app) { app.quit(); };
     return def;
 }

@@ -41,7 +41,9 @@ CaptureWriter::~CaptureWriter() {
     waitAll();
 }
 
-void CaptureWriter::capture(QWidget* widget, const QString& path, int scale) {
+void CaptureWriter::capture(QWidget* widget, const QString& path, int scale, QRect area) {
+    if (area.isNull())
+        area = widget->rect();
     // A second capture to the same file is written after the first, so the last one wins; the
     // user-interface thread never waits for it.
     std::vector<std::function<void()>> waiting;
@@ -53,11 +55,11 @@ void CaptureWriter::capture(QWidget* widget, const QString& path, int scale) {
     auto picture = std::make_shared<QPicture>();
     {
         QPainter p(picture.get());
-        widget->render(&p, QPoint(), QRegion(),
+        widget->render(&p, QPoint(), QRegion(area),
                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     const double ratio = widget->devicePixelRatioF();
-    const QSize pixels = widget->size() * ratio;
+    const QSize pixels = area.size() * ratio;
     const double factor = ratio * scale;
     auto job = std::make_unique<Job>();
     auto* watcher = new QFutureWatcher<bool>(this);

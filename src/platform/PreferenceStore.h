@@ -41,6 +41,9 @@ class PreferenceStore {
     // outside a batch. A store that does not batch commits each write as it comes.
     virtual void beginBatch() {}
     virtual void commitBatch() {}
+    // Commits the batch's writes so far and goes on batching: another connection to the same
+    // file may then write without waiting for the end of the action.
+    virtual void commitSoFar() {}
 };
 
 } // namespace trinca

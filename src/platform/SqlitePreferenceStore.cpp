@@ -477,13 +477,17 @@ void SqlitePreferenceStore::beginBatch() {
 void SqlitePreferenceStore::commitBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0)
         return;
+    commitSoFar();
+    batchBroken_ = false;
+}
+
+void SqlitePreferenceStore::commitSoFar() {
     if (inTransaction_) {
         const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             writeBatchAlone(std::string("cannot commit: ") + sqlite3_errmsg(db_));
     }
     inTransaction_ = false;
-    batchBroken_ = false;
     batch_.clear();
 }
 

@@ -50,6 +50,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     std::optional<std::string> takeWriteFailure() override;
     void beginBatch() override;
     void commitBatch() override;
+    void commitSoFar() override;
 
     // This store stands in for one that could not be opened: every write is reported as not
     // kept, with this reason.

@@ -3,6 +3,7 @@
 #include "base/NumberText.h"
 #include "base/ReportKeys.h"
 #include "calculators/CalculatorTable.h"
+#include "report/SlidingAndStraightTexts.h"
 
 namespace trinca {
 
@@ -172,6 +173,10 @@ ReportTexts reportTexts(PreferenceStore& prefs, ReportLayout layout) {
         return as(prefs);
     case ReportLayout::ASEVL:
         return asevl(prefs);
+    case ReportLayout::ASED:
+        return reportTextsASED(prefs);
+    case ReportLayout::ADR:
+        return reportTextsADR(prefs);
     }
     return {};
 }

@@ -116,7 +116,7 @@ TEST(ActionBatch, ABatchThatCannotBeCommittedKeepsItsValuesForTheRunAndSaysSo) {
 TEST(ActionBatch, KilledAtRandomAfterActionsTheStoreHoldsTheLastCommittedOne) {
     TempDir dir;
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> wait(1, 40);
+    std::uniform_int_distribution<int> wait(0, 30);
     int last = 0;
     for (int trial = 0; trial < 30; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
@@ -137,11 +137,16 @@ TEST(ActionBatch, KilledAtRandomAfterActionsTheStoreHoldsTheLastCommittedOne) {
             }
         }
         ::close(fds[1]);
+        // The kill comes at a random moment after the first print is over, however slow the
+        // machine.
+        std::string told;
+        char buf[4096];
+        for (ssize_t got;
+             told.find('\n') == std::string::npos && (got = ::read(fds[0], buf, sizeof buf)) > 0;)
+            told.append(buf, std::size_t(got));
         std::this_thread::sleep_for(std::chrono::milliseconds(wait(random)));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
-        std::string told;
-        char buf[4096];
         for (ssize_t got; (got = ::read(fds[0], buf, sizeof buf)) > 0;)
             told.append(buf, std::size_t(got));
         ::close(fds[0]);
@@ -153,13 +158,10 @@ TEST(ActionBatch, KilledAtRandomAfterActionsTheStoreHoldsTheLastCommittedOne) {
         // The print in flight when the kill came may or may not have been committed.
         const float stored = SqlitePreferenceStore(dir.path() / HeadlessRuntime::kStoreFile, {})
                                  .getFloat(reportkeys::kMasaADD);
-        if (last > 0) {
-            EXPECT_TRUE(stored == float(last) || stored == float(last + 1)) << stored;
-        }
+        EXPECT_TRUE(stored == float(last) || stored == float(last + 1)) << stored;
         if (stored == float(last + 1))
             ++last;
     }
-    EXPECT_GT(last, 0) << "no print was ever over before a kill";
 }
 
 } // namespace

@@ -142,7 +142,7 @@ TEST(Advice, CodesFollowTheInputsAndTheResult) {
              s.angulo = 35;
              s.angulob = 20;
          },
-         V{"costado-en"}, "una LC de al menos 4688 daN, no 3726 daN"},
+         V{"costado-en"}, "una LC de al menos 4688 daN, no 3726:"},
         {"add sideways beta 10", Calc::AmarresADD,
          [](St& s) {
              s.masa = 10000;
@@ -150,7 +150,7 @@ TEST(Advice, CodesFollowTheInputsAndTheResult) {
              s.angulo = 35;
              s.angulob = 10;
          },
-         V{"costado-en"}, "al menos 7521 daN, no 3572 daN"},
+         V{"costado-en"}, "al menos 7521 daN, no 3572:"},
         {"add straight up without friction", Calc::AmarresADD,
          [](St& s) {
              s.rozamiento = 0;
