@@ -14,6 +14,8 @@ ASAN_OPTIONS=detect_leaks=0 cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
-# The package is the normal tree's business; its build step would run the tools again.
-ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^package\.'
+# The package is the normal tree's business (its build step would run the tools again), and on
+# the X server the desktop libraries' own allocations would drown ours: the normal tree runs both.
+ctest --test-dir build-asan --output-on-failure -j"$jobs" \
+  -E '^(package\..*|gui\.scripts_on_x_server)$'
 bash tests/fuzz/run.sh build-asan "$seconds" "$jobs"

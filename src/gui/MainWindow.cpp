@@ -53,7 +53,8 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     notice_ = new QLabel(this);
     notice_->setObjectName("aviso");
     notice_->setWordWrap(true);
-    notice_->setMargin(Theme::kMargin / 2);
+    notice_->setContentsMargins(Theme::kMargin, Theme::kMargin / 2, Theme::kMargin,
+                                Theme::kMargin / 2);
     notice_->setAttribute(Qt::WA_StyledBackground);
     notice_->setStyleSheet("background: #fff4ce; color: #3d2e00;");
     notice_->hide();
