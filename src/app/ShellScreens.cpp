@@ -72,10 +72,15 @@ ScreenDef menuPrincipal() {
     def.title = "Trinca";
     def.owner = "MenuPrincipal";
     def.elements = {
-        button("BotonCalculo", "Calcular amarres", "OpcionCalculo"),
-        button("BotonFichas", "Fichas de estiba", "OpcionFichas"),
-        button("BotonGuia", "Guía de sujeción de cargas", "OpcionGuia", Style::Secondary),
-        button("BotonAvisoLegal", "Aviso legal", "OpcionAvisoLegalQuesno", Style::Secondary),
+        image("ImagenLogo", "iconos_menu/logo"),
+        entry("BotonCalculo", "Calcular amarres", "OpcionCalculo",
+              "Cuántos amarres necesita una carga, con siete métodos.", "iconos_menu/calcular"),
+        entry("BotonFichas", "Fichas de estiba", "OpcionFichas",
+              "Cuarenta fichas en PDF: cómo sujetar cada tipo de carga.", "iconos_menu/fichas"),
+        entry("BotonGuia", "Guía de sujeción de cargas", "OpcionGuia",
+              "La guía completa, para leer y compartir.", "iconos_menu/guia"),
+        entry("BotonAvisoLegal", "Aviso legal", "OpcionAvisoLegalQuesno",
+              "Condiciones de uso y privacidad.", "iconos_menu/aviso"),
         button("BotonSalir", "Salir", "CerrarAplicacion", Style::Link),
     };
     def.handlers["OpcionCalculo"] = opensScreen(screens::kSeleccionAmarres);

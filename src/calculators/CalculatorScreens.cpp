@@ -297,16 +297,17 @@ ScreenDef methodMenu(const std::string& name) {
     def.elements.push_back(
         label("TextoMetodos", "Elija el método de amarre que va a usar.", Style::Paragraph));
     for (const auto& spec : calculatorSpecs()) {
-        def.elements.push_back(
-            button("Boton" + spec.menuHandler, spec.methodTitle, spec.menuHandler));
+        def.elements.push_back(entry("Boton" + spec.menuHandler, spec.methodTitle, spec.menuHandler,
+                                     spec.menuDetail, "iconos_menu/" + spec.prefix));
         def.handlers[spec.menuHandler] = [&spec](App& app) {
             app.log(spec.menuTrace);
             app.session().pantalla = spec.code;
             app.loadScreen(spec.screenName());
         };
     }
-    def.elements.push_back(button("BotonBloqueo", "Amarre con bloqueo (documento)",
-                                  "AbrirPantallaBloqueo", Style::Secondary));
+    def.elements.push_back(entry(
+        "BotonBloqueo", "Amarre con bloqueo (documento)", "AbrirPantallaBloqueo",
+        "La carga apoyada contra la cabecera, los laterales u otra carga.", "iconos_menu/bloqueo"));
     def.handlers["AbrirPantallaBloqueo"] = [](App& app) {
         app.log("PDF_Bloqueo");
         app.session().pantalla = "BLQ";

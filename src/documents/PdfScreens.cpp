@@ -128,13 +128,29 @@ ScreenDef sheetPdfScreen() {
 }
 
 ScreenDef legalNoticePdfScreen() {
+    // Two documents, each named for what it is; the viewer shows one and offers the other.
+    Element showPrivacy =
+        button("BotonVerPrivacidad", "Ver «Privacidad»", "VerPrivacidad", Style::Secondary);
+    Element showTerms = button("BotonVerCondiciones", "Ver «Condiciones de uso»", "VerCondiciones",
+                               Style::Secondary);
+    showTerms.visible = false;
     ScreenDef def =
-        fixedPdfScreen(screens::kPdfAvisoLegal, "Aviso legal", kAvisoLegalQuesno,
-                       {button("BotonCompartir", "Compartir el aviso legal", "CompartirPDF_QN"),
-                        button("BotonCompartirOtro", "Compartir el otro aviso legal",
-                               "CompartirPDF", Style::Secondary),
+        fixedPdfScreen(screens::kPdfAvisoLegal, "Aviso legal", kAvisoLegalQn,
+                       {showPrivacy, showTerms,
+                        button("BotonCompartir", "Compartir «Condiciones de uso»", "CompartirPDF"),
+                        button("BotonCompartirOtro", "Compartir «Privacidad»", "CompartirPDF_QN",
+                               Style::Secondary),
                         button("BotonCerrar", "Volver al menú", "Cerrar", Style::Link)},
                        "CerrarAvisoLegal");
+    auto show = [](const char* file, bool privacy) {
+        return [file, privacy](App& app) {
+            app.showDocument(kViewer, PdfDocument{"", file, 0});
+            app.setVisible("BotonVerPrivacidad", !privacy);
+            app.setVisible("BotonVerCondiciones", privacy);
+        };
+    };
+    def.handlers["VerPrivacidad"] = show(kAvisoLegalQuesno, true);
+    def.handlers["VerCondiciones"] = show(kAvisoLegalQn, false);
     // The legal notice reached from the main menu goes back there from its title bar too.
     def.handlers["CerrarAvisoLegal"] = opensScreen(screens::kMenuPrincipal);
     return def;
