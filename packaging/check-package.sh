@@ -39,6 +39,9 @@ if [ -x "$root/usr/bin/trinca" ]; then
   echo "== appstreamcli validate --no-net"
   metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
   appstreamcli validate --no-net "${metainfo[@]}"
+  # The whole tree too: the metainfo's desktop entry must be where it says.
+  appstreamcli validate-tree --no-net "$root" >"$work/tree.log" 2>&1 \
+    || { cat "$work/tree.log" >&2; fail "appstreamcli validate-tree"; }
   echo "== desktop-file-validate"
   desktop=("$root"/usr/share/applications/*.desktop)
   desktop-file-validate "${desktop[@]}" && echo "${desktop[*]##*/}: sin avisos"

@@ -29,7 +29,12 @@ HeadlessRuntime::HeadlessRuntime(RuntimeOptions options)
     prefs_ = openPreferenceStore(options_.ephemeral ? std::filesystem::path(":memory:")
                                                     : options_.dataFolder / kStoreFile,
                                  sink);
-    app_ = composeApplication(Services{*prefs_, platform_, log_, documents_, options_.dataFolder});
+    // Opened after the preferences, which move a damaged file aside first.
+    history_ = openHistory(options_.ephemeral ? std::filesystem::path(":memory:")
+                                              : options_.dataFolder / kStoreFile,
+                           sink);
+    app_ = composeApplication(
+        Services{*prefs_, platform_, log_, documents_, options_.dataFolder, history_.get()});
 }
 
 std::filesystem::path HeadlessRuntime::defaultDataFolder() {

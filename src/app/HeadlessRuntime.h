@@ -4,6 +4,7 @@
 #include "platform/DeveloperLog.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/HeadlessPlatform.h"
+#include "platform/SqliteHistory.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "ui/App.h"
 
@@ -34,6 +35,7 @@ class HeadlessRuntime {
     RuntimeOptions options_;
     DeveloperLog log_;
     std::unique_ptr<SqlitePreferenceStore> prefs_;
+    std::unique_ptr<History> history_;
     HeadlessPlatform platform_;
     DirectoryDocumentsFolder documents_;
     std::unique_ptr<App> app_;

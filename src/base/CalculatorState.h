@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Aviso.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,6 +58,8 @@ struct CalculatorState {
     // The LC as typed at the last end-of-editing that stored one, before the 2-10 x STF bounds;
     // unset until then and after first-entry defaults.
     std::optional<float> lcTecleada;
+    // What the screen's advice label shows now, one line each.
+    Avisos avisos;
 };
 
 using StateMember = std::variant<float CalculatorState::*, std::int32_t CalculatorState::*,
@@ -64,6 +68,8 @@ using StateMember = std::variant<float CalculatorState::*, std::int32_t Calculat
 // Class-wide values that live for one run: a restart is a new Session.
 struct Session {
     std::optional<std::string> pantalla; // method code of AmarresMenu; unset at start
+    // The history entry the next report screen shows instead of the last print, if any.
+    std::optional<std::int64_t> informeHistorial;
 
     Session();
     // A class beyond the built-in ones gets its state on first use.

@@ -19,6 +19,7 @@ struct Row {
     // type. An empty title shows the text as it is.
     std::string title;
     std::string detail;
+    std::string value = {}; // what the row stands for, for its handler; never shown
 };
 
 struct PdfDocument {

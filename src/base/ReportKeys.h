@@ -6,7 +6,7 @@ namespace trinca {
 
 // Which formula a report develops. ASEVL prints under the report code "AS" but has a layout of
 // its own: it computes only the longitudinal tipping case.
-enum class ReportLayout { AEB, ADD, APR, AS, ASEVL };
+enum class ReportLayout { AEB, ADD, APR, AS, ASEVL, ASED, ADR };
 
 } // namespace trinca
 
@@ -69,5 +69,33 @@ inline constexpr const char* kResultadoValorASEVL = "resultadoASEVL_valor";
 // Which of the two calculators made the last "AS" print: its method code. Anything but the
 // ASEVL code (an unset key included) reads as the AS calculator.
 inline constexpr const char* kOrigenAS = "impresionOrigen";
+
+// What the report's header shows, written by every print action: the report re-opened later
+// shows what was printed, not what the calculator holds now.
+inline constexpr const char* kMetodoInforme = "informeMetodo";       // the method's full name
+inline constexpr const char* kTipoCargaInforme = "informeTipoCarga"; // the load type chosen
+inline constexpr const char* kSuperficieInforme = "informeSuperficie"; // the surface pair and µ
+inline constexpr const char* kFechaInforme = "informeFecha"; // local time, day/month/year hh:mm
+inline constexpr const char* kVersionInforme = "informeVersion"; // the application's version
+// The advice shown with the result: one line per advice, its code and its text apart by a tab.
+inline constexpr const char* kAvisosInforme = "informeAvisos";
+
+// Top-over lashing against sliding (report code "ASED", report screen "ImpresionASED").
+inline constexpr const char* kCodeASED = "ASED";
+inline constexpr const char* kRozamientoASED = "rozamientoASED";
+inline constexpr const char* kMasaASED = "masaASED";
+inline constexpr const char* kAnguloASED = "anguloASED";
+inline constexpr const char* kSTFASED = "STFASED";
+inline constexpr const char* kResultadoValorASED = "resultadoASED_valor";
+
+// Direct straight lashing (report code "ADR", report screen "ImpresionADR"): the LC each
+// lashing needs with the load blocked longitudinally, blocked transversely and not blocked.
+inline constexpr const char* kCodeADR = "ADR";
+inline constexpr const char* kRozamientoADR = "rozamientoADR";
+inline constexpr const char* kMasaADR = "masaADR";
+inline constexpr const char* kAnguloADR = "anguloADR";
+inline constexpr const char* kResultadoLongADR = "resultadoADR_long";
+inline constexpr const char* kResultadoTransvADR = "resultadoADR_transv";
+inline constexpr const char* kResultadoSinADR = "resultadoADR_sin";
 
 } // namespace trinca::reportkeys

@@ -2,7 +2,9 @@
 
 #include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
+#include "calculators/CalculatorTexts.h"
 #include "calculators/FieldInput.h"
+#include "calculators/ResultAdvice.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -67,18 +69,20 @@ void capture(App& app, Calc target, const TiltCaptureSpec& c) {
         throw HandlerFailure(std::string("la captura de ángulo no tiene el campo ") + c.element);
     app.setText(c.element, formatFloat(capturedAngle(f.pitch)));
     // The text is read back as a typed value would be; the end-of-editing clamp is not applied.
-    float& stored = app.session()[target].*c.field;
-    stored = readNumberField(app, c.element, stored);
+    CalculatorState& st = app.session()[target];
+    const CalculatorState before = st;
+    st.*c.field = readNumberField(app, c.element, st.*c.field);
+    clearStaleResults(app, calculatorSpec(target), before);
 }
 
 struct CaptureButton {
     const char* field;
     const char* name;
-    const char* caption;
+    CalcText caption;
 };
 
-const CaptureButton kButtons[] = {{kAlpha, "BotonTomarAlfa", "Tomar α del móvil"},
-                                  {kBeta, "BotonTomarBeta", "Tomar β del móvil"}};
+const CaptureButton kButtons[] = {{kAlpha, "BotonTomarAlfa", CalcText::TomarAlfa},
+                                  {kBeta, "BotonTomarBeta", CalcText::TomarBeta}};
 
 // The capture button goes right under the field it fills.
 void insertAfter(ScreenDef& def, const std::string& fieldName, Element button) {
@@ -133,7 +137,7 @@ void addAngleCapture(ScreenDef& def, const CalculatorSpec& spec) {
             if (std::string_view(b.field) != c.element)
                 continue;
             insertAfter(def, b.field,
-                        layout::button(b.name, b.caption, c.handler, Style::Secondary));
+                        layout::button(b.name, calcText(b.caption), c.handler, Style::Secondary));
             buttons.push_back(b.name);
         }
     }
@@ -145,7 +149,7 @@ void addAngleCapture(ScreenDef& def, const CalculatorSpec& spec) {
         if (app.platform().accelerometerAvailable())
             return;
         for (const char* b : buttons)
-            app.setEnabled(b, false, "Este dispositivo no tiene acelerómetro: escriba el ángulo.");
+            app.setEnabled(b, false, calcText(CalcText::SinAcelerometro));
     };
     def.onLoad.push_back(kLoad);
     def.handlers[kLoad] = bindFields;

@@ -1,6 +1,7 @@
 #include "calculators/Advice.h"
 
 #include "base/NumberText.h"
+#include "calculators/CalculatorTable.h"
 #include "calculators/FormulaADD.h"
 #include "calculators/FormulaADR.h"
 #include "calculators/FormulaAEB.h"
@@ -29,8 +30,6 @@ constexpr const char* kAnguloBajo = "angulo-bajo";
 constexpr const char* kMuchos = "muchos-amarres";
 constexpr const char* kCostado = "costado-en";
 constexpr const char* kOtras = "otras-direcciones";
-constexpr const char* kLcAjustada = "lc-ajustada";
-constexpr const char* kTexto = "texto-no-valido";
 
 // Beyond this many top-over lashings the method is the wrong one for the load.
 constexpr std::int32_t kMuchosAmarres = 20;
@@ -193,10 +192,10 @@ void imposible(const Reglas& reglas, const S& st, Avisos& out) {
 // Advice on a top-over count: at least two, not too many, not too flat.
 void porEncima(const S& st, float angulo, std::int32_t cuenta, Avisos& out) {
     if (st.masa > 0.0f && cuenta < 2)
-        out.push_back({kMinimoDos, "Ponga al menos 2 amarres por encima aunque el cálculo dé " +
+        out.push_back({kMinimoDos, "Ponga al menos 2 amarres aunque el cálculo dé " +
                                        entero(cuenta) +
-                                       ": con menos, la carga puede girar y desplazarse poco a "
-                                       "poco con las vibraciones."});
+                                       ": con menos, la carga puede girar y desplazarse con las "
+                                       "vibraciones."});
     if (angulo < kAnguloMinimo) {
         const std::string a = angulo == kAnguloRespaldo ? std::string("0° (el cálculo toma 0,1°)")
                                                         : numeroTexto(angulo) + "°";
@@ -217,14 +216,23 @@ void porEncima(const S& st, float angulo, std::int32_t cuenta, Avisos& out) {
 }
 
 void lcAjustada(const S& st, Avisos& out) {
-    if (!st.lcTecleada || *st.lcTecleada == st.lc)
-        return;
-    out.push_back({kLcAjustada, "La LC escrita (" + numeroTexto(*st.lcTecleada) +
-                                    " daN) se ha cambiado a " + numeroTexto(st.lc) +
-                                    " daN: la aplicación mantiene la LC entre 2 y 10 veces la "
-                                    "STF, como en las cintas normales. Compruebe la LC y la STF "
-                                    "en la etiqueta de la cinta."});
+    if (auto a = avisoLcAjustada(st))
+        out.push_back(*a);
 }
+
+} // namespace
+
+std::optional<Aviso> avisoLcAjustada(const S& st) {
+    if (!st.lcTecleada || *st.lcTecleada == st.lc)
+        return std::nullopt;
+    return Aviso{kLcAjustada, "La LC escrita (" + numeroTexto(*st.lcTecleada) +
+                                  " daN) se ha cambiado a " + numeroTexto(st.lc) +
+                                  " daN: la aplicación mantiene la LC entre 2 y 10 veces la "
+                                  "STF, como en las cintas normales. Compruebe la LC y la STF "
+                                  "en la etiqueta de la cinta."};
+}
+
+namespace {
 
 void otrasDirecciones(const Reglas& reglas, Avisos& out) {
     if (reglas.otrasDirecciones)
@@ -266,6 +274,14 @@ std::string textoCuenta(float value, bool imposible) {
     return formatInt(mostrada(value));
 }
 
+std::string etiquetaCuenta(const std::string& antes, float value, const std::string& despues,
+                           bool imposible, const char* antesImposible) {
+    const std::string n = textoCuenta(value, imposible);
+    if (n != "imposible")
+        return antes + n + despues;
+    return (antesImposible ? std::string(antesImposible) : antes) + n;
+}
+
 bool directoImposible(float necesario, float divisor) {
     return necesario > 0.0f && !(divisor > 0.0f);
 }
@@ -294,8 +310,8 @@ Aviso avisoTextoNoValido(std::string_view typed, float kept, std::string_view qu
         if (c != ' ' && c != '\t')
             vacio = false;
     if (vacio)
-        return {kTexto, "El campo está vacío: " + mantiene + "."};
-    return {kTexto, "«" + std::string(typed) + "» no es un número: " + mantiene + "."};
+        return {kTextoNoValido, "El campo está vacío: " + mantiene + "."};
+    return {kTextoNoValido, "«" + std::string(typed) + "» no es un número: " + mantiene + "."};
 }
 
 Avisos avisosASED(const S& st) {
@@ -351,12 +367,9 @@ Avisos avisosADD(const S& st) {
         if (!(costado > static_cast<double>(delante)))
             return;
         const std::string lc = doubleTexto(costado);
-        out.push_back({kCostado, "Hacia los lados la norma EN 12195-1 pide más: cada amarre "
-                                 "necesita una LC de al menos " +
-                                     lc + " daN, no " + entero(delante) +
-                                     " daN. Con β pequeño los amarres tiran poco hacia los "
-                                     "lados: use amarres de " +
-                                     lc +
+        out.push_back({kCostado, "Hacia los lados, la norma EN 12195-1 pide a cada amarre una LC "
+                                 "de al menos " +
+                                     lc + " daN, no " + entero(delante) + ": use amarres de " + lc +
                                      " daN o más, o ábralos más hacia el lateral (β mayor) y "
                                      "calcule de nuevo."});
     });
@@ -387,10 +400,8 @@ Avisos avisosAPR(const S& st) {
 }
 
 Avisos avisosCalculo(Calc id, const S& st) {
-    // In the order of the Calc enumeration.
-    static Avisos (*const porClase[kCalcCount])(const S&) = {
-        avisosASED, avisosADD, avisosADR, avisosAEB, avisosAPR, avisosAS, avisosASEVL};
-    return porClase[static_cast<std::size_t>(id)](st);
+    const auto advice = calculatorSpec(id).advice;
+    return advice ? advice(st) : Avisos{};
 }
 
 } // namespace trinca

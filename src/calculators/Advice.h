@@ -1,23 +1,17 @@
 #pragma once
 
+#include "base/Aviso.h"
 #include "base/CalculatorState.h"
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace trinca {
 
-// One piece of advice about a result: a stable code that scripts and the JSON output match on,
-// and the Spanish text a driver reads.
-struct Aviso {
-    std::string codigo;
-    std::string texto;
-
-    bool operator==(const Aviso&) const = default;
-};
-using Avisos = std::vector<Aviso>;
+// The codes the end-of-editing actions put in place of their earlier advice.
+inline constexpr const char* kTextoNoValido = "texto-no-valido";
+inline constexpr const char* kLcAjustada = "lc-ajustada";
 
 // The advice for the last computation of each calculator, from its stored inputs (the angle
 // fallback already applied) and the results of its formula. Pure: the formulas are run again on
@@ -30,8 +24,11 @@ Avisos avisosADR(const CalculatorState& st);
 Avisos avisosAEB(const CalculatorState& st);
 Avisos avisosAPR(const CalculatorState& st);
 
-// The same, for the calculator given by its class.
+// The same, for the calculator given by its class: the advice its registry row names.
 Avisos avisosCalculo(Calc id, const CalculatorState& st);
+
+// The advice on an LC that its end-of-editing moved into 2 to 10 x STF, if it did.
+std::optional<Aviso> avisoLcAjustada(const CalculatorState& st);
 
 // The lashing capacity, in whole daN rounded up, that each of four diagonal lashings needs
 // sideways (cy 0.5, two lashings acting, 75 % of the friction), worked out in double precision
@@ -45,6 +42,10 @@ bool esImposible(float value);
 // What a result label shows for a count or capacity: the word "imposible" for a saturated value
 // (or when `imposible` says so), otherwise the rounded-up whole number, never below 0.
 std::string textoCuenta(float value, bool imposible = false);
+// A result label: `antes`, the count and `despues`; or `antes` and "imposible" (with
+// `antesImposible` in place of `antes` where given) when no number of such lashings can do.
+std::string etiquetaCuenta(const std::string& antes, float value, const std::string& despues,
+                           bool imposible = false, const char* antesImposible = nullptr);
 // A direct lashing whose divisor (its share of the restraint) is not positive while the load
 // needs restraint: lashings straight up, or across the direction they should hold, hold nothing.
 bool directoImposible(float necesario, float divisor);

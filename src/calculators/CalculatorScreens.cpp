@@ -4,9 +4,12 @@
 #include "base/ScreenNames.h"
 #include "base/Settings.h"
 #include "calculators/AccelerometerInput.h"
+#include "calculators/Advice.h"
 #include "calculators/CalculatorTable.h"
+#include "calculators/CalculatorTexts.h"
 #include "calculators/FieldInput.h"
 #include "calculators/PrintAction.h"
+#include "calculators/ResultAdvice.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -80,6 +83,8 @@ bool hasEndEdit(const CalculatorSpec& spec, const std::string& quantity) {
 // change actions as a user's choice would, so a restored surface rewrites the friction.
 void loadCalculator(App& app, const CalculatorSpec& spec) {
     CalculatorState& st = app.session()[spec.id];
+    // The result labels start over on every entry, and the advice with them.
+    st.avisos.clear();
     app.log("seleccionSuperficie = " + formatInt(st.seleccionSuperficie));
     const bool tracesEachDefault = spec.tracesEachDefault;
     for (const auto& in : spec.inputs) {
@@ -90,6 +95,7 @@ void loadCalculator(App& app, const CalculatorSpec& spec) {
     }
 
     if (!st.estasDeVuelta) {
+        st.lcTecleada.reset();
         if (!tracesEachDefault)
             app.log("estasDeVuelta false");
         for (const auto& in : spec.inputs) {
@@ -120,6 +126,7 @@ void loadCalculator(App& app, const CalculatorSpec& spec) {
 
 void cambioValorSuperficie(App& app, const CalculatorSpec& spec) {
     CalculatorState& st = app.session()[spec.id];
+    const CalculatorState before = st;
     int index = app.selected("DropboxSuperficie");
     app.log("Selección superficie: " + formatInt(index));
     st.seleccionSuperficie = index;
@@ -127,6 +134,7 @@ void cambioValorSuperficie(App& app, const CalculatorSpec& spec) {
     if (frictionFor(index, spec.friction13, mu))
         st.rozamiento = mu;
     app.setText("InputRozamiento", formatFloat(st.rozamiento));
+    clearStaleResults(app, spec, before);
 }
 
 void cambioValorTipoCarga(App& app, const CalculatorSpec& spec) {
@@ -155,19 +163,17 @@ void finEdicionAngulo(App& app, const std::string& element, float& stored) {
 void finEdicionLC(App& app, CalculatorState& st) {
     st.stf = readNumberField(app, "InputSTF", st.stf);
     float lc = readNumberField(app, "InputLC", st.lc);
+    const float typed = lc;
     if (lc >= st.stf * 10.0f)
         app.setText("InputLC", formatFloat(st.stf * 10.0f));
     lc = readNumberField(app, "InputLC", st.lc);
     if (lc <= st.stf * 2.0f)
         app.setText("InputLC", formatFloat(st.stf * 2.0f));
     st.lc = readNumberField(app, "InputLC", st.lc);
+    st.lcTecleada = typed;
 }
 
-void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
-    CalculatorState& st = app.session()[spec.id];
-    const std::string element = "Input" + edit.quantity;
-    if (edit.tracesName)
-        app.log("FinEdicionValor" + edit.quantity);
+void store(App& app, const EndEditSpec& edit, CalculatorState& st, const std::string& element) {
     switch (edit.kind) {
     case EditKind::Plain:
         st.*edit.field = readNumberField(app, element, st.*edit.field);
@@ -179,6 +185,28 @@ void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
         finEdicionLC(app, st);
         break;
     }
+}
+
+// A text that does not read as a number keeps the stored value; the advice says so, as long as
+// the screen shows that kept value.
+void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
+    CalculatorState& st = app.session()[spec.id];
+    const std::string element = "Input" + edit.quantity;
+    if (edit.tracesName)
+        app.log("FinEdicionValor" + edit.quantity);
+    const CalculatorState before = st;
+    try {
+        store(app, edit, st, element);
+    } catch (const NotANumber& e) {
+        clearStaleResults(app, spec, before);
+        replaceAdvice(app, spec, kTextoNoValido,
+                      avisoTextoNoValido(e.typed, e.kept, e.element.substr(5)));
+        throw;
+    }
+    clearStaleResults(app, spec, before);
+    replaceAdvice(app, spec, kTextoNoValido, std::nullopt);
+    if (edit.kind == EditKind::LC)
+        replaceAdvice(app, spec, kLcAjustada, avisoLcAjustada(st));
     if (edit.tracesValue) {
         app.log("Esto es lo que hay en el campo " + lower(edit.quantity) + " = " +
                 app.text(element));
@@ -196,10 +224,10 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     def.back = spec.backHandler;
 
     auto& el = def.elements;
-    el.push_back(
-        dropdown("DropboxTipoCarga", "Tipo de carga", spec.loadTypes, "CambioValorTipoCarga"));
+    el.push_back(dropdown("DropboxTipoCarga", calcText(CalcText::TipoCarga), spec.loadTypes,
+                          "CambioValorTipoCarga"));
     el.push_back(image("ImageAmarre", illustration(spec, 0)));
-    el.push_back(dropdown("DropboxSuperficie", "Superficies en contacto (carga / piso)",
+    el.push_back(dropdown("DropboxSuperficie", calcText(CalcText::Superficies),
                           surfaceOptions(spec.friction13), "CambioValorSuperficie"));
 
     std::vector<const InputSpec*> inputs;
@@ -237,28 +265,29 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
                 if (helpField(spec, h, inputs).empty())
                     el.push_back(
                         button("Boton" + h.handler, h.caption, h.handler, Style::Secondary));
-            el.push_back(button("BotonInstrucciones", "Instrucciones de colocación",
+            el.push_back(button("BotonInstrucciones", calcText(CalcText::Instrucciones),
                                 "AbrirPantallaInstruccion", Style::Secondary));
-            el.push_back(button("BotonFichaTecnica", "Ficha técnica", "AbrirPantallaFichaTecnica",
-                                Style::Secondary));
+            el.push_back(button("BotonFichaTecnica", calcText(CalcText::FichaTecnica),
+                                "AbrirPantallaFichaTecnica", Style::Secondary));
         }
     }
     if (!spec.unusedInputs.empty())
         def.folds[kUnusedFold] = "Datos que este cálculo no usa";
     for (const auto& h : spec.helps)
         def.handlers[h.handler] = opensScreen(h.screen);
-    el.push_back(button("BotonVolver", "Volver a los métodos", spec.backHandler, Style::Link));
+    el.push_back(
+        button("BotonVolver", calcText(CalcText::VolverMetodos), spec.backHandler, Style::Link));
 
     // The bar at the bottom: the action and what it gives stay in sight while the form scrolls.
     if (spec.compute) {
-        Element calc = button("BotonCalcular", "CALCULAR", spec.computeHandler);
+        Element calc = button("BotonCalcular", calcText(CalcText::Calcular), spec.computeHandler);
         calc.docked = true;
         el.push_back(std::move(calc));
-        def.handlers[spec.computeHandler] = spec.compute;
+        def.handlers[spec.computeHandler] = [&spec](App& app) { computeWithAdvice(app, spec); };
     }
     if (spec.print.reportCode) {
-        Element print =
-            button("BotonImprimir", "Informe del cálculo", spec.printHandler, Style::Secondary);
+        Element print = button("BotonImprimir", calcText(CalcText::Informe), spec.printHandler,
+                               Style::Secondary);
         print.docked = true;
         el.push_back(std::move(print));
         def.handlers[spec.printHandler] = [&spec](App& app) { printCalculation(app, spec); };
@@ -268,6 +297,9 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
         result.docked = true;
         el.push_back(std::move(result));
     }
+    Element aviso = label(kTextAviso, "", Style::Paragraph);
+    aviso.docked = true;
+    el.push_back(std::move(aviso));
 
     def.onLoad = {"Cargar"};
     addAngleCapture(def, spec);
@@ -291,11 +323,11 @@ ScreenDef methodMenu(const std::string& name) {
     using namespace layout;
     ScreenDef def;
     def.name = name;
-    def.title = "Métodos de amarre";
+    def.title = calcText(CalcText::MetodosTitulo);
     def.owner = "AmarresMenu";
     def.back = "VolverMenuPrincipal";
     def.elements.push_back(
-        label("TextoMetodos", "Elija el método de amarre que va a usar.", Style::Paragraph));
+        label("TextoMetodos", calcText(CalcText::MetodosTexto), Style::Paragraph));
     for (const auto& spec : calculatorSpecs()) {
         def.elements.push_back(entry("Boton" + spec.menuHandler, spec.methodTitle, spec.menuHandler,
                                      spec.menuDetail, "iconos_menu/" + spec.prefix));
@@ -305,27 +337,28 @@ ScreenDef methodMenu(const std::string& name) {
             app.loadScreen(spec.screenName());
         };
     }
-    def.elements.push_back(entry(
-        "BotonBloqueo", "Amarre con bloqueo (documento)", "AbrirPantallaBloqueo",
-        "La carga apoyada contra la cabecera, los laterales u otra carga.", "iconos_menu/bloqueo"));
+    def.elements.push_back(entry("BotonBloqueo", calcText(CalcText::MetodosBloqueo),
+                                 "AbrirPantallaBloqueo", calcText(CalcText::MetodosBloqueoDetalle),
+                                 "iconos_menu/bloqueo"));
     def.handlers["AbrirPantallaBloqueo"] = [](App& app) {
         app.log("PDF_Bloqueo");
         app.session().pantalla = "BLQ";
         app.loadScreen(screens::kPdfBloqueo);
     };
-    def.elements.push_back(
-        button("BotonFormacion", "Cursos de formación (web)", "AbrirFormacion", Style::Link));
+    def.elements.push_back(button("BotonFormacion", calcText(CalcText::MetodosFormacion),
+                                  "AbrirFormacion", Style::Link));
     def.handlers["AbrirFormacion"] = [](App& app) {
         app.openUrl(Settings::sitioFabricante() + "/cursos/");
     };
-    def.elements.push_back(
-        button("BotonMenuPrincipal", "Menú principal", "VolverMenuPrincipal", Style::Secondary));
+    def.elements.push_back(button("BotonMenuPrincipal", calcText(CalcText::MetodosMenuPrincipal),
+                                  "VolverMenuPrincipal", Style::Secondary));
     def.handlers["VolverMenuPrincipal"] = [](App& app) {
         app.log("Pantalla Menu");
         app.session().pantalla = "Menu";
         app.loadScreen(screens::kMenuPrincipal);
     };
-    def.elements.push_back(button("BotonCerrar", "Cerrar", "CerrarAplicacion", Style::Link));
+    def.elements.push_back(
+        button("BotonCerrar", calcText(CalcText::MetodosCerrar), "CerrarAplicacion", Style::Link));
     def.handlers["CerrarAplicacion"] = opensScreen(screens::kMenuPrincipal);
     return def;
 }

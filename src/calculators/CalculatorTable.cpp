@@ -1,6 +1,8 @@
 #include "calculators/CalculatorTable.h"
 
 #include "base/ScreenNames.h"
+#include "calculators/Advice.h"
+#include "calculators/CalculatorTexts.h"
 #include "calculators/ComputeHandlers.h"
 
 #include <stdexcept>
@@ -12,44 +14,35 @@ namespace {
 
 using S = CalculatorState;
 namespace k = reportkeys;
+using T = CalcText;
+using L = CalcList;
 
 const char* const kVolverPro = "VolverMenuAmarresPro";
 const char* const kInputAngulo = "InputAngulo";
 const char* const kInputAnguloB = "InputAnguloB";
 
 OpenSpec help(const std::string& topic, const std::string& screen) {
-    static const std::vector<std::pair<std::string, std::string>> captions = {
-        {"Rozamiento", "Ayuda: rozamiento µ"},
-        {"Masa", "Ayuda: masa de la carga"},
-        {"Angulo", "Ayuda: ángulo α"},
-        {"AnguloB", "Ayuda: ángulo β"},
-        {"Angulob", "Ayuda: ángulo β"},
-        {"STF", "Ayuda: STF"},
-        {"LC", "Ayuda: LC"},
-        {"DimensionesASEV", "Ayuda: dimensiones"},
-        {"DimensionesASEVL", "Ayuda: dimensiones"},
+    static const std::vector<std::pair<std::string, CalcText>> captions = {
+        {"Rozamiento", T::AyudaRozamiento},
+        {"Masa", T::AyudaMasa},
+        {"Angulo", T::AyudaAngulo},
+        {"AnguloB", T::AyudaAnguloB},
+        {"Angulob", T::AyudaAnguloB},
+        {"STF", T::AyudaSTF},
+        {"LC", T::AyudaLC},
+        {"DimensionesASEV", T::AyudaDimensiones},
+        {"DimensionesASEVL", T::AyudaDimensiones},
     };
-    std::string caption = "Ayuda";
+    CalcText caption = T::Ayuda;
     for (const auto& [t, c] : captions)
         if (t == topic)
             caption = c;
-    return {"AbrirAyuda" + topic, screen, caption};
+    return {"AbrirAyuda" + topic, screen, calcText(caption)};
 }
 
 OpenSpec reducir() {
-    return {"AbrirPantallaReducir", "AyudaReducir", "Cómo reducir amarres"};
+    return {"AbrirPantallaReducir", "AyudaReducir", calcText(T::AyudaReducir)};
 }
-
-const char* const kCaptionRozamiento = "Coeficiente de rozamiento µ";
-const char* const kCaptionMasa = "Masa de la carga (kg)";
-const char* const kCaptionAngulo = "Ángulo vertical α (grados)";
-const char* const kCaptionAnguloB = "Ángulo horizontal β (grados)";
-const char* const kCaptionSTF = "STF de cada amarre (daN)";
-const char* const kCaptionLCenSTF = "LC de cada amarre (daN)";
-const char* const kCaptionLC = "LC de cada amarre (daN)";
-const char* const kCaptionAncho = "Ancho de la carga (m)";
-const char* const kCaptionAlto = "Alto de la carga (m)";
-const char* const kCaptionLargo = "Largo de la carga (m)";
 
 // The fields of the two pair methods beyond the common ones.
 const std::vector<StateFieldSpec> kParesFields = {{"angulob", &S::angulob},
@@ -57,28 +50,6 @@ const std::vector<StateFieldSpec> kParesFields = {{"angulob", &S::angulob},
                                                   {"ancho", &S::ancho},
                                                   {"alto", &S::alto},
                                                   {"resultado", &S::resultado}};
-
-const std::vector<std::string> kTiposFriccion = {
-    "Palé de madera con carga general",
-    "Caja de madera",
-    "Sacos paletizados",
-    "Bidones paletizados",
-    "Paquete de tablones",
-    "Paquete de perfiles de acero",
-    "Máquina sobre patines",
-    "Bobina sobre cuna",
-};
-// Tall variants replace the two loads that never tip: the tipping screens ask for dimensions.
-const std::vector<std::string> kTiposVuelco = {
-    "Palé de madera con carga general",
-    "Caja de madera",
-    "Sacos paletizados",
-    "Paquete de tablones",
-    "Máquina sobre patines",
-    "Bobina sobre cuna",
-    "Máquina alta sobre patines",
-    "Bobina grande sobre cuna",
-};
 
 std::vector<int> firstPictures(int count) {
     std::vector<int> v;
@@ -94,17 +65,16 @@ std::deque<CalculatorSpec> buildSpecs() {
         .id = Calc::Amarres,
         .className = "Amarres",
         .code = "ASED",
-        .methodTitle = "Amarre por fricción: deslizamiento",
-        .menuDetail =
-            "Amarres por encima que aprietan la carga contra el piso para que no deslice.",
+        .methodTitle = calcText(T::TituloASED),
+        .menuDetail = calcText(T::DetalleASED),
         .menuHandler = "AbrirPantallaASED",
         .menuTrace = "Pantalla ASED",
         .prefix = "ASED",
-        .inputs = {{"Rozamiento", &S::rozamiento, "0.45", true, kCaptionRozamiento},
-                   {"Masa", &S::masa, "1000", true, kCaptionMasa},
-                   {"Angulo", &S::angulo, "70", true, kCaptionAngulo},
-                   {"AnguloB", &S::angulob, "70", true, kCaptionAnguloB},
-                   {"STF", &S::stf, "500", true, kCaptionSTF}},
+        .inputs = {{"Rozamiento", &S::rozamiento, "0.45", true, calcText(T::CaptionRozamiento)},
+                   {"Masa", &S::masa, "1000", true, calcText(T::CaptionMasa)},
+                   {"Angulo", &S::angulo, "70", true, calcText(T::CaptionAngulo)},
+                   {"AnguloB", &S::angulob, "70", true, calcText(T::CaptionAnguloB)},
+                   {"STF", &S::stf, "500", true, calcText(T::CaptionSTF)}},
         .unusedInputs = {"AnguloB"},
         .friction13 = 0.55f,
         .illustrations = 8,
@@ -122,10 +92,20 @@ std::deque<CalculatorSpec> buildSpecs() {
         .volverFree = screens::kSeleccionAmarresFree,
         .volverPro = screens::kSeleccionAmarresPro,
         .backHandler = kVolverPro,
-        .results = {{"TextResultado", "Pulse CALCULAR para obtener el número de amarres."}},
+        .results = {{"TextResultado", calcText(T::PulseAmarres)}},
         .compute = calcularAmarresASED,
+        .advice = avisosASED,
         .computeHandler = "CalcularAmarresASED",
-        .loadTypes = kTiposFriccion,
+        .printHandler = "ImpresionASED",
+        .print = {.reportCode = k::kCodeASED,
+                  .screen = screens::kImpresionASED,
+                  .layout = ReportLayout::ASED,
+                  .inputs = {{k::kRozamientoASED, &S::rozamiento},
+                             {k::kMasaASED, &S::masa},
+                             {k::kAnguloASED, &S::angulo},
+                             {k::kSTFASED, &S::stf}},
+                  .results = {{k::kResultadoValorASED, &S::resultado}}},
+        .loadTypes = calcList(L::TiposFriccion),
         .stateFields = {{"angulob", &S::angulob}, {"stf", &S::stf}},
         .tiltCaptures = {{"FijarValor", kInputAngulo, &S::angulo},
                          {"FijarValorBeta", kInputAnguloB, &S::angulob, "FijarValorBeta"}},
@@ -143,16 +123,15 @@ std::deque<CalculatorSpec> buildSpecs() {
         .id = Calc::AmarresADD,
         .className = "AmarresADD",
         .code = "ADD_QN",
-        .methodTitle = "Amarre directo diagonal",
-        .menuDetail = "Cuatro amarres en diagonal, de las esquinas de la carga al vehículo: la LC "
-                      "de cada uno.",
+        .methodTitle = calcText(T::TituloADD),
+        .menuDetail = calcText(T::DetalleADD),
         .menuHandler = "AbrirPantallaADD",
         .menuTrace = "Pantalla ADD",
         .prefix = "ADD",
-        .inputs = {{"Rozamiento", &S::rozamiento, "0.45", true, kCaptionRozamiento},
-                   {"Masa", &S::masa, "1000", true, kCaptionMasa},
-                   {"Angulo", &S::angulo, "70", true, kCaptionAngulo},
-                   {"AnguloB", &S::angulob, "70", true, kCaptionAnguloB}},
+        .inputs = {{"Rozamiento", &S::rozamiento, "0.45", true, calcText(T::CaptionRozamiento)},
+                   {"Masa", &S::masa, "1000", true, calcText(T::CaptionMasa)},
+                   {"Angulo", &S::angulo, "70", true, calcText(T::CaptionAngulo)},
+                   {"AnguloB", &S::angulob, "70", true, calcText(T::CaptionAnguloB)}},
         .friction13 = 0.7f,
         .illustrations = 5,
         .restoresLoadType = false,
@@ -167,8 +146,10 @@ std::deque<CalculatorSpec> buildSpecs() {
         .volverFree = screens::kSeleccionAmarres,
         .volverPro = screens::kSeleccionAmarres,
         .backHandler = kVolverPro,
-        .results = {{"TextResultado", "Pulse CALCULAR para obtener la LC de cada amarre."}},
+        .results = {{"TextResultado", calcText(T::PulseLC)}},
         .compute = calcularAmarresADD,
+        .advice = avisosADD,
+        .sidewaysCapacity = lcCostadoEN,
         .computeHandler = "CalcularAmarresADD",
         .printHandler = "ImpresionADD",
         .print = {.reportCode = k::kCodeADD,
@@ -179,9 +160,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                              {k::kAnguloA1ADD, &S::angulo},
                              {k::kAnguloA2ADD, &S::angulob}},
                   .results = {{k::kResultadoValorADD, &S::resultado}}},
-        .loadTypes = {"Máquina con cáncamos de amarre", "Caja de acero con cáncamos",
-                      "Vehículo sobre ruedas", "Estructura metálica",
-                      "Bloque de hormigón con anclajes"},
+        .loadTypes = calcList(L::TiposADD),
         .stateFields = {{"angulob", &S::angulob},
                         {"resultado", &S::resultado},
                         {"resultado_recomendado", &S::resultado_recomendado}},
@@ -200,14 +179,14 @@ std::deque<CalculatorSpec> buildSpecs() {
         .id = Calc::AmarresADR,
         .className = "AmarresADR",
         .code = "ADR",
-        .methodTitle = "Amarre directo recto",
-        .menuDetail = "Amarres rectos de la carga al vehículo, cada uno contra una dirección.",
+        .methodTitle = calcText(T::TituloADR),
+        .menuDetail = calcText(T::DetalleADR),
         .menuHandler = "AbrirPantallaADR",
         .menuTrace = "Pantalla ADR",
         .prefix = "ADR",
-        .inputs = {{"Rozamiento", &S::rozamiento, "0.45", true, kCaptionRozamiento},
-                   {"Masa", &S::masa, "1000", true, kCaptionMasa},
-                   {"Angulo", &S::angulo, "70", true, kCaptionAngulo}},
+        .inputs = {{"Rozamiento", &S::rozamiento, "0.45", true, calcText(T::CaptionRozamiento)},
+                   {"Masa", &S::masa, "1000", true, calcText(T::CaptionMasa)},
+                   {"Angulo", &S::angulo, "70", true, calcText(T::CaptionAngulo)}},
         .friction13 = 0.7f,
         .illustrations = 5,
         .restoresLoadType = true,
@@ -221,13 +200,23 @@ std::deque<CalculatorSpec> buildSpecs() {
         .volverFree = screens::kSeleccionAmarresFree,
         .volverPro = screens::kSeleccionAmarresPro,
         .backHandler = kVolverPro,
-        .results = {{"TextResultado", "Pulse CALCULAR para obtener la LC de cada amarre."},
+        .results = {{"TextResultado", calcText(T::PulseLC)},
                     {"TextResultadoLong", ""},
                     {"TextResultadoSin", ""}},
         .compute = calcularAmarresADR,
+        .advice = avisosADR,
         .computeHandler = "CalcularAmarresADR",
-        .loadTypes = {"Máquina contra la cabecera", "Caja de acero con cáncamos",
-                      "Vehículo de cadenas", "Viga sobre calzos", "Depósito sobre cunas"},
+        .printHandler = "ImpresionADR",
+        .print = {.reportCode = k::kCodeADR,
+                  .screen = screens::kImpresionADR,
+                  .layout = ReportLayout::ADR,
+                  .inputs = {{k::kRozamientoADR, &S::rozamiento},
+                             {k::kMasaADR, &S::masa},
+                             {k::kAnguloADR, &S::angulo}},
+                  .results = {{k::kResultadoLongADR, &S::bloqueo_longitudinal},
+                              {k::kResultadoTransvADR, &S::bloqueo_transversal},
+                              {k::kResultadoSinADR, &S::sin_bloqueo}}},
+        .loadTypes = calcList(L::TiposADR),
         .cliName = "ADR",
         .cliOrder = 4,
         .cliResults = {{"bloqueo_longitudinal", &S::bloqueo_longitudinal},
@@ -244,19 +233,18 @@ std::deque<CalculatorSpec> buildSpecs() {
         .id = Calc::AmarresAEB,
         .className = "AmarresAEB",
         .code = "AEB_QN",
-        .methodTitle = "Amarre en bucle",
-        .menuDetail =
-            "Pares de bucles que rodean la carga y la sujetan contra el movimiento lateral.",
+        .methodTitle = calcText(T::TituloAEB),
+        .menuDetail = calcText(T::DetalleAEB),
         .menuHandler = "AbrirPantallaAEB",
         .menuTrace = "Pantalla AEB",
         .prefix = "AEB",
-        .inputs = {{"Rozamiento", &S::rozamiento, "0.45", true, kCaptionRozamiento},
-                   {"Masa", &S::masa, "1000", true, kCaptionMasa},
-                   {"Angulo", &S::angulo, "70", true, kCaptionAngulo},
-                   {"AnguloB", &S::angulob, "25", true, "Ángulo β del bucle (grados)"},
-                   {"STF", &S::stf, "5000", true, kCaptionLCenSTF},
-                   {"Ancho", &S::ancho, nullptr, false, kCaptionAncho},
-                   {"Alto", &S::alto, nullptr, false, kCaptionAlto}},
+        .inputs = {{"Rozamiento", &S::rozamiento, "0.45", true, calcText(T::CaptionRozamiento)},
+                   {"Masa", &S::masa, "1000", true, calcText(T::CaptionMasa)},
+                   {"Angulo", &S::angulo, "70", true, calcText(T::CaptionAngulo)},
+                   {"AnguloB", &S::angulob, "25", true, calcText(T::CaptionAnguloBucle)},
+                   {"STF", &S::stf, "5000", true, calcText(T::CaptionLC)},
+                   {"Ancho", &S::ancho, nullptr, false, calcText(T::CaptionAncho)},
+                   {"Alto", &S::alto, nullptr, false, calcText(T::CaptionAlto)}},
         .unusedInputs = {"Ancho", "Alto"},
         .friction13 = 0.7f,
         .illustrations = 8,
@@ -276,8 +264,9 @@ std::deque<CalculatorSpec> buildSpecs() {
         .volverFree = screens::kSeleccionAmarresFree,
         .volverPro = screens::kSeleccionAmarres,
         .backHandler = kVolverPro,
-        .results = {{"TextResultado", "Pulse CALCULAR para obtener los pares de amarres."}},
+        .results = {{"TextResultado", calcText(T::PulsePares)}},
         .compute = calcularAmarresAEB,
+        .advice = avisosAEB,
         .computeHandler = "CalcularAmarresAEB",
         .printHandler = "ImpresionAEB",
         .print = {.reportCode = k::kCodeAEB,
@@ -289,9 +278,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                              {k::kAnguloA2AEB, &S::angulob},
                              {k::kLCAEB, &S::stf}},
                   .results = {{k::kResultadoValorAEB, &S::resultado}}},
-        .loadTypes = {"Bobinas de papel en vertical", "Paquete de tubos", "Paquete de perfiles",
-                      "Paquete de tablones", "Fila de bidones", "Fila de palés",
-                      "Rollos de alambrón", "Losas de piedra en caballete"},
+        .loadTypes = calcList(L::TiposAEB),
         .stateFields = kParesFields,
         // FijarValorB does what FijarValorB_AEB does; the button carries the latter.
         .tiltCaptures = {{"FijarValor_AEB", kInputAngulo, &S::angulo},
@@ -313,19 +300,18 @@ std::deque<CalculatorSpec> buildSpecs() {
         .id = Calc::AmarresAPR,
         .className = "AmarresAPR",
         .code = "APR_QN",
-        .methodTitle = "Amarre en muelle",
-        .menuDetail = "Pares de amarres del frente o de la trasera de la carga, contra el "
-                      "movimiento hacia delante.",
+        .methodTitle = calcText(T::TituloAPR),
+        .menuDetail = calcText(T::DetalleAPR),
         .menuHandler = "AbrirPantallaAPR",
         .menuTrace = "Pantalla APR",
         .prefix = "APR",
-        .inputs = {{"Rozamiento", &S::rozamiento, "0.45", true, kCaptionRozamiento},
-                   {"Masa", &S::masa, "1000", true, kCaptionMasa},
-                   {"Angulo", &S::angulo, "70", true, kCaptionAngulo},
-                   {"Angulob", &S::angulob, "25", true, kCaptionAnguloB},
-                   {"STF", &S::stf, "2500", true, kCaptionLCenSTF},
-                   {"Ancho", &S::ancho, nullptr, false, kCaptionAncho},
-                   {"Alto", &S::alto, nullptr, false, kCaptionAlto}},
+        .inputs = {{"Rozamiento", &S::rozamiento, "0.45", true, calcText(T::CaptionRozamiento)},
+                   {"Masa", &S::masa, "1000", true, calcText(T::CaptionMasa)},
+                   {"Angulo", &S::angulo, "70", true, calcText(T::CaptionAngulo)},
+                   {"Angulob", &S::angulob, "25", true, calcText(T::CaptionAnguloB)},
+                   {"STF", &S::stf, "2500", true, calcText(T::CaptionLC)},
+                   {"Ancho", &S::ancho, nullptr, false, calcText(T::CaptionAncho)},
+                   {"Alto", &S::alto, nullptr, false, calcText(T::CaptionAlto)}},
         .unusedInputs = {"Ancho", "Alto"},
         .friction13 = 0.7f,
         .illustrations = 8,
@@ -345,8 +331,9 @@ std::deque<CalculatorSpec> buildSpecs() {
         .volverFree = screens::kSeleccionAmarresFree,
         .volverPro = screens::kSeleccionAmarres,
         .backHandler = kVolverPro,
-        .results = {{"TextResultado", "Pulse CALCULAR para obtener los pares de amarres."}},
+        .results = {{"TextResultado", calcText(T::PulsePares)}},
         .compute = calcularAmarresAPR,
+        .advice = avisosAPR,
         .computeHandler = "CalcularAmarresAPR",
         .printHandler = "ImpresionAPR",
         .print = {.reportCode = k::kCodeAPR,
@@ -358,9 +345,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                              {k::kAnguloBAPR, &S::angulob},
                              {k::kLCAPR, &S::stf}},
                   .results = {{k::kResultadoValorAPR, &S::resultado}}},
-        .loadTypes = {"Fila de palés", "Cajas de madera", "Bobinas de papel en vertical",
-                      "Paquetes de madera", "Bidones paletizados", "Sacos paletizados",
-                      "Máquina sobre palé", "Contenedores IBC"},
+        .loadTypes = calcList(L::TiposAPR),
         .stateFields = kParesFields,
         .cliName = "APR",
         .cliOrder = 6,
@@ -378,19 +363,19 @@ std::deque<CalculatorSpec> buildSpecs() {
         .id = Calc::AmarresASEV,
         .className = "AmarresASEV",
         .code = "AS_QN",
-        .methodTitle = "Amarre por fricción: deslizamiento y vuelco",
-        .menuDetail = "Amarres por encima contra el deslizamiento y el vuelco de una carga alta.",
+        .methodTitle = calcText(T::TituloASEV),
+        .menuDetail = calcText(T::DetalleASEV),
         .menuHandler = "AbrirPantallaASEV",
         .menuTrace = "Pantalla ASEV",
         .prefix = "ASEV",
-        .inputs = {{"Rozamiento", &S::rozamiento, "0.45", true, kCaptionRozamiento},
-                   {"Masa", &S::masa, "1000", true, kCaptionMasa},
-                   {"Angulo", &S::angulo, "70", true, kCaptionAngulo},
-                   {"STF", &S::stf, "500", true, kCaptionSTF},
-                   {"LC", &S::lc, "2500", true, kCaptionLC},
-                   {"Ancho", &S::ancho, "1", true, kCaptionAncho},
-                   {"Alto", &S::alto, "1", true, kCaptionAlto},
-                   {"Largo", &S::largo, "1", true, kCaptionLargo}},
+        .inputs = {{"Rozamiento", &S::rozamiento, "0.45", true, calcText(T::CaptionRozamiento)},
+                   {"Masa", &S::masa, "1000", true, calcText(T::CaptionMasa)},
+                   {"Angulo", &S::angulo, "70", true, calcText(T::CaptionAngulo)},
+                   {"STF", &S::stf, "500", true, calcText(T::CaptionSTF)},
+                   {"LC", &S::lc, "2500", true, calcText(T::CaptionLC)},
+                   {"Ancho", &S::ancho, "1", true, calcText(T::CaptionAncho)},
+                   {"Alto", &S::alto, "1", true, calcText(T::CaptionAlto)},
+                   {"Largo", &S::largo, "1", true, calcText(T::CaptionLargo)}},
         .friction13 = 0.7f,
         .illustrations = 8,
         .restoresLoadType = false,
@@ -412,10 +397,11 @@ std::deque<CalculatorSpec> buildSpecs() {
         .volverPro = screens::kSeleccionAmarresPro,
         .backHandler = "Salir",
         .exitScreen = screens::kSeleccionAmarres,
-        .results = {{"TextResultadoASEVL", "Pulse CALCULAR para obtener el número de amarres."},
+        .results = {{"TextResultadoASEVL", calcText(T::PulseAmarres)},
                     {"TextResultadoASED", ""},
                     {"TextResultadoAS", ""}},
         .compute = calcularAmarresASEV,
+        .advice = avisosAS,
         .computeHandler = "CalcularAmarresASEV",
         .printHandler = "ImpresionAS",
         .print = {.reportCode = k::kCodeAS,
@@ -435,7 +421,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                               {k::kAsevl, &S::asevl_resultado},
                               {k::kAsevt1, &S::asevt1_resultado},
                               {k::kAsevt2, &S::asevt2_resultado}}},
-        .loadTypes = kTiposVuelco,
+        .loadTypes = calcList(L::TiposVuelco),
         .stateFields = {{"stf", &S::stf},
                         {"lc", &S::lc},
                         {"ancho", &S::ancho},
@@ -472,19 +458,19 @@ std::deque<CalculatorSpec> buildSpecs() {
         .id = Calc::AmarresASEVL,
         .className = "AmarresASEVL",
         .code = "ASEVL",
-        .methodTitle = "Amarre por fricción: vuelco longitudinal",
-        .menuDetail = "Amarres por encima para una carga alta que puede volcar hacia delante.",
+        .methodTitle = calcText(T::TituloASEVL),
+        .menuDetail = calcText(T::DetalleASEVL),
         .menuHandler = "AbrirPantallaASEVL",
         .menuTrace = "Pantalla ASEVL",
         .prefix = "ASEVL",
-        .inputs = {{"Rozamiento", &S::rozamiento, "0.45", true, kCaptionRozamiento},
-                   {"Masa", &S::masa, "1000", true, kCaptionMasa},
-                   {"Angulo", &S::angulo, "70", true, kCaptionAngulo},
-                   {"STF", &S::stf, "500", true, kCaptionSTF},
-                   {"Largo", &S::largo, "1", true, kCaptionLargo},
-                   {"Alto", &S::alto, "1", true, kCaptionAlto},
-                   {"Ancho", &S::ancho, "1", true, kCaptionAncho},
-                   {"LC", &S::lc, nullptr, false, kCaptionLC}},
+        .inputs = {{"Rozamiento", &S::rozamiento, "0.45", true, calcText(T::CaptionRozamiento)},
+                   {"Masa", &S::masa, "1000", true, calcText(T::CaptionMasa)},
+                   {"Angulo", &S::angulo, "70", true, calcText(T::CaptionAngulo)},
+                   {"STF", &S::stf, "500", true, calcText(T::CaptionSTF)},
+                   {"Largo", &S::largo, "1", true, calcText(T::CaptionLargo)},
+                   {"Alto", &S::alto, "1", true, calcText(T::CaptionAlto)},
+                   {"Ancho", &S::ancho, "1", true, calcText(T::CaptionAncho)},
+                   {"LC", &S::lc, nullptr, false, calcText(T::CaptionLC)}},
         .unusedInputs = {"Ancho", "LC"},
         .friction13 = 0.7f,
         .illustrations = 8,
@@ -505,8 +491,9 @@ std::deque<CalculatorSpec> buildSpecs() {
         .volverFree = screens::kSeleccionAmarresFree,
         .volverPro = screens::kSeleccionAmarresPro,
         .backHandler = kVolverPro,
-        .results = {{"TextResultadoASEVL", "Pulse CALCULAR para obtener el número de amarres."}},
+        .results = {{"TextResultadoASEVL", calcText(T::PulseAmarres)}},
         .compute = calcularAmarresASEVL,
+        .advice = avisosASEVL,
         .computeHandler = "CalcularAmarresASEVL",
         .printHandler = "ImpresionAS",
         // The AS report code and input keys, but strengths and result under keys of its own, so
@@ -525,7 +512,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                              {k::kAncho, &S::ancho},
                              {k::kLargo, &S::largo}},
                   .results = {{k::kResultadoValorASEVL, &S::resultado}}},
-        .loadTypes = kTiposVuelco,
+        .loadTypes = calcList(L::TiposVuelco),
         .stateFields = {{"stf", &S::stf},
                         {"lc", &S::lc},
                         {"largo", &S::largo},
@@ -575,25 +562,11 @@ const CalculatorSpec* calculatorForCode(const std::string& code) {
 }
 
 std::vector<std::string> surfaceOptions(float friction13) {
-    return {
-        "Madera aserrada o palé de madera sobre contrachapado o laminado (µ 0,45)",
-        "Madera aserrada o palé de madera sobre aluminio ranurado (µ 0,4)",
-        "Madera aserrada o palé de madera sobre chapa de acero inoxidable (µ 0,3)",
-        "Madera aserrada o palé de madera sobre film retráctil (µ 0,3)",
-        "Madera cepillada sobre contrachapado o laminado (µ 0,3)",
-        "Madera cepillada sobre aluminio ranurado (µ 0,25)",
-        "Madera cepillada sobre chapa de acero inoxidable (µ 0,2)",
-        "Palé de plástico sobre contrachapado o laminado (µ 0,2)",
-        "Palé de plástico sobre aluminio ranurado (µ 0,15)",
-        "Palé de plástico sobre chapa de acero inoxidable (µ 0,15)",
-        "Caja de acero o acero plano sobre contrachapado o laminado (µ 0,45)",
-        "Caja de acero o acero plano sobre aluminio ranurado (µ 0,3)",
-        "Caja de acero o acero plano sobre chapa de acero inoxidable (µ 0,2)",
-        friction13 < 0.6f ? "Hormigón liso sobre listones de madera aserrada (µ 0,55)"
-                          : "Hormigón rugoso sobre listones de madera aserrada (µ 0,7)",
-        "Alfombrilla antideslizante de caucho (µ 0,6)",
-        "Otro material antideslizante, con el valor certificado por su fabricante (µ 0,8)",
-    };
+    std::vector<std::string> options = calcList(L::Superficies);
+    // Index 13 names the concrete that goes with the class's coefficient.
+    if (!(friction13 < 0.6f))
+        options[13] = calcText(T::SuperficieRugosa);
+    return options;
 }
 
 bool frictionFor(int index, float friction13, float& out) {

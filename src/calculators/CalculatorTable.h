@@ -118,6 +118,11 @@ struct CalculatorSpec {
     std::string exitScreen{};  // non-empty: the action "Salir" opens it
     std::vector<ResultLabelSpec> results{};
     void (*compute)(App&) = nullptr;
+    // The advice on the last computation, from the class's stored values.
+    Avisos (*advice)(const CalculatorState&) = nullptr;
+    // The lashing capacity a sideways check of the standard asks for, where the method's own
+    // formula checks forward only: the one-shot calculation's JSON carries it.
+    double (*sidewaysCapacity)(const CalculatorState&) = nullptr;
     std::string computeHandler{};
     std::string printHandler{}; // empty: the method has no report
     PrintSpec print{};

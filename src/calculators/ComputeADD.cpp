@@ -1,4 +1,5 @@
 #include "base/NumberText.h"
+#include "calculators/Advice.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaADD.h"
 #include "ui/App.h"
@@ -22,8 +23,9 @@ void calcularAmarresADD(App& app) {
     app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
 
     // The label shows the computed capacity; only the stored text carries the 2000 daN floor.
-    app.setText("TextResultado", "PRECISARÁ 4 TRINCAS DE UNA LC DE " +
-                                     formatInt(shownCount(r.resultado)) + " (daN)*");
+    app.setText("TextResultado", etiquetaCuenta("PRECISARÁ 4 TRINCAS DE UNA LC DE ", r.resultado,
+                                                " (daN)*", directoImposible(r.bloque1, r.bloque3),
+                                                "PRECISARÁ 4 TRINCAS DE UNA LC: "));
     st.resultado_recomendado = r.resultado_recomendado;
     app.prefs().setString("resultadoADD", formatFloat(r.resultado_recomendado));
 }

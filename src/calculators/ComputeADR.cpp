@@ -1,4 +1,5 @@
 #include "base/NumberText.h"
+#include "calculators/Advice.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaADR.h"
 #include "ui/App.h"
@@ -27,11 +28,12 @@ void calcularAmarresADR(App& app) {
     app.log("Resultado amarres sin bloqueo = " + formatFloat(r.r3));
     app.log("Resultado amarres sin bloqueo redondeado = " + formatInt(roundUpCount(r.r3)));
 
+    const bool imposible = directoImposible(r.bloque3, r.d);
     app.setText("TextResultado",
-                "Con bloqueo longitudinal: " + formatInt(shownCount(r.r1)) + " daN*");
+                etiquetaCuenta("Con bloqueo longitudinal: ", r.r1, " daN*", imposible));
     app.setText("TextResultadoLong",
-                "Con bloqueo transversal: " + formatInt(shownCount(r.r2)) + " daN*");
-    app.setText("TextResultadoSin", "Sin bloqueo: " + formatInt(shownCount(r.r3)) + " daN*");
+                etiquetaCuenta("Con bloqueo transversal: ", r.r2, " daN*", imposible));
+    app.setText("TextResultadoSin", etiquetaCuenta("Sin bloqueo: ", r.r3, " daN*", imposible));
 }
 
 } // namespace trinca

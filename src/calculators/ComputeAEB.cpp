@@ -1,4 +1,5 @@
 #include "base/NumberText.h"
+#include "calculators/Advice.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaAEB.h"
 #include "ui/App.h"
@@ -31,7 +32,9 @@ void calcularAmarresAEB(App& app) {
     app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
 
     const std::string pares = formatInt(shownCount(r.resultado));
-    app.setText("TextResultado", "PARES DE AMARRES NECESARIOS: " + pares + " PARES");
+    app.setText("TextResultado",
+                etiquetaCuenta("PARES DE AMARRES NECESARIOS: ", r.resultado, " PARES",
+                               directoImposible(r.bloque1 * r.bloque2, r.bloque3)));
     app.prefs().setString("resultadoAEB", pares);
 }
 

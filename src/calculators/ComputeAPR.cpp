@@ -1,4 +1,5 @@
 #include "base/NumberText.h"
+#include "calculators/Advice.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaAPR.h"
 #include "ui/App.h"
@@ -19,7 +20,8 @@ void calcularAmarresAPR(App& app) {
     app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
 
     const std::string pares = formatInt(shownCount(r.resultado));
-    app.setText("TextResultado", "PARES DE CINTAS NECESARIAS: " + pares + " PARES.");
+    app.setText("TextResultado", etiquetaCuenta("PARES DE CINTAS NECESARIAS: ", r.resultado,
+                                                " PARES.", directoImposible(r.bloque1, r.bloque2)));
 
     app.log("seleccionSuperficie = " + formatInt(st.seleccionSuperficie));
     app.log("seleccionSuelo = " + formatInt(st.seleccionSuelo));

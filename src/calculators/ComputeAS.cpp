@@ -1,4 +1,5 @@
 #include "base/NumberText.h"
+#include "calculators/Advice.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaAS.h"
 #include "ui/App.h"
@@ -41,8 +42,9 @@ void calcularAmarresASEV(App& app) {
     st.asevt2_resultado = r.asevt2_resultado;
     st.asevl_resultado = r.asevl_resultado;
     st.asev_resultado = r.asev_resultado;
-    app.setText("TextResultadoASEVL", "EVITAR VUELCO TRANSV./LONG.:                 " +
-                                          formatInt(shownCount(r.asev_resultado)) + " CINTAS");
+    app.setText("TextResultadoASEVL",
+                etiquetaCuenta("EVITAR VUELCO TRANSV./LONG.:                 ", r.asev_resultado,
+                               " CINTAS"));
 
     app.log("Bloque1 ASEDL (cx-roz*cz)= " + formatFloat(r.d1));
     app.log("Bloque2 ASEDL (m * g)= " + formatFloat(r.d2));
@@ -54,12 +56,12 @@ void calcularAmarresASEV(App& app) {
     app.log("Resultado amarres ASEDL redondeado = " + formatInt(roundUpCount(r.ased_resultado)));
     app.log("Resultado amarres ASEDT = " + formatFloat(r.asedt_resultado));
     app.log("Resultado amarres ASEDT redondeado = " + formatInt(roundUpCount(r.asedt_resultado)));
-    app.setText("TextResultadoASED", "EVITAR DESLIZAMIENTO LONG./TRANSV.:  " +
-                                         formatInt(shownCount(r.ased_resultado)) + " CINTAS");
+    app.setText("TextResultadoASED", etiquetaCuenta("EVITAR DESLIZAMIENTO LONG./TRANSV.:  ",
+                                                    r.ased_resultado, " CINTAS"));
 
     st.as_resultado = r.as_resultado;
     const std::string recomendado = formatInt(shownCount(r.as_resultado));
-    app.setText("TextResultadoAS", "RECOMENDADO: " + recomendado + " amarres");
+    app.setText("TextResultadoAS", etiquetaCuenta("RECOMENDADO: ", r.as_resultado, " amarres"));
     app.prefs().setString("resultadoAS", recomendado);
 }
 

@@ -1,4 +1,5 @@
 #include "base/NumberText.h"
+#include "calculators/Advice.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaASED.h"
 #include "ui/App.h"
@@ -14,7 +15,7 @@ void calcularAmarresASED(App& app) {
     app.log("Resultado amarres = " + formatFloat(r.resultado));
     std::int32_t n = roundUpCount(r.resultado);
     app.log("Resultado amarres redondeado = " + formatInt(n));
-    app.setText("TextResultado", "Resultado: " + formatInt(n) + " amarres");
+    app.setText("TextResultado", etiquetaCuenta("Resultado: ", r.resultado, " amarres"));
 }
 
 } // namespace trinca

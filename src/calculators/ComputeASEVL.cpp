@@ -1,4 +1,5 @@
 #include "base/NumberText.h"
+#include "calculators/Advice.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaASEVL.h"
 #include "ui/App.h"
@@ -15,7 +16,8 @@ void calcularAmarresASEVL(App& app) {
     app.log("Resultado amarres = " + formatFloat(r.resultado));
     app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
     const std::string count = formatInt(shownCount(r.resultado));
-    app.setText("TextResultadoASEVL", "Evitar vuelco longitudinal : " + count + " amarres");
+    app.setText("TextResultadoASEVL",
+                etiquetaCuenta("Evitar vuelco longitudinal : ", r.resultado, " amarres"));
     // Same key as the AS calculator's recommendation: the AS report shows either.
     app.prefs().setString("resultadoAS", count);
 }

@@ -3,14 +3,20 @@
 #include "base/NumberText.h"
 #include "ui/App.h"
 
+#include <utility>
+
 namespace trinca {
+
+NotANumber::NotANumber(std::string element_, std::string typed_, float kept_)
+    : HandlerFailure("\"" + typed_ + "\" no es un número en " + element_),
+      element(std::move(element_)), typed(std::move(typed_)), kept(kept_) {}
 
 float readNumberField(App& app, const std::string& element, float stored) {
     std::string typed = app.text(element);
     if (auto v = parseNumber(typed))
         return *v;
     app.setText(element, formatFloat(stored));
-    throw HandlerFailure("\"" + typed + "\" no es un número en " + element);
+    throw NotANumber(element, typed, stored);
 }
 
 } // namespace trinca

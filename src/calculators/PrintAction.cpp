@@ -1,6 +1,8 @@
 #include "calculators/PrintAction.h"
 
 #include "calculators/CalculatorTable.h"
+#include "calculators/PrintHeader.h"
+#include "calculators/ResultAdvice.h"
 #include "ui/App.h"
 
 namespace trinca {
@@ -10,6 +12,13 @@ namespace {
 void store(App& app, const CalculatorState& st, const std::vector<StoredValueSpec>& values) {
     for (const auto& v : values)
         app.prefs().setFloat(v.key, st.*v.field);
+}
+
+// The option the user chose, or "" when the index names none.
+std::string chosen(const std::vector<std::string>& options, std::int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < options.size()
+               ? options[static_cast<std::size_t>(index)]
+               : std::string();
 }
 
 } // namespace
@@ -25,8 +34,16 @@ void printCalculation(App& app, const CalculatorSpec& spec) {
     if (print.storesOrigin)
         app.prefs().setString(reportkeys::kOrigenAS, spec.code);
     if (spec.compute)
-        spec.compute(app);
-    store(app, app.session()[spec.id], print.results);
+        computeWithAdvice(app, spec);
+    const CalculatorState& st = app.session()[spec.id];
+    store(app, st, print.results);
+    storeReportHeader(app, spec.methodTitle, chosen(spec.loadTypes, st.seleccionTipoCarga),
+                      chosen(surfaceOptions(spec.friction13), st.seleccionSuperficie));
+    // The advice the calculator shows now, so that the report and its history show the same.
+    std::vector<std::pair<std::string, std::string>> advice;
+    for (const Aviso& a : st.avisos)
+        advice.emplace_back(a.codigo, a.texto);
+    storeReportAdvice(app, advice);
     app.loadScreen(print.screen);
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <ostream>
@@ -81,6 +82,16 @@ std::string jsonString(const std::string& text) {
 
 // JSON has no infinities or NaN; they are the strings "inf", "-inf" and "nan", so that a reader
 // still tells a saturated count (+inf) from a meaningless one (NaN).
+std::string jsonNumber(double value) {
+    if (std::isnan(value))
+        return "\"nan\"";
+    if (std::isinf(value))
+        return value > 0 ? "\"inf\"" : "\"-inf\"";
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc{} ? std::string(buffer, end) : "\"nan\"";
+}
+
 std::string jsonNumber(float value) {
     if (std::isnan(value))
         return "\"nan\"";
@@ -115,8 +126,17 @@ void printJson(App& app, const CalculatorSpec& spec, std::ostream& out) {
     for (const auto& r : spec.results)
         labels += (labels.size() > 1 ? "," : "") + jsonString(app.text(r.element));
     labels += "]";
+    std::string avisos = "[";
+    for (const auto& a : st.avisos)
+        avisos += (avisos.size() > 1 ? "," : "") + std::string("{\"codigo\":") +
+                  jsonString(a.codigo) + ",\"texto\":" + jsonString(a.texto) + "}";
+    avisos += "]";
     out << "{\"method\":" << jsonString(spec.cliName) << ",\"inputs\":" << jsonObject(inputs)
-        << ",\"results\":" << jsonObject(resultsOf(spec, st)) << ",\"labels\":" << labels << "}\n";
+        << ",\"results\":" << jsonObject(resultsOf(spec, st)) << ",\"labels\":" << labels
+        << ",\"avisos\":" << avisos;
+    if (spec.sidewaysCapacity)
+        out << ",\"lcCostadoEN\":" << jsonNumber(spec.sidewaysCapacity(st));
+    out << "}\n";
 }
 
 } // namespace

@@ -37,7 +37,11 @@ const char* const kHelp =
       la pareja de superficies de la tabla de rozamiento (0 a 15) antes de aplicar
       --rozamiento. --json escribe en su lugar un objeto JSON en una línea: "method",
       "inputs" (los valores usados, tras sustituir un ángulo 0 por 0.1), "results" (sin
-      redondear) y "labels"; infinito y no-número se escriben como "inf", "-inf" y "nan".
+      redondear), "labels" y "avisos", la lista de consejos que la pantalla muestra bajo el
+      resultado, cada uno {"codigo": …, "texto": …}; en ADD, además, "lcCostadoEN": la LC en
+      daN, redondeada hacia arriba, que pide hacia los lados la norma EN 12195-1 (siempre,
+      también cuando no es mayor que la del resultado). Infinito y no-número se escriben
+      como "inf", "-inf" y "nan".
       Métodos: )";
 
 int usage(const std::string& message) {

@@ -24,7 +24,9 @@ CaptureWriter::~CaptureWriter() {
     waitAll();
 }
 
-void CaptureWriter::capture(QWidget* widget, const QString& path, int scale) {
+void CaptureWriter::capture(QWidget* widget, const QString& path, int scale, QRect area) {
+    if (area.isNull())
+        area = widget->rect();
     // A second capture to the same file waits for the first, so the last one wins.
     std::vector<std::function<void()>> waiting;
     if (auto it = jobs_.find(path); it != jobs_.end()) {
@@ -34,11 +36,11 @@ void CaptureWriter::capture(QWidget* widget, const QString& path, int scale) {
     auto picture = std::make_shared<QPicture>();
     {
         QPainter p(picture.get());
-        widget->render(&p, QPoint(), QRegion(),
+        widget->render(&p, QPoint(), QRegion(area),
                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     const double ratio = widget->devicePixelRatioF();
-    const QSize pixels = widget->size() * ratio;
+    const QSize pixels = area.size() * ratio;
     const double factor = ratio * scale;
     auto job = std::make_unique<Job>();
     auto* watcher = new QFutureWatcher<bool>(this);

@@ -3,6 +3,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPicture>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -22,8 +23,9 @@ class CaptureWriter : public QObject {
     explicit CaptureWriter(QObject* parent = nullptr);
     ~CaptureWriter() override;
 
-    // Starts a capture of the widget as it is now; `scale` multiplies its pixel size.
-    void capture(QWidget* widget, const QString& path, int scale);
+    // Starts a capture of the widget as it is now, or of that area of it; `scale` multiplies
+    // its pixel size.
+    void capture(QWidget* widget, const QString& path, int scale, QRect area = {});
     bool pending(const QString& path) const;
     // Runs `then` on this thread once no capture to `path` is pending (at once when none is).
     void whenWritten(const QString& path, std::function<void()> then);

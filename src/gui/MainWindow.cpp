@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include "gui/QtRuntime.h"
+#include "gui/ReportPdf.h"
 #include "gui/ResourcePaths.h"
 #include "gui/ShareSheet.h"
 #include "gui/Theme.h"
@@ -52,7 +53,8 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     notice_ = new QLabel(this);
     notice_->setObjectName("aviso");
     notice_->setWordWrap(true);
-    notice_->setMargin(Theme::kMargin / 2);
+    notice_->setContentsMargins(Theme::kMargin, Theme::kMargin / 2, Theme::kMargin,
+                                Theme::kMargin / 2);
     notice_->setAttribute(Qt::WA_StyledBackground);
     notice_->setStyleSheet("background: #fff4ce; color: #3d2e00;");
     notice_->hide();
@@ -94,6 +96,11 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     QtPlatform& platform = runtime_.platform();
     platform.onCapture = [this](const std::string& path, int scale) {
         pendingCaptures_.emplace_back(path, scale);
+    };
+    // Written at once: one page of vector text takes a few milliseconds, and a share that
+    // follows finds the file complete.
+    platform.onPdf = [this](const std::string& path, const ReportDocument& report) {
+        writePdf(path, report);
     };
     platform.onShare = [this](const std::vector<std::string>& paths) { share(paths); };
     platform.onTellUser = [this](const std::string& message) {
@@ -156,10 +163,33 @@ void MainWindow::flushCaptures() {
             page->layout()->activate();
     auto captures = std::move(pendingCaptures_);
     pendingCaptures_.clear();
-    for (const auto& [path, scale] : captures)
-        captures_.capture(surface(), QString::fromStdString(path), scale);
+    QWidget* page = scroll_->widget();
+    for (const auto& [path, scale] : captures) {
+        if (page)
+            captures_.capture(page, QString::fromStdString(path), scale, contentArea(page));
+        else
+            captures_.capture(surface(), QString::fromStdString(path), scale);
+    }
     if (scripted_)
         captures_.waitAll();
+}
+
+// What the page shows, with a margin: no empty space below the last text, and none of the
+// controls that are hidden at the moment.
+QRect MainWindow::contentArea(QWidget* page) {
+    QRect content;
+    for (QWidget* child : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(page) && !child->geometry().isEmpty())
+            content |= child->geometry();
+    if (content.isEmpty())
+        return page->rect();
+    const int m = Theme::kMargin;
+    return content.adjusted(-m, -m, m, m) & page->rect();
+}
+
+void MainWindow::writePdf(const std::string& path, const ReportDocument& report) {
+    if (!ReportPdf::write(report, QString::fromStdString(path)))
+        runtime_.app().log("No se pudo escribir " + path);
 }
 
 void MainWindow::share(const std::vector<std::string>& paths) {

@@ -2,6 +2,7 @@
 
 #include "gui/CaptureWriter.h"
 #include "gui/ScreenRenderer.h"
+#include "platform/ReportDocument.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -48,6 +49,8 @@ class MainWindow : public QWidget {
     void goBack();
     void frame();
     void share(const std::vector<std::string>& paths);
+    void writePdf(const std::string& path, const ReportDocument& report);
+    static QRect contentArea(QWidget* page);
     void setBusy(bool busy);
 
     QtRuntime& runtime_;

@@ -87,7 +87,7 @@ PdfPane::PdfPane(const DocumentsFolder& documents, QWidget* parent)
     layout->addWidget(empty_);
 
     auto* nav = view_->pageNavigator();
-    connect(previous, &QPushButton::clicked, this, [this, nav] {
+    connect(previous, &QPushButton::clicked, this, [nav] {
         if (nav->currentPage() > 0)
             nav->jump(nav->currentPage() - 1, {}, nav->currentZoom());
     });

@@ -32,7 +32,10 @@ QtRuntime::QtRuntime(QtRuntimeOptions options)
     auto sink = [this](std::string_view line) { log_.write(line); };
     removeStaleTemporaries(options_.dataFolder, HeadlessRuntime::kStaleTemporaryAge, sink);
     prefs_ = openPreferenceStore(options_.dataFolder / HeadlessRuntime::kStoreFile, sink);
-    app_ = composeApplication(Services{*prefs_, platform_, log_, documents_, options_.dataFolder});
+    // Opened after the preferences, which move a damaged file aside first.
+    history_ = openHistory(options_.dataFolder / HeadlessRuntime::kStoreFile, sink);
+    app_ = composeApplication(
+        Services{*prefs_, platform_, log_, documents_, options_.dataFolder, history_.get()});
 }
 
 std::filesystem::path QtRuntime::defaultDataFolder() {

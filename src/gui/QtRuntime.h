@@ -4,6 +4,7 @@
 #include "gui/QtPlatform.h"
 #include "platform/DeveloperLog.h"
 #include "platform/DocumentsFolder.h"
+#include "platform/SqliteHistory.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "ui/App.h"
 
@@ -38,6 +39,7 @@ class QtRuntime {
     QtRuntimeOptions options_;
     DeveloperLog log_;
     std::unique_ptr<SqlitePreferenceStore> prefs_;
+    std::unique_ptr<History> history_;
     AccelerometerSource accelerometer_;
     QtPlatform platform_;
     DirectoryDocumentsFolder documents_;

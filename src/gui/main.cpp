@@ -190,14 +190,21 @@ int main(int argc, char** argv) {
     const RuntimeOptions& o = args.runtime;
     QtRuntime runtime(
         QtRuntimeOptions{o.dataFolder, o.documentsFolder, o.buildKind, o.verbose, !scripted});
-    MainWindow window(runtime, scripted, args.size);
-    window.show();
-    runtime.app().start();
-    window.refresh();
-    if (scripted) {
-        int status = runScriptFile(window, runtime, args.script);
-        window.captures().waitAll();
-        return status;
+    int status = 0;
+    {
+        MainWindow window(runtime, scripted, args.size);
+        window.show();
+        runtime.app().start();
+        window.refresh();
+        if (scripted) {
+            status = runScriptFile(window, runtime, args.script);
+            window.captures().waitAll();
+        } else {
+            status = app.exec();
+        }
     }
-    return app.exec();
+    // Objects Qt hands to deleteLater() while the window goes (gesture scrollers, page
+    // renderers' threads) would otherwise outlive the event loop and never be freed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }

@@ -110,25 +110,32 @@ HelpContent angulo(const CalculatorSpec* calc) {
     return c;
 }
 
-// In a loop lashing the second angle is the other strand's vertical angle, the same on both
-// loops of the pair; the other methods measure β in the floor's plane.
+// Both legs of a loop pull sideways with cos α · sin β, so β is the same horizontal angle from
+// the long axis as on the other screens, seen from above; the phone's tilt cannot measure it.
 HelpContent anguloBucle() {
     HelpContent c{"Ángulo β del bucle", {}};
     c.sections.push_back(
-        {"", "En el amarre en bucle, β es el ángulo vertical entre el piso y el tramo de la "
-             "cinta que baja por el otro costado de la carga hasta su punto de amarre. Es el "
-             "mismo en los dos bucles del par (β1 = β2)."});
+        {"", "En el amarre en bucle, β es el ángulo horizontal, visto desde arriba, entre cada "
+             "ramal del bucle y el eje largo del vehículo. Un bucle que cruza el vehículo en "
+             "línea recta, de lado a lado, tiene β = 90°. Es el mismo en los dos bucles del par "
+             "(β1 = β2)."});
     c.sections.push_back(
         {"Cómo medirlo",
-         "Con el vehículo en llano, apoye un medidor de ángulos sobre ese tramo, o pulse "
-         "«Tomar β del móvil» con el canto corto del teléfono apoyado a lo largo del tramo, la "
-         "pantalla vertical y de cara a usted. Compruebe después el valor del campo."});
+         "Con el vehículo en llano, mire el bucle desde arriba y mida el ángulo entre el ramal "
+         "y el borde lateral del piso con un transportador, o con una cartulina en la que haya "
+         "marcado las líneas de 30°, 45°, 60° y 90°, apoyada en el piso junto al ramal. Si el "
+         "bucle cruza recto, escriba 90."});
     c.sections.push_back(
-        {"Atención", "Si los dos bucles del par no bajan igual, use el ángulo más pequeño."});
+        {"«Tomar β del móvil»",
+         "El botón mide la inclinación del teléfono, que es un ángulo vertical: no sirve para "
+         "β, que es horizontal. Escriba β a mano, medido desde arriba."});
+    c.sections.push_back(
+        {"Atención", "Si los dos bucles del par no forman el mismo ángulo, use el más pequeño: "
+                     "cuanto menor es β, menos sujeta el bucle hacia los lados."});
     return c;
 }
 
-HelpContent anguloB() {
+HelpContent anguloB(const CalculatorSpec* calc) {
     HelpContent c{"Ángulo horizontal β", {}};
     c.sections.push_back(
         {"", "β es el ángulo horizontal entre el amarre y el eje largo del vehículo, medido en "
@@ -146,6 +153,13 @@ HelpContent anguloB() {
         {"Atención",
          "β no depende de la inclinación: mídalo siempre en planta. Si los amarres de una "
          "carga tienen ángulos distintos, use el más desfavorable."});
+    if (calc && calc->sidewaysCapacity)
+        c.sections.push_back(
+            {"En el amarre diagonal",
+             "Hacia delante sujeta más un β pequeño, y hacia los lados uno grande. Con β por "
+             "debajo de unos 30° los lados suelen pedir más LC que el resultado hacia delante: "
+             "la aplicación hace también esa comprobación y, si hace falta más, se lo dice "
+             "debajo del resultado."});
     return c;
 }
 
@@ -283,7 +297,7 @@ HelpContent helpContent(const std::string& topic, const CalculatorSpec* calc) {
     if (topic == "AnguloB" && isLoop(calc))
         return anguloBucle();
     if (topic == "AnguloB" || topic == "Angulob")
-        return anguloB();
+        return anguloB(calc);
     if (topic == "STF")
         return stf(calc);
     if (topic == "LC")
@@ -298,9 +312,9 @@ HelpContent helpContent(const std::string& topic, const CalculatorSpec* calc) {
 std::string helpPicture(const std::string& topic, const CalculatorSpec* calc) {
     if (topic == "Reducir")
         return "";
-    // The β picture is drawn from above; the loop's β is a vertical angle.
+    // The loop's β, seen from above, with a loop straight across.
     if (topic == "AnguloB" && isLoop(calc))
-        return "";
+        return "ayuda/AnguloBucle";
     // A direct lashing runs from the load to the vehicle, not over the load.
     if (topic == "Angulo" && isDirect(calc))
         return "ayuda/AnguloDirecto";

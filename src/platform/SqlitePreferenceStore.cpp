@@ -275,8 +275,11 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::tryOpen(std::string& re
     if (rc != SQLITE_OK)
         return fail(rc);
 
+    // The full check, not quick_check: that one leaves out whether the key index matches the
+    // rows, and an index that lost a row lets writes succeed while reads find nothing. A store
+    // of a few dozen rows is checked in well under a millisecond.
     std::string check;
-    rc = queryText(db_, "PRAGMA quick_check", check);
+    rc = queryText(db_, "PRAGMA integrity_check", check);
     if (rc != SQLITE_OK)
         return fail(rc);
     if (check != "ok") {

@@ -2,7 +2,9 @@
 
 #include "base/NumberText.h"
 #include "base/ReportKeys.h"
+#include "calculators/Advice.h"
 #include "calculators/CalculatorTable.h"
+#include "report/SlidingAndStraightTexts.h"
 
 namespace trinca {
 
@@ -15,6 +17,16 @@ namespace k = reportkeys;
 const char* const kDatos = "DATOS INTRODUCIDOS:\n\n";
 const char* const kDespliegue = "DESPLIEGUE DE LA FÓRMULA:\n \n";
 const char* const kDespliegueAS = "DESPLIEGUE DE LA FÓRMULA PARA EVITAR:\n \n";
+
+// A stored result that no number of lashings reaches reads "imposible"; the stored text keeps its
+// number, since files written before rely on it.
+std::string storedResult(PreferenceStore& prefs, const char* key, const char* unit = "") {
+    const std::string text = prefs.getString(key);
+    const auto value = parseNumber(text);
+    if ((value && esImposible(*value)) || text == "inf" || text == "-inf")
+        return "imposible";
+    return text + unit;
+}
 
 struct Values {
     PreferenceStore& prefs;
@@ -38,7 +50,7 @@ ReportTexts aeb(PreferenceStore& prefs) {
                    ")) / (" + lc + " * 10 * (cos(" + a1 + ") * sen(" + b + ") + cos(0) * sen (" +
                    b + ") * sen(90) + 0,75 * " + mu + " * sen(" + a1 + ") + 0,75 * " + mu +
                    " * sen(0)))) = " + v(k::kResultadoValorAEB);
-    t.resultado = prefs.getString(k::kResultadoAEB);
+    t.resultado = storedResult(prefs, k::kResultadoAEB);
     return t;
 }
 
@@ -54,7 +66,7 @@ ReportTexts add(PreferenceStore& prefs) {
     t.despliegue = std::string(kDespliegue) + "FR ≥ (" + masa + " * 9,81 * (0,8 – (" + mu +
                    " * 0,75 * 1))) / (2 * (cos(" + a + ") * cos(" + b + ") + " + mu +
                    " * 0,75 * sen(" + a + ")) / 10 = " + v(k::kResultadoValorADD);
-    t.resultado = prefs.getString(k::kResultadoADD) + " daN";
+    t.resultado = storedResult(prefs, k::kResultadoADD, " daN");
     return t;
 }
 
@@ -71,7 +83,7 @@ ReportTexts apr(PreferenceStore& prefs) {
     t.despliegue = std::string(kDespliegue) + "n ≥ (" + masa + " * 9,81 * (0,8 - 0,75 * " + mu +
                    "* 1)/(2 *" + lc + " * 10 * sen(" + a + " * 0,75 * " + mu + " + 2 * " + lc +
                    " * 10 * cos(" + a + ") * cos(" + b + ") = " + v(k::kResultadoValorAPR);
-    t.resultado = prefs.getString(k::kResultadoAPR);
+    t.resultado = storedResult(prefs, k::kResultadoAPR);
     return t;
 }
 
@@ -116,7 +128,7 @@ ReportTexts as(PreferenceStore& prefs) {
     t.despliegue += "DESLIZ. TRANSV. (Cy=0,5 y Fs=1,10)-> ((0,5 - (" + mu + " * 1)) * " + masa +
                     " * 9,81) / (2 * " + mu + " * sen(" + a + ") * " + stf +
                     " * 10) * 1,10 = " + v(k::kAsedt) + "\n";
-    t.resultado = prefs.getString(k::kResultadoAS);
+    t.resultado = storedResult(prefs, k::kResultadoAS);
     return t;
 }
 
@@ -128,7 +140,7 @@ ReportTexts asevl(PreferenceStore& prefs) {
     t.datos = datosAS(v, k::kSTFASEVL, k::kLCASEVL);
     t.despliegue =
         std::string(kDespliegueAS) + vuelcoLongitudinal(v, k::kSTFASEVL, k::kResultadoValorASEVL);
-    t.resultado = prefs.getString(k::kResultadoAS);
+    t.resultado = storedResult(prefs, k::kResultadoAS);
     return t;
 }
 
@@ -172,6 +184,10 @@ ReportTexts reportTexts(PreferenceStore& prefs, ReportLayout layout) {
         return as(prefs);
     case ReportLayout::ASEVL:
         return asevl(prefs);
+    case ReportLayout::ASED:
+        return reportTextsASED(prefs);
+    case ReportLayout::ADR:
+        return reportTextsADR(prefs);
     }
     return {};
 }

@@ -248,6 +248,12 @@ void App::requestCapture(const std::string& fileName, int scale) {
     services_.platform.requestCapture((services_.dataFolder / fileName).string(), scale);
 }
 
+void App::requestPdf(const std::string& fileName, const ReportDocument& report) {
+    pdfs_.push_back(fileName);
+    touched();
+    services_.platform.requestPdf((services_.dataFolder / fileName).string(), report);
+}
+
 void App::quit() {
     closed_ = true;
     current_.reset();

@@ -3,8 +3,10 @@
 #include "base/CalculatorState.h"
 #include "platform/DeveloperLog.h"
 #include "platform/DocumentsFolder.h"
+#include "platform/History.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
+#include "platform/ReportDocument.h"
 #include "ui/Failures.h"
 #include "ui/ScreenCatalog.h"
 
@@ -24,6 +26,8 @@ struct Services {
     DeveloperLog& log;
     const DocumentsFolder& documents;
     std::filesystem::path dataFolder;
+    // The printed reports; without one the application keeps them for the run only.
+    History* history = nullptr;
 };
 
 // The application loop: the current screen, the class-wide values, the dispatcher of handlers,
@@ -61,6 +65,7 @@ class App {
     const std::filesystem::path& dataFolder() const { return services_.dataFolder; }
     Platform& platform() { return services_.platform; }
     void log(std::string_view line) { services_.log.write(line); }
+    History& history() { return services_.history ? *services_.history : ownHistory_; }
 
     // Loads a screen once the running handler has returned.
     void loadScreen(const std::string& name);
@@ -92,6 +97,8 @@ class App {
     void openUrl(const std::string& url);
     void share(const std::vector<std::string>& paths);
     void requestCapture(const std::string& fileName, int scale);
+    // Asks the front end to print the report to a PDF file in the data folder.
+    void requestPdf(const std::string& fileName, const ReportDocument& report);
     void quit();
     // Tells the user, once a run, that a choice could not be saved.
     void reportUnsavedWrites();
@@ -105,6 +112,7 @@ class App {
     const std::vector<std::string>& lastShare() const { return lastShare_; }
     const std::optional<std::string>& lastUrl() const { return lastUrl_; }
     const std::vector<std::string>& captures() const { return captures_; }
+    const std::vector<std::string>& pdfs() const { return pdfs_; }
     // What the user was told in this run, oldest first.
     const std::vector<std::string>& toldUser() const { return toldUser_; }
     // Grows with every change a front end may have to draw.
@@ -141,6 +149,8 @@ class App {
     std::vector<std::string> lastShare_;
     std::optional<std::string> lastUrl_;
     std::vector<std::string> captures_;
+    std::vector<std::string> pdfs_;
+    MemoryHistory ownHistory_;
     std::vector<std::string> toldUser_;
     bool toldUnsaved_ = false;
 };

@@ -261,6 +261,12 @@ class Runner {
             for (const auto& c : app_.captures())
                 line += (line.empty() ? "" : " ") + c;
             print(line.empty() ? "(none)" : line);
+        } else if (cmd == "pdfs") {
+            need(0);
+            std::string line;
+            for (const auto& f : app_.pdfs())
+                line += (line.empty() ? "" : " ") + f;
+            print(line.empty() ? "(none)" : line);
         } else {
             throw ScriptError("orden desconocida: " + cmd);
         }

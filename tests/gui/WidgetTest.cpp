@@ -4,6 +4,7 @@
 #include "gui/CaptureWriter.h"
 #include "gui/MainWindow.h"
 #include "gui/QtRuntime.h"
+#include "gui/ReportPdf.h"
 #include "gui/ScreenRenderer.h"
 #include "gui/WidgetInputDriver.h"
 #include "gui/WrapButton.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPdfDocument>
 #include <QPushButton>
 #include <QSensorBackend>
 #include <QSensorBackendFactory>
@@ -135,6 +137,9 @@ class WidgetTest : public QObject {
     void rowsAreKeptAndRewrittenInPlace();
     void helpsSitBesideTheirFieldsAndUnusedFieldsFoldAway();
     void captureIsFourTimesTheWidgetAndCompleteWhenReported();
+    void captureOfAnAreaIsCroppedToIt();
+    void reportPdfIsOneA4PageOfSelectableTextWrittenWhole();
+    void reportFilesAreCompleteWhenShared();
     void noAccelerometerMeansNoReadings();
     void accelerometerReadsInG();
 };
@@ -354,6 +359,102 @@ void WidgetTest::captureIsFourTimesTheWidgetAndCompleteWhenReported() {
     QCOMPARE(seen, QSize(412, 228) * widget.devicePixelRatioF());
     QVERIFY(!writer.pending(path));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"captura.png"});
+}
+
+void WidgetTest::captureOfAnAreaIsCroppedToIt() {
+    QTemporaryDir dir;
+    QWidget widget;
+    widget.resize(103, 57);
+    widget.show();
+    CaptureWriter writer;
+    const QString path = dir.filePath("recorte.png");
+    writer.capture(&widget, path, 4, QRect(10, 20, 50, 30));
+    writer.waitAll();
+    QCOMPARE(QImage(path).size(), QSize(200, 120) * widget.devicePixelRatioF());
+}
+
+void WidgetTest::reportPdfIsOneA4PageOfSelectableTextWrittenWhole() {
+    QTemporaryDir dir;
+    ReportDocument report;
+    report.blocks = {
+        {ReportBlockKind::Title, "Informe de cálculo de amarres"},
+        {ReportBlockKind::Data, "DATOS INTRODUCIDOS:\n\nµ = rozamiento = 0.45"},
+        {ReportBlockKind::Words, "Se necesitan 4 trincas diagonales de LC ≥ 2 000 daN"},
+        {ReportBlockKind::Advice, ""}};
+    const QString path = dir.filePath("impresionADD.pdf");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("viejo");
+    old.close();
+    QVERIFY(ReportPdf::write(report, path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"impresionADD.pdf"});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+    QCOMPARE(pdf.pageCount(), 1);
+    const QSizeF a4 = pdf.pagePointSize(0);
+    QVERIFY(qAbs(a4.width() - 595.3) < 1 && qAbs(a4.height() - 841.9) < 1);
+    const QString text = pdf.getAllText(0).text();
+    QVERIFY2(text.contains("Informe de cálculo de amarres"), qPrintable(text));
+    QVERIFY2(text.contains("µ = rozamiento = 0.45"), qPrintable(text));
+    QVERIFY2(text.contains("LC ≥ 2 000 daN"), qPrintable(text));
+
+    // A long report runs on to further pages instead of off the first one.
+    report.blocks.push_back({ReportBlockKind::Notes, std::string(200, 'x') + "\n" + [] {
+                                 std::string s;
+                                 for (int i = 0; i < 150; ++i)
+                                     s += "línea\n";
+                                 return s;
+                             }()});
+    QVERIFY(ReportPdf::write(report, path));
+    QPdfDocument longer;
+    QCOMPARE(longer.load(path), QPdfDocument::Error::None);
+    QVERIFY(longer.pageCount() >= 2);
+}
+
+void WidgetTest::reportFilesAreCompleteWhenShared() {
+    QTemporaryDir data;
+    QtRuntime runtime({data.path().toStdString(), {}, BuildKind::Other, false, false});
+    MainWindow window(runtime, true);
+    window.show();
+    App& app = runtime.app();
+    app.start();
+    auto settle = [&] {
+        window.refresh();
+        QCoreApplication::processEvents();
+        window.refresh();
+    };
+    settle();
+    // What the share sheet would receive, looked at the moment it is handed over.
+    QStringList seen;
+    auto share = runtime.platform().onShare;
+    runtime.platform().onShare = [&](const std::vector<std::string>& paths) {
+        for (const auto& p : paths) {
+            QFile f(QString::fromStdString(p));
+            const bool open = f.open(QIODevice::ReadOnly);
+            const QByteArray bytes = open ? f.readAll() : QByteArray();
+            const bool whole = p.ends_with(".pdf")
+                                   ? bytes.trimmed().endsWith("%%EOF")
+                                   : bytes.endsWith(QByteArray("IEND\xae\x42\x60\x82"));
+            seen << QString::fromStdString(p).section('/', -1) + (whole ? " entero" : " a medias");
+        }
+        share(paths);
+    };
+    WidgetInputDriver driver(app, window.renderer(), settle);
+    for (const char* h :
+         {"AbrirMenuPrincipal", "OpcionCalculo", "AbrirPantallaADD", "ImpresionADD"})
+        driver.call(h);
+    app.advanceTime(2'100'000);
+    settle();
+    driver.call("CompartirPDF");
+    driver.call("CompartirCalculo");
+    window.captures().waitAll();
+    QCOMPARE(seen, (QStringList{"impresionADD.pdf entero", "impresionADD.png entero"}));
 }
 
 void WidgetTest::noAccelerometerMeansNoReadings() {

@@ -40,13 +40,15 @@ CalculatorSpec nuevaRow() {
     row.fichaScreen = "FichasTecnicasNUE";
     row.results = {{"TextResultado", "Pulse CALCULAR."}};
     row.compute = calcularNueva;
+    row.advice = nullptr; // the diagonal lashing's advice is not the new method's
+    row.sidewaysCapacity = nullptr;
     row.computeHandler = "CalcularAmarresNUE";
     row.printHandler = "ImpresionNUE";
     row.print.reportCode = "NUE";
     row.print.screen = "ImpresionNUE";
     row.stateFields = {{"resultado", &S::resultado}};
     row.cliName = "NUE";
-    row.cliOrder = 7;
+    row.cliOrder = 100; // after every built-in method
     row.cliResults = {{"resultado", &S::resultado}};
     row.instructionCode = "ADR";
     row.instructionPictures = {4, 3, 2, 1, 0};
@@ -109,12 +111,12 @@ TEST_F(NewCalculator, PrintsItsReportAndTheReportClosesToIt) {
 }
 
 TEST_F(NewCalculator, IsAMethodOfTheOneShotCalculation) {
-    EXPECT_EQ(calcularMethods(), "ASED AS ASEVL ADD ADR AEB APR NUE");
+    EXPECT_TRUE(calcularMethods().ends_with(" APR NUE")) << calcularMethods();
     std::ostringstream out;
     EXPECT_EQ(runCalcular({"NUE", "--masa", "800", "--json"}, out), 0);
     EXPECT_EQ(out.str(), "{\"method\":\"NUE\",\"inputs\":{\"rozamiento\":0.45,\"masa\":800,"
                          "\"angulo\":70,\"angulob\":70},\"results\":{\"resultado\":8},"
-                         "\"labels\":[\"LC: 8 daN\"]}\n");
+                         "\"labels\":[\"LC: 8 daN\"],\"avisos\":[]}\n");
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "calculators/Advice.h"
 
+#include "calculators/CalculatorTable.h"
+
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -142,7 +145,7 @@ TEST(Advice, CodesFollowTheInputsAndTheResult) {
              s.angulo = 35;
              s.angulob = 20;
          },
-         V{"costado-en"}, "una LC de al menos 4688 daN, no 3726 daN"},
+         V{"costado-en"}, "una LC de al menos 4688 daN, no 3726:"},
         {"add sideways beta 10", Calc::AmarresADD,
          [](St& s) {
              s.masa = 10000;
@@ -150,7 +153,7 @@ TEST(Advice, CodesFollowTheInputsAndTheResult) {
              s.angulo = 35;
              s.angulob = 10;
          },
-         V{"costado-en"}, "al menos 7521 daN, no 3572 daN"},
+         V{"costado-en"}, "al menos 7521 daN, no 3572:"},
         {"add straight up without friction", Calc::AmarresADD,
          [](St& s) {
              s.rozamiento = 0;
@@ -244,6 +247,31 @@ TEST(Advice, TextThatIsNotANumberKeepsTheStoredValue) {
     EXPECT_EQ(avisoTextoNoValido("7O", 70, "AnguloB").texto,
               "«7O» no es un número: se mantiene 70°.");
     EXPECT_EQ(avisoTextoNoValido("x", 1.5f, "Largo").codigo, "texto-no-valido");
+}
+
+// The screens the advice sends the driver to are named as the method menu names them.
+TEST(Advice, ScreensNamedInTheAdviceExist) {
+    std::vector<std::string> titles = {"Amarre con bloqueo"}; // the document of the menu
+    for (const auto& spec : calculatorSpecs())
+        titles.push_back(spec.methodTitle);
+    std::vector<Avisos> all;
+    for (const auto& spec : calculatorSpecs())
+        all.push_back(avisosCalculo(spec.id, defaults(spec.id)));
+    CalculatorState many = defaults(Calc::Amarres);
+    many.masa = 50000;
+    all.push_back(avisosASED(many));
+    int named = 0;
+    for (const auto& avisos : all)
+        for (const auto& a : avisos)
+            for (std::size_t open = a.texto.find("«"); open != std::string::npos;
+                 open = a.texto.find("«", open + 1)) {
+                const std::size_t start = open + std::string("«").size();
+                const std::string name = a.texto.substr(start, a.texto.find("»", start) - start);
+                EXPECT_NE(std::find(titles.begin(), titles.end(), name), titles.end())
+                    << a.codigo << ": " << name;
+                ++named;
+            }
+    EXPECT_GE(named, 6);
 }
 
 } // namespace

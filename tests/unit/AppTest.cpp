@@ -132,7 +132,8 @@ TEST(Catalog, EveryScreenNameLoadsWithItsElements) {
         "AvisoLegal",          "Demo_CanvasUI",  "SeleccionAmarres", "SeleccionAmarresFree",
         "SeleccionAmarresPro", "ImpresionADD",   "ImpresionAEB",     "ImpresionAPR",
         "ImpresionAS",         "AyudaReducir",   "PDF_Bloqueo",      "PDF_AvisoLegal",
-        "PDF_GuiaQuesna",      "BusquedaFichas", "PDF_Ficha"};
+        "PDF_GuiaQuesna",      "BusquedaFichas", "PDF_Ficha",        "ImpresionASED",
+        "ImpresionADR",        "Historial"};
     for (const auto& spec : calculatorSpecs()) {
         expected.insert(spec.screenName());
         expected.insert(spec.instruccionScreen);
@@ -140,7 +141,8 @@ TEST(Catalog, EveryScreenNameLoadsWithItsElements) {
         for (const auto& h : spec.helps)
             expected.insert(h.screen);
     }
-    EXPECT_EQ(expected.size(), 74u); // 73 loaded by name and the start-up screen
+    // 73 loaded by name, the start-up screen, and the ASED, ADR and history screens.
+    EXPECT_EQ(expected.size(), 77u);
     const ScreenCatalog& catalog = applicationCatalog();
     auto names = catalog.names();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);

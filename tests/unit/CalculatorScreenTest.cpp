@@ -228,8 +228,9 @@ TEST(CalculatorScreen, ASEDCountsTopOverLashingsAgainstSliding) {
         {"0.45", "1000", "0", "500", "Resultado: 547 amarres"},
         {"0.8", "1000", "70", "500", "Resultado: 0 amarres"},
         {"0.9", "1000", "70", "500", "Resultado: 0 amarres"},
-        {"0", "1000", "70", "500", "Resultado: 2147483647 amarres"},
-        {"0.45", "1000", "70", "0", "Resultado: 2147483647 amarres"},
+        // No number of lashings holds the load: the saturated count is never shown.
+        {"0", "1000", "70", "500", "Resultado: imposible"},
+        {"0.45", "1000", "70", "0", "Resultado: imposible"},
         {"0", "0", "70", "500", "Resultado: 0 amarres"},
     };
     for (const auto& c : cases) {

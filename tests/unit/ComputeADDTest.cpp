@@ -35,9 +35,9 @@ TEST(ComputeADD, ScreenShowsTheCapacityAndStoresTheRecommendation) {
          5e-4},
         // Friction alone holds the load: the computed capacity is negative, and the user reads 0.
         {"negative capacity shows 0", {{"Rozamiento", "1.2"}}, "0", "2000", -50.950, 5e-4},
-        {"near-zero divisor saturates",
+        {"near-zero divisor is impossible",
          {{"Rozamiento", "0"}, {"Angulo", "90"}, {"AnguloB", "90"}},
-         "2147483647",
+         "imposible",
          nullptr,
          2.05e17,
          0.01e17},
@@ -47,9 +47,11 @@ TEST(ComputeADD, ScreenShowsTheCapacityAndStoresTheRecommendation) {
         Calculator calc(Calc::AmarresADD);
         calc.type(c.typed);
         calc.compute();
-        EXPECT_EQ(calc.labels(),
-                  std::vector<std::string>{std::string("PRECISARÁ 4 TRINCAS DE UNA LC DE ") +
-                                           c.label + " (daN)*"});
+        const std::string label =
+            c.label == std::string("imposible")
+                ? "PRECISARÁ 4 TRINCAS DE UNA LC: imposible"
+                : std::string("PRECISARÁ 4 TRINCAS DE UNA LC DE ") + c.label + " (daN)*";
+        EXPECT_EQ(calc.labels(), std::vector<std::string>{label});
         const CalculatorState& st = calc.state();
         expectNear(st.resultado, c.resultado, c.tolerance, "resultado");
         EXPECT_EQ(calc.pref("resultadoADD"),

@@ -20,11 +20,12 @@ TEST(ComputeADR, ScreenShowsTheThreeCapacities) {
          "1442",
          "1943"},
         {"longitudinal block clamped", {{"Rozamiento", "0.8"}}, "0", "109", "217"},
+        // Straight up without friction no lashing of this kind holds the load.
         {"vertical lashing: tiny negative divisor",
          {{"Angulo", "90"}, {"Rozamiento", "0"}},
-         "0",
-         "0",
-         "0"},
+         "imposible",
+         "imposible",
+         "imposible"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -33,9 +34,9 @@ TEST(ComputeADR, ScreenShowsTheThreeCapacities) {
         calc.compute();
         EXPECT_EQ(calc.labels(),
                   (std::vector<std::string>{
-                      std::string("Con bloqueo longitudinal: ") + c.longitudinal + " daN*",
-                      std::string("Con bloqueo transversal: ") + c.transversal + " daN*",
-                      std::string("Sin bloqueo: ") + c.sinBloqueo + " daN*"}));
+                      countLabel("Con bloqueo longitudinal: ", c.longitudinal, " daN*"),
+                      countLabel("Con bloqueo transversal: ", c.transversal, " daN*"),
+                      countLabel("Sin bloqueo: ", c.sinBloqueo, " daN*")}));
     }
 }
 

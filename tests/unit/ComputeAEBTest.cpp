@@ -6,9 +6,10 @@ namespace {
 struct PairsCase {
     const char* name;
     std::vector<Typed> typed;
-    const char* pares; // what the label shows and the stored text holds
+    const char* pares; // what the stored text holds
     double resultado;
     double tolerance;
+    const char* shown = nullptr; // what the label shows, where it is not the stored text
 };
 
 TEST(ComputeAEB, ScreenShowsAndStoresThePairs) {
@@ -29,13 +30,14 @@ TEST(ComputeAEB, ScreenShowsAndStoresThePairs) {
         {"between -1 and 0", {{"Rozamiento", "0.8"}}, "0", -0.01735, 5e-6},
         {"friction 2/3: block 2 exactly 0", {{"Rozamiento", "0.6666667"}}, "0", 0.0, 0.0},
         {"angles 0 fall back to 0.1", {{"Angulo", "0"}, {"AnguloB", "0"}}, "8", 7.8149, 5e-5},
-        {"zero LC", {{"STF", "0"}}, "2147483647", kInf, 0.0},
+        {"zero LC", {{"STF", "0"}}, "2147483647", kInf, 0.0, "imposible"},
         {"zero LC and mass: NaN", {{"STF", "0"}, {"Masa", "0"}}, "0", kNaN, 0.0},
         {"zero LC, friction above 2/3: -inf",
          {{"STF", "0"}, {"Rozamiento", "0.8"}},
          "0",
          -kInf,
-         0.0},
+         0.0,
+         "imposible"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,8 +45,8 @@ TEST(ComputeAEB, ScreenShowsAndStoresThePairs) {
         calc.type(c.typed);
         calc.compute();
         EXPECT_EQ(calc.labels(),
-                  std::vector<std::string>{std::string("PARES DE AMARRES NECESARIOS: ") + c.pares +
-                                           " PARES"});
+                  std::vector<std::string>{countLabel(
+                      "PARES DE AMARRES NECESARIOS: ", c.shown ? c.shown : c.pares, " PARES")});
         EXPECT_EQ(calc.pref("resultadoAEB"), c.pares);
         expectNear(calc.state().resultado, c.resultado, c.tolerance, "resultado");
     }

@@ -8,9 +8,10 @@ namespace {
 struct PairsCase {
     const char* name;
     std::vector<Typed> typed;
-    const char* pares; // what the label shows and the stored text holds
+    const char* pares; // what the stored text holds
     double resultado;
     double tolerance;
+    const char* shown = nullptr; // what the label shows, where it is not the stored text
 };
 
 TEST(ComputeAPR, ScreenShowsAndStoresThePairs) {
@@ -33,8 +34,9 @@ TEST(ComputeAPR, ScreenShowsAndStoresThePairs) {
          {{"Angulo", "90"}, {"Rozamiento", "0"}},
          "0",
          -3962038.5,
-         0.5},
-        {"zero LC", {{"STF", "0"}}, "2147483647", kInf, 0.0},
+         0.5,
+         "imposible"},
+        {"zero LC", {{"STF", "0"}}, "2147483647", kInf, 0.0, "imposible"},
         {"zero LC and mass: NaN", {{"STF", "0"}, {"Masa", "0"}}, "0", kNaN, 0.0},
     };
     for (const auto& c : cases) {
@@ -43,8 +45,8 @@ TEST(ComputeAPR, ScreenShowsAndStoresThePairs) {
         calc.type(c.typed);
         calc.compute();
         EXPECT_EQ(calc.labels(),
-                  std::vector<std::string>{std::string("PARES DE CINTAS NECESARIAS: ") + c.pares +
-                                           " PARES."});
+                  std::vector<std::string>{countLabel(
+                      "PARES DE CINTAS NECESARIAS: ", c.shown ? c.shown : c.pares, " PARES.")});
         EXPECT_EQ(calc.pref("resultadoAPR"), c.pares);
         expectNear(calc.state().resultado, c.resultado, c.tolerance, "resultado");
     }

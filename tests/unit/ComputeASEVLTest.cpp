@@ -13,9 +13,9 @@ TEST(ComputeASEVL, ScreenShowsAndStoresTheCount) {
     const std::vector<AsevlCase> cases = {
         {"defaults: negative and clamped", {}, "0"},
         {"tall load", {{"Alto", "3"}}, "2"},
-        {"zero length", {{"Largo", "0"}}, "2147483647"},
+        {"zero length", {{"Largo", "0"}}, "imposible"},
         {"zero length, height and mass: NaN", {{"Largo", "0"}, {"Alto", "0"}, {"Masa", "0"}}, "0"},
-        {"zero STF with a tall load", {{"Alto", "3"}, {"STF", "0"}}, "2147483647"},
+        {"zero STF with a tall load", {{"Alto", "3"}, {"STF", "0"}}, "imposible"},
         {"zero STF with the default load", {{"STF", "0"}}, "0"},
     };
     for (const auto& c : cases) {
@@ -23,10 +23,9 @@ TEST(ComputeASEVL, ScreenShowsAndStoresTheCount) {
         Calculator calc(Calc::AmarresASEVL);
         calc.type(c.typed);
         calc.compute();
-        EXPECT_EQ(calc.labels(),
-                  std::vector<std::string>{std::string("Evitar vuelco longitudinal : ") + c.count +
-                                           " amarres"});
-        EXPECT_EQ(calc.pref("resultadoAS"), c.count);
+        EXPECT_EQ(calc.labels(), std::vector<std::string>{countLabel(
+                                     "Evitar vuelco longitudinal : ", c.count, " amarres")});
+        EXPECT_EQ(calc.pref("resultadoAS"), storedCount(c.count));
     }
 }
 

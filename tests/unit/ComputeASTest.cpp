@@ -22,9 +22,9 @@ struct AsCase {
 };
 
 std::vector<std::string> asLabels(const AsCase& c) {
-    return {std::string("EVITAR VUELCO TRANSV./LONG.:                 ") + c.vuelco + " CINTAS",
-            std::string("EVITAR DESLIZAMIENTO LONG./TRANSV.:  ") + c.deslizamiento + " CINTAS",
-            std::string("RECOMENDADO: ") + c.recomendado + " amarres"};
+    return {countLabel("EVITAR VUELCO TRANSV./LONG.:                 ", c.vuelco, " CINTAS"),
+            countLabel("EVITAR DESLIZAMIENTO LONG./TRANSV.:  ", c.deslizamiento, " CINTAS"),
+            countLabel("RECOMENDADO: ", c.recomendado, " amarres")};
 }
 
 TEST(ComputeAS, ScreenShowsAndStoresTheCounts) {
@@ -73,21 +73,21 @@ TEST(ComputeAS, ScreenShowsAndStoresTheCounts) {
          "547",
          "547",
          {{&S::asedl_resultado, "asedl", 546.459, 5e-4}}},
-        {"no friction", {{"Rozamiento", "0"}}, "0", "2147483647", "2147483647", {}},
+        {"no friction", {{"Rozamiento", "0"}}, "0", "imposible", "imposible", {}},
         {"zero STF",
          {{"STF", "0"}},
          "0",
-         "2147483647",
-         "2147483647",
+         "imposible",
+         "imposible",
          {{&S::asevt1_resultado, "asevt1", -kInf},
           {&S::asevl_resultado, "asevl", -kInf},
           {&S::asev_resultado, "asev", 0.0, 0.0},
           {&S::asedl_resultado, "asedl", kInf}}},
         {"zero width",
          {{"Ancho", "0"}},
-         "2147483647",
+         "imposible",
          "2",
-         "2147483647",
+         "imposible",
          {{&S::asevt1_resultado, "asevt1", kInf}, {&S::asevt2_resultado, "asevt2", kInf}}},
         {"no mass and no friction: NaN shows 0",
          {{"Masa", "0"}, {"Rozamiento", "0"}},
@@ -110,7 +110,7 @@ TEST(ComputeAS, ScreenShowsAndStoresTheCounts) {
         calc.type(c.typed);
         calc.compute();
         EXPECT_EQ(calc.labels(), asLabels(c));
-        EXPECT_EQ(calc.pref("resultadoAS"), c.recomendado);
+        EXPECT_EQ(calc.pref("resultadoAS"), storedCount(c.recomendado));
         for (const auto& f : c.fields)
             expectNear(calc.state().*f.member, f.value, f.tolerance, f.name);
     }

@@ -26,6 +26,19 @@
 
 namespace trinca::test {
 
+// What a result label reads: the words around the count, or the first words and "imposible"
+// where no number of lashings can hold the load.
+inline std::string countLabel(const std::string& before, const std::string& count,
+                              const std::string& after) {
+    return count == "imposible" ? before + count : before + count + after;
+}
+
+// The stored result text of a count a label shows: "imposible" keeps the saturated number there,
+// since stored files rely on it.
+inline std::string storedCount(const std::string& shown) {
+    return shown == "imposible" ? "2147483647" : shown;
+}
+
 // One field typed by the user: "Masa" is typed into "InputMasa".
 struct Typed {
     const char* quantity;

@@ -132,7 +132,9 @@ TEST(HelpScreens, TextsCarryTheFactsToActOnAndPicturesExist) {
         {"AyudaLCASEV", {"etiqueta", "entre 2 y 10 veces"}},
         {"AyudaAngulo", {"piso", "Tomar α del móvil", "90°"}},
         {"AyudaAnguloADR", {"piso", "25°"}},
-        {"AyudaAngulobADD", {"eje largo", "desde arriba"}},
+        {"AyudaAngulobADD", {"eje largo", "desde arriba", "hacia los lados"}},
+        // The loop's β is horizontal as well; the tilt of the phone cannot give it.
+        {"AyudaAngulobAEB", {"horizontal", "eje largo", "β = 90°", "no sirve para β"}},
         {"AyudaDimensionesASEV", {"ancho", "largo", "vuelca"}},
         {"AyudaDimensionesASEVL", {"largo", "vuelca"}},
         {"AyudaReducir", {"antideslizante", "Bloqueo", "directo", "al menos dos"}},

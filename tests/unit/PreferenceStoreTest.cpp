@@ -267,6 +267,16 @@ class PreferenceStoreRecoveryTest : public PreferenceStoreTest {
         return readWholeFile(file_).value();
     }
 
+    // A store whose key index misses a row that the table holds: its pages pass the quick check,
+    // but every write would seem to succeed and every read find nothing.
+    std::string indexMissingARow() {
+        const std::string bytes =
+            readWholeFile(fs::path(TRINCA_TEST_FIXTURES) / "stores/index-missing-a-row.sqlite")
+                .value();
+        writeRaw(file_, bytes);
+        return bytes;
+    }
+
     std::string wrongShape() {
         runSql("CREATE TABLE prefs(key TEXT); INSERT INTO prefs VALUES('x');");
         return readWholeFile(file_).value();
@@ -279,6 +289,7 @@ TEST_F(PreferenceStoreRecoveryTest, DamagedFileIsMovedAsideAndAFreshStoreStarts)
         {"garbage", [this] { return garbage(8192); }},
         {"truncated database", [this] { return truncatedDatabase(); }},
         {"table of another shape", [this] { return wrongShape(); }},
+        {"index missing a row", [this] { return indexMissingARow(); }},
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -89,6 +89,21 @@ TEST(ReportPrint, EachCalculatorHandsOverItsKeysWithTheirKinds) {
           {"resultadoAS", "string:0"},
           {"STF", "(unset)"},
           {"asevl_resultado", "(unset)"}}},
+        {"AbrirPantallaASED",
+         "ImpresionASED",
+         "ImpresionASED",
+         {{"impresion", "string:ASED"},
+          {"rozamientoASED", "float:0.45"},
+          {"masaASED", "float:1000"},
+          {"anguloASED", "float:70"},
+          {"STFASED", "float:500"}}},
+        {"AbrirPantallaADR",
+         "ImpresionADR",
+         "ImpresionADR",
+         {{"impresion", "string:ADR"},
+          {"rozamientoADR", "float:0.45"},
+          {"masaADR", "float:1000"},
+          {"anguloADR", "float:70"}}},
     };
     for (const auto& c : cases) {
         TestApp t;
@@ -126,6 +141,16 @@ TEST(ReportPrint, ResultsAreTheComputedFieldsAndTheReportShowsThem) {
           {"asevl_resultado", &S::asevl_resultado},
           {"asevt1_resultado", &S::asevt1_resultado},
           {"asevt2_resultado", &S::asevt2_resultado}}},
+        {"AbrirPantallaASED",
+         "ImpresionASED",
+         Calc::Amarres,
+         {{"resultadoASED_valor", &S::resultado}}},
+        {"AbrirPantallaADR",
+         "ImpresionADR",
+         Calc::AmarresADR,
+         {{"resultadoADR_long", &S::bloqueo_longitudinal},
+          {"resultadoADR_transv", &S::bloqueo_transversal},
+          {"resultadoADR_sin", &S::sin_bloqueo}}},
     };
     for (const auto& c : cases) {
         TestApp t;

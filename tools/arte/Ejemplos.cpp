@@ -189,7 +189,7 @@ Ejemplo calcular(Calc m, const Entrada& e) {
         break;
     }
     case Calc::AmarresAEB: {
-        x.datos.push_back({"Ángulo β del bucle", grados(e.angulob)});
+        x.datos.push_back({"Ángulo horizontal β del bucle", grados(e.angulob)});
         x.datos.push_back({"LC de cada amarre", dan(e.stf)});
         auto r = computeAEB({mu, e.masa, e.angulo, e.angulob, e.stf});
         x.cuenta = cuentaMostrada(r.resultado);

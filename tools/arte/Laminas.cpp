@@ -47,7 +47,7 @@ std::string cuandoUsar(Calc m) {
                "trabaja con la capacidad LC de cada amarre.";
     case Calc::AmarresADR:
         return "Amarre directo recto: amarres rectos de la carga al vehículo, cada uno contra "
-               "una dirección. Con bloqueo en una dirección hacen falta menos capacidad.";
+               "una dirección. Con bloqueo en una dirección hace falta menos capacidad.";
     case Calc::AmarresAEB:
         return "Amarre en bucle: la cinta rodea la carga y vuelve al mismo lado. Se usa por "
                "pares, un bucle hacia cada lado, contra el desplazamiento lateral.";

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace trinca {
+
+// One piece of advice about a result: a stable code that scripts and the JSON output match on,
+// and the Spanish text a driver reads.
+struct Aviso {
+    std::string codigo;
+    std::string texto;
+
+    bool operator==(const Aviso&) const = default;
+};
+using Avisos = std::vector<Aviso>;
+
+} // namespace trinca

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace trinca {
+
+// The texts a user reads from one subsystem, each under an id of that subsystem's enumeration
+// (which ends with Count). Code names the id; only the table holds the words, so a translation
+// edits tables, not code. Value is one text, or a list of them for a drop-down's entries.
+template <class Id, class Value = const char*> class TextTable {
+  public:
+    TextTable(std::initializer_list<std::pair<Id, Value>> entries)
+        : texts_(static_cast<std::size_t>(Id::Count)) {
+        for (const auto& [id, text] : entries)
+            texts_[static_cast<std::size_t>(id)] = text;
+    }
+
+    // An id the table lacks reads as empty, never as a crash; a test checks none is missing.
+    const Value& operator[](Id id) const {
+        static const Value none = empty();
+        const auto i = static_cast<std::size_t>(id);
+        return i < texts_.size() && texts_[i] ? *texts_[i] : none;
+    }
+
+    // The ids without a text.
+    std::vector<std::size_t> missing() const {
+        std::vector<std::size_t> ids;
+        for (std::size_t i = 0; i < texts_.size(); ++i)
+            if (!texts_[i])
+                ids.push_back(i);
+        return ids;
+    }
+
+  private:
+    static Value empty() {
+        if constexpr (std::is_same_v<Value, const char*>)
+            return "";
+        else
+            return Value{};
+    }
+
+    std::vector<std::optional<Value>> texts_;
+};
+
+template <class Id> using TextListTable = TextTable<Id, std::vector<const char*>>;
+
+// A table's text with its placeholders {1}, {2}, … replaced by the values in that order; the
+// text decides where each value goes, so a translation may place them differently. A
+// placeholder without a value is left as it is.
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+} // namespace trinca

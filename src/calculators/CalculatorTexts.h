@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace trinca {
+
+// What the calculator screens and the method menu give the user to read.
+enum class CalcText {
+    // Input captions
+    CaptionRozamiento,
+    CaptionMasa,
+    CaptionAngulo,
+    CaptionAnguloB,
+    CaptionAnguloBucle,
+    CaptionSTF,
+    CaptionLC,
+    CaptionAncho,
+    CaptionAlto,
+    CaptionLargo,
+    // Help buttons
+    AyudaRozamiento,
+    AyudaMasa,
+    AyudaAngulo,
+    AyudaAnguloB,
+    AyudaSTF,
+    AyudaLC,
+    AyudaDimensiones,
+    Ayuda,
+    AyudaReducir,
+    // Method titles
+    TituloASED,
+    TituloADD,
+    TituloADR,
+    TituloAEB,
+    TituloAPR,
+    TituloASEV,
+    TituloASEVL,
+    // What each method is for, under its title in the method menu
+    DetalleASED,
+    DetalleADD,
+    DetalleADR,
+    DetalleAEB,
+    DetalleAPR,
+    DetalleASEV,
+    DetalleASEVL,
+    // Before the first calculation
+    PulseAmarres,
+    PulseLC,
+    PulsePares,
+    // The concrete pair of the rough-concrete classes
+    SuperficieRugosa,
+    // Calculator screens
+    Superficies,
+    TipoCarga,
+    Calcular,
+    Informe,
+    Instrucciones,
+    FichaTecnica,
+    VolverMetodos,
+    TomarAlfa,
+    TomarBeta,
+    SinAcelerometro,
+    // Method menu
+    MetodosTitulo,
+    MetodosTexto,
+    MetodosBloqueo,
+    MetodosBloqueoDetalle,
+    MetodosFormacion,
+    MetodosMenuPrincipal,
+    MetodosCerrar,
+    Count
+};
+
+// The entries of the calculators' drop-down lists.
+enum class CalcList {
+    TiposFriccion,
+    TiposVuelco,
+    TiposADD,
+    TiposADR,
+    TiposAEB,
+    TiposAPR,
+    Superficies,
+    Count
+};
+
+std::string calcText(CalcText id);
+std::vector<std::string> calcList(CalcList id);
+
+} // namespace trinca

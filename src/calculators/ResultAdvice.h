@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/Aviso.h"
+#include "base/CalculatorState.h"
+
+#include <optional>
+#include <string>
+
+namespace trinca {
+
+class App;
+struct CalculatorSpec;
+
+// The label below a calculator's results that holds its advice, one line each.
+inline constexpr const char* kTextAviso = "TextAviso";
+
+// Runs the calculator's compute action, then shows the advice on what it computed.
+void computeWithAdvice(App& app, const CalculatorSpec& spec);
+
+// A result stays on screen only while it matches the stored inputs: when one of them changed
+// since `before`, every result label returns to its initial text and the advice is cleared.
+// Returns whether that happened.
+bool clearStaleResults(App& app, const CalculatorSpec& spec, const CalculatorState& before);
+
+// Puts one piece of advice in place of any earlier one with the same code (none: removes it),
+// first in the list, and shows the list.
+void replaceAdvice(App& app, const CalculatorSpec& spec, const std::string& code,
+                   const std::optional<Aviso>& aviso);
+
+// Empties the advice, as a freshly loaded screen shows it.
+void clearAdvice(App& app, const CalculatorSpec& spec);
+
+} // namespace trinca

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/ReportDocument.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace trinca {
+
+// A report printed to A4 pages: vector drawing with the text kept as text, so that it can be
+// selected, searched and copied in any PDF reader.
+class ReportPdf {
+  public:
+    static QByteArray render(const ReportDocument& report);
+    // Replaces the file whole (never half a PDF on disk); false when it could not be written.
+    static bool write(const ReportDocument& report, const QString& path);
+};
+
+} // namespace trinca

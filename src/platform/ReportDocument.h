@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace trinca {
+
+// The parts a calculation report is made of, in the order they are shown.
+enum class ReportBlockKind { Title, Header, Data, Formula, Result, Words, Advice, Notes };
+
+struct ReportBlock {
+    ReportBlockKind kind = ReportBlockKind::Data;
+    std::string text; // lines separated by '\n'
+};
+
+// A finished report: what the report screen shows and what a front end prints to paper. Built
+// once by the core; every rendering draws these blocks and builds no text of its own.
+struct ReportDocument {
+    std::vector<ReportBlock> blocks;
+
+    // The text of the first block of that kind, or "" when there is none.
+    const std::string& text(ReportBlockKind kind) const {
+        static const std::string none;
+        for (const ReportBlock& b : blocks)
+            if (b.kind == kind)
+                return b.text;
+        return none;
+    }
+};
+
+} // namespace trinca

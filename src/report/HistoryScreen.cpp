@@ -1,0 +1,88 @@
+#include "report/HistoryScreen.h"
+
+#include "base/ScreenNames.h"
+#include "calculators/CalculatorTable.h"
+#include "platform/LocalTime.h"
+#include "ui/App.h"
+#include "ui/Layout.h"
+
+#include <charconv>
+
+namespace trinca {
+
+namespace {
+
+using namespace layout;
+
+constexpr const char* kLista = "listaHistorial";
+constexpr const char* kAviso = "avisoHistorial";
+constexpr const char* kAbrir = "AbrirInformeHistorial";
+
+void cargar(App& app) {
+    const std::vector<HistoryEntry> entries = app.history().list();
+    app.clearRows(kLista);
+    for (const HistoryEntry& e : entries) {
+        Row row;
+        row.title = formatLocalDateTime(e.time) + " · " + e.method;
+        row.detail = e.summary;
+        row.text = row.title + "\n" + row.detail;
+        row.action = kAbrir;
+        row.value = std::to_string(e.id);
+        app.addRow(kLista, std::move(row));
+    }
+    app.setText(kAviso, entries.empty() ? "Todavía no hay informes. Cada informe que imprima "
+                                          "queda guardado aquí."
+                                        : "Toque un informe para verlo de nuevo.");
+}
+
+// Shows the entry again from what was stored, on the report screen its print opened.
+void abrir(App& app) {
+    const Row* row = app.activeRow();
+    if (!row)
+        return;
+    std::int64_t id = 0;
+    const std::string& v = row->value;
+    if (std::from_chars(v.data(), v.data() + v.size(), id).ec != std::errc())
+        return;
+    const std::optional<HistoryEntry> entry = app.history().find(id);
+    if (!entry) {
+        app.log("Historial: el informe " + v + " ya no está");
+        cargar(app);
+        return;
+    }
+    const std::string screen = reportScreenFor(entry->code);
+    if (screen.empty()) {
+        app.log("Historial: ningún informe tiene el código \"" + entry->code + "\"");
+        return;
+    }
+    app.session().informeHistorial = id;
+    app.loadScreen(screen);
+}
+
+} // namespace
+
+std::string reportScreenFor(const std::string& code) {
+    for (const CalculatorSpec& spec : calculatorSpecs())
+        if (spec.print.reportCode && code == spec.print.reportCode)
+            return spec.print.screen;
+    return {};
+}
+
+void addHistoryScreen(ScreenCatalog& catalog) {
+    ScreenDef def;
+    def.name = screens::kHistorial;
+    def.title = "Historial de informes";
+    def.owner = "Historial";
+    def.back = "VolverMenuPrincipal";
+    def.elements = {
+        label(kAviso, "", Style::Paragraph),
+        rowList(kLista),
+    };
+    def.onLoad = {"CargarHistorial"};
+    def.handlers["CargarHistorial"] = cargar;
+    def.handlers[kAbrir] = abrir;
+    def.handlers["VolverMenuPrincipal"] = opensScreen(screens::kMenuPrincipal);
+    catalog.add(std::move(def));
+}
+
+} // namespace trinca

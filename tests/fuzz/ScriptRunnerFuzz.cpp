@@ -1,0 +1,82 @@
+// Any bytes as a session script against the whole application on a store in memory: careless
+// and hostile input never crashes, whatever screen it reaches.
+#include "app/Catalog.h"
+#include "base/ScreenNames.h"
+#include "platform/DeveloperLog.h"
+#include "platform/HeadlessPlatform.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "ui/App.h"
+#include "ui/ScriptRunner.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A few small documents, so that the PDF screens show, copy and share something.
+struct FewDocuments final : trinca::DocumentsFolder {
+    std::optional<std::string> readAll(const std::string& relative) const override {
+        if (exists(relative))
+            return "%PDF-1.4\n" + relative + "\n%%EOF\n";
+        return std::nullopt;
+    }
+    bool exists(const std::string& relative) const override {
+        return relative.size() > 4 && relative.compare(relative.size() - 4, 4, ".pdf") == 0 &&
+               relative.find('/') == std::string::npos && relative.size() < 64;
+    }
+    std::string location() const override { return "/documentos"; }
+};
+
+const fs::path& dataFolder() {
+    static const fs::path dir = [] {
+        const fs::path base =
+            fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        fs::path d = base / ("trinca-fuzz-script-" + std::to_string(::getpid()));
+        fs::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
+
+// Long waits are allowed but would make one input take seconds: keep them short.
+std::string bounded(std::string_view script) {
+    std::string out;
+    std::size_t start = 0;
+    while (start <= script.size()) {
+        std::size_t end = script.find('\n', start);
+        if (end == std::string_view::npos)
+            end = script.size();
+        std::string_view line = script.substr(start, end - start);
+        const bool slow = (line.starts_with("wait ") && line.size() > 8) ||
+                          (line.starts_with("frame ") && line.size() > 9);
+        if (!slow)
+            out.append(line).push_back('\n');
+        start = end + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 4096)
+        return 0;
+    static FewDocuments documents;
+    trinca::SqlitePreferenceStore prefs(":memory:", {});
+    trinca::HeadlessPlatform platform;
+    trinca::DeveloperLog log;
+    trinca::App app(trinca::applicationCatalog(),
+                    trinca::Services{prefs, platform, log, documents, dataFolder()},
+                    trinca::screens::kArranque);
+    app.start();
+    std::istringstream in(bounded(std::string_view(reinterpret_cast<const char*>(data), size)));
+    std::ostringstream out, err;
+    trinca::ScriptHooks hooks;
+    (void)trinca::runScript(app, in, out, err, hooks);
+    return 0;
+}

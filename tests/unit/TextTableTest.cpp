@@ -1,0 +1,49 @@
+#include "app/ShellTexts.h"
+#include "base/TextTable.h"
+#include "calculators/CalculatorTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace trinca {
+namespace {
+
+TEST(TextTable, FillPutsEachValueWhereItsPlaceholderStands) {
+    struct Case {
+        const char* pattern;
+        std::initializer_list<std::string_view> values;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"Resultado: {1} amarres", {"3"}, "Resultado: 3 amarres"},
+        {"{2} de {1}", {"a", "b"}, "b de a"},
+        {"{1}{1}", {"x"}, "xx"},
+        {"sin valor {2}", {"x"}, "sin valor {2}"}, // left for the reader to notice
+        {"{1", {"x"}, "{1"},
+        {"{}{0}", {"x"}, "{}{0}"},
+        {"", {"x"}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fill(c.pattern, c.values), c.filled) << c.pattern;
+}
+
+enum class Sample { A, B, Count };
+
+TEST(TextTable, AMissingIdReadsEmptyAndIsListed) {
+    const TextTable<Sample> t = {{Sample::B, "be"}};
+    EXPECT_STREQ(t[Sample::A], "");
+    EXPECT_STREQ(t[Sample::B], "be");
+    EXPECT_EQ(t.missing(), std::vector<std::size_t>{0});
+}
+
+// Every id of every subsystem's table has its text.
+TEST(TextTable, EveryIdHasItsText) {
+    for (int i = 0; i < static_cast<int>(CalcText::Count); ++i)
+        EXPECT_NE(calcText(static_cast<CalcText>(i)), "") << "CalcText " << i;
+    for (int i = 0; i < static_cast<int>(CalcList::Count); ++i)
+        EXPECT_FALSE(calcList(static_cast<CalcList>(i)).empty()) << "CalcList " << i;
+    for (int i = 0; i < static_cast<int>(ShellText::Count); ++i)
+        EXPECT_NE(shellText(static_cast<ShellText>(i)), "") << "ShellText " << i;
+}
+
+} // namespace
+} // namespace trinca
