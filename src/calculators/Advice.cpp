@@ -11,7 +11,6 @@
 #include "calculators/FormulaASEVL.h"
 #include "calculators/Trig.h"
 
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -137,18 +136,6 @@ const Reglas kReglasAPR{
 
 std::string entero(std::int32_t n) {
     return formatInt(n);
-}
-
-std::string doubleTexto(double value) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (ec != std::errc{})
-        return {};
-    std::string s(buffer, end);
-    for (auto& c : s)
-        if (c == '.')
-            c = ',';
-    return s;
 }
 
 bool valido(const Campo& c, const S& st) {
@@ -286,6 +273,12 @@ bool directoImposible(float necesario, float divisor) {
     return necesario > 0.0f && !(divisor > 0.0f);
 }
 
+std::string enteroGrande(double value) {
+    if (value >= -2147483648.0 && value <= 2147483647.0)
+        return formatInt(static_cast<std::int32_t>(value));
+    return formatFloat(static_cast<float>(value));
+}
+
 std::string numeroTexto(float value) {
     std::string s = formatFloat(value);
     for (auto& c : s)
@@ -366,7 +359,7 @@ Avisos avisosADD(const S& st) {
         const std::int32_t delante = mostrada(r.resultado);
         if (!(costado > static_cast<double>(delante)))
             return;
-        const std::string lc = doubleTexto(costado);
+        const std::string lc = enteroGrande(costado);
         out.push_back({kCostado, "Hacia los lados, la norma EN 12195-1 pide a cada amarre una LC "
                                  "de al menos " +
                                      lc + " daN, no " + entero(delante) + ": use amarres de " + lc +

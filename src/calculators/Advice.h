@@ -54,6 +54,9 @@ bool directoImposible(float necesario, float divisor);
 // stays. `quantity` names the field as its element does ("Masa" for "InputMasa").
 Aviso avisoTextoNoValido(std::string_view typed, float kept, std::string_view quantity);
 
+// A whole number held in a double, as digits; beyond 32 bits in the shortest float form.
+std::string enteroGrande(double value);
+
 // A number as the advice texts write it: shortest digits, decimal comma.
 std::string numeroTexto(float value);
 

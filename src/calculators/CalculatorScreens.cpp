@@ -272,7 +272,7 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
         }
     }
     if (!spec.unusedInputs.empty())
-        def.folds[kUnusedFold] = "Datos que este cálculo no usa";
+        def.folds[kUnusedFold] = calcText(CalcText::NoUsados);
     for (const auto& h : spec.helps)
         def.handlers[h.handler] = opensScreen(h.screen);
     el.push_back(

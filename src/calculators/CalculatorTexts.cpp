@@ -64,6 +64,7 @@ const TextTable<CalcText>& texts() {
         {T::TomarAlfa, "Tomar α del móvil"},
         {T::TomarBeta, "Tomar β del móvil"},
         {T::SinAcelerometro, "Este dispositivo no tiene acelerómetro: escriba el ángulo."},
+        {T::NoUsados, "Datos que este cálculo no usa"},
         {T::MetodosTitulo, "Métodos de amarre"},
         {T::MetodosTexto, "Elija el método de amarre que va a usar."},
         {T::MetodosBloqueo, "Amarre con bloqueo (documento)"},

@@ -62,6 +62,7 @@ enum class CalcText {
     TomarBeta,
     SinAcelerometro,
     // Method menu
+    NoUsados,
     MetodosTitulo,
     MetodosTexto,
     MetodosBloqueo,

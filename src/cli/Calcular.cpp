@@ -3,11 +3,11 @@
 #include "app/HeadlessRuntime.h"
 #include "base/NumberText.h"
 #include "base/ScreenNames.h"
+#include "calculators/Advice.h"
 #include "calculators/CalculatorTable.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <ostream>
@@ -81,15 +81,14 @@ std::string jsonString(const std::string& text) {
 }
 
 // JSON has no infinities or NaN; they are the strings "inf", "-inf" and "nan", so that a reader
-// still tells a saturated count (+inf) from a meaningless one (NaN).
+// still tells a saturated count (+inf) from a meaningless one (NaN). A double here is a whole
+// number of daN.
 std::string jsonNumber(double value) {
     if (std::isnan(value))
         return "\"nan\"";
     if (std::isinf(value))
         return value > 0 ? "\"inf\"" : "\"-inf\"";
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc{} ? std::string(buffer, end) : "\"nan\"";
+    return enteroGrande(value);
 }
 
 std::string jsonNumber(float value) {

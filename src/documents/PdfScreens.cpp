@@ -2,6 +2,7 @@
 
 #include "base/ScreenNames.h"
 #include "documents/DocumentFiles.h"
+#include "documents/DocumentTexts.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -77,7 +78,7 @@ Handler compartirFijo(const char* file) {
     };
 }
 
-ScreenDef fixedPdfScreen(const char* name, const char* title, const char* document,
+ScreenDef fixedPdfScreen(const char* name, const std::string& title, const char* document,
                          std::vector<Element> buttons, const char* back) {
     ScreenDef def;
     def.name = name;
@@ -104,21 +105,20 @@ ScreenDef fixedPdfScreen(const char* name, const char* title, const char* docume
 ScreenDef sheetPdfScreen() {
     ScreenDef def;
     def.name = screens::kPdfFicha;
-    def.title = "Ficha de estiba";
+    def.title = documentText(DocumentText::FichaDeEstiba);
     def.owner = "PDF_CompartirFicha";
     def.back = "Cerrar";
-    Element noSheet =
-        label(kNoSheet, "No hay ninguna ficha que mostrar. Elija una en el buscador de fichas.",
-              Style::Paragraph);
+    Element noSheet = label(kNoSheet, documentText(DocumentText::SinFicha), Style::Paragraph);
     noSheet.visible = false;
     // Offered only once there is a copy to share.
-    Element share = button(kShareButton, "Compartir la ficha", "CompartirPDF");
+    Element share =
+        button(kShareButton, documentText(DocumentText::CompartirFicha), "CompartirPDF");
     share.visible = false;
     def.elements = {
         noSheet,
         pdfViewer(kViewer),
         share,
-        button("BotonCerrar", "Volver a las fichas", "Cerrar", Style::Link),
+        button("BotonCerrar", documentText(DocumentText::VolverAFichas), "Cerrar", Style::Link),
     };
     def.onLoad = {"Cargar"};
     def.handlers["Cargar"] = cargarFicha;
@@ -129,19 +129,19 @@ ScreenDef sheetPdfScreen() {
 
 ScreenDef legalNoticePdfScreen() {
     // Two documents, each named for what it is; the viewer shows one and offers the other.
-    Element showPrivacy =
-        button("BotonVerPrivacidad", "Ver «Privacidad»", "VerPrivacidad", Style::Secondary);
-    Element showTerms = button("BotonVerCondiciones", "Ver «Condiciones de uso»", "VerCondiciones",
-                               Style::Secondary);
+    Element showPrivacy = button("BotonVerPrivacidad", documentText(DocumentText::VerPrivacidad),
+                                 "VerPrivacidad", Style::Secondary);
+    Element showTerms = button("BotonVerCondiciones", documentText(DocumentText::VerCondiciones),
+                               "VerCondiciones", Style::Secondary);
     showTerms.visible = false;
-    ScreenDef def =
-        fixedPdfScreen(screens::kPdfAvisoLegal, "Aviso legal", kAvisoLegalQn,
-                       {showPrivacy, showTerms,
-                        button("BotonCompartir", "Compartir «Condiciones de uso»", "CompartirPDF"),
-                        button("BotonCompartirOtro", "Compartir «Privacidad»", "CompartirPDF_QN",
-                               Style::Secondary),
-                        button("BotonCerrar", "Volver al menú", "Cerrar", Style::Link)},
-                       "CerrarAvisoLegal");
+    ScreenDef def = fixedPdfScreen(
+        screens::kPdfAvisoLegal, documentText(DocumentText::AvisoLegal), kAvisoLegalQn,
+        {showPrivacy, showTerms,
+         button("BotonCompartir", documentText(DocumentText::CompartirAvisoLegal), "CompartirPDF"),
+         button("BotonCompartirOtro", documentText(DocumentText::CompartirOtroAvisoLegal),
+                "CompartirPDF_QN", Style::Secondary),
+         button("BotonCerrar", documentText(DocumentText::VolverAlMenu), "Cerrar", Style::Link)},
+        "CerrarAvisoLegal");
     auto show = [](const char* file, bool privacy) {
         return [file, privacy](App& app) {
             app.showDocument(kViewer, PdfDocument{"", file, 0});
@@ -157,18 +157,22 @@ ScreenDef legalNoticePdfScreen() {
 }
 
 ScreenDef guidePdfScreen() {
-    return fixedPdfScreen(screens::kPdfGuia, "Guía de sujeción de cargas", kGuiaQuesna,
-                          {button("BotonCompartir", "Compartir la guía", "CompartirPDF_GuiaQuesna"),
-                           button("BotonCerrar", "Volver al menú", "Cerrar", Style::Link)},
-                          "Cerrar");
+    return fixedPdfScreen(
+        screens::kPdfGuia, documentText(DocumentText::Guia), kGuiaQuesna,
+        {button("BotonCompartir", documentText(DocumentText::CompartirGuia),
+                "CompartirPDF_GuiaQuesna"),
+         button("BotonCerrar", documentText(DocumentText::VolverAlMenu), "Cerrar", Style::Link)},
+        "Cerrar");
 }
 
 ScreenDef blockingPdfScreen() {
-    return fixedPdfScreen(
-        screens::kPdfBloqueo, "Amarre con bloqueo", kAmarreBloqueo,
-        {button("BotonCompartir", "Compartir el documento", "CompartirPDF_Bloqueo"),
-         button("BotonCerrar", "Volver a los métodos", "CerrarAmarres", Style::Link)},
-        "CerrarAmarres");
+    return fixedPdfScreen(screens::kPdfBloqueo, documentText(DocumentText::AmarreConBloqueo),
+                          kAmarreBloqueo,
+                          {button("BotonCompartir", documentText(DocumentText::CompartirDocumento),
+                                  "CompartirPDF_Bloqueo"),
+                           button("BotonCerrar", documentText(DocumentText::VolverAMetodos),
+                                  "CerrarAmarres", Style::Link)},
+                          "CerrarAmarres");
 }
 
 } // namespace trinca

@@ -204,7 +204,6 @@ void ScreenRenderer::setFoldOpen(Fold& f, bool open) {
     f.body->setVisible(open);
     auto* header = static_cast<WrapButton*>(f.header);
     header->setWrappedText((open ? "▾ " : "▸ ") + f.title);
-    header->setDetail(open ? QString() : QStringLiteral("Toque para verlos"));
     header->setAccessibleDescription(open ? "Desplegado" : "Plegado");
 }
 

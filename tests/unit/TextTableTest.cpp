@@ -1,6 +1,8 @@
 #include "app/ShellTexts.h"
 #include "base/TextTable.h"
 #include "calculators/CalculatorTexts.h"
+#include "documents/DocumentTexts.h"
+#include "help/HelpTextTable.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,10 @@ TEST(TextTable, EveryIdHasItsText) {
         EXPECT_FALSE(calcList(static_cast<CalcList>(i)).empty()) << "CalcList " << i;
     for (int i = 0; i < static_cast<int>(ShellText::Count); ++i)
         EXPECT_NE(shellText(static_cast<ShellText>(i)), "") << "ShellText " << i;
+    for (int i = 0; i < static_cast<int>(DocumentText::Count); ++i)
+        EXPECT_NE(documentText(static_cast<DocumentText>(i)), "") << "DocumentText " << i;
+    for (int i = 0; i < static_cast<int>(HelpText::Count); ++i)
+        EXPECT_NE(helpText(static_cast<HelpText>(i)), "") << "HelpText " << i;
 }
 
 } // namespace
