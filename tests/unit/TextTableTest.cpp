@@ -4,6 +4,7 @@
 #include "calculators/AdviceTexts.h"
 #include "calculators/CalculatorTexts.h"
 #include "documents/DocumentTexts.h"
+#include "help/HelpTextTable.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,8 @@ TEST(TextTable, EveryIdHasItsText) {
         EXPECT_NE(shellText(static_cast<ShellText>(i)), "") << "ShellText " << i;
     for (int i = 0; i < static_cast<int>(DocumentText::Count); ++i)
         EXPECT_NE(documentText(static_cast<DocumentText>(i)), "") << "DocumentText " << i;
+    for (int i = 0; i < static_cast<int>(HelpText::Count); ++i)
+        EXPECT_NE(helpText(static_cast<HelpText>(i)), "") << "HelpText " << i;
 }
 
 } // namespace
