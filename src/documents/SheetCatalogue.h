@@ -14,6 +14,17 @@ inline constexpr std::size_t kSheetCodeLength = 17;
 // The forty load-securing sheets, in catalogue order: code, one blank, description.
 const std::array<std::string_view, kCatalogueSize>& catalogueEntries();
 
+// One code point read from the start of a UTF-8 text and the bytes it took; a length of 0 when
+// the text is empty or does not start with a well-formed character.
+struct Utf8Step {
+    char32_t codePoint = 0xFFFD;
+    std::size_t length = 0;
+};
+Utf8Step decodeUtf8(std::string_view text);
+
+// Unicode's simple lower-case mapping of one code point.
+char32_t lowerCaseCodePoint(char32_t cp);
+
 // Letter case lowered by Unicode's simple mapping, code point by code point; nothing else is
 // folded (accents, blanks and width stay). Bytes that are not UTF-8 become U+FFFD, which no
 // entry holds, so a broken search text never matches half of a letter.
