@@ -36,6 +36,14 @@ enum class CalcText {
     TituloAPR,
     TituloASEV,
     TituloASEVL,
+    // What each method is for, under its title in the method menu
+    DetalleASED,
+    DetalleADD,
+    DetalleADR,
+    DetalleAEB,
+    DetalleAPR,
+    DetalleASEV,
+    DetalleASEVL,
     // Before the first calculation
     PulseAmarres,
     PulseLC,
@@ -77,9 +85,11 @@ enum class CalcText {
     TomarBeta,
     SinAcelerometro,
     // Method menu
+    NoUsados,
     MetodosTitulo,
     MetodosTexto,
     MetodosBloqueo,
+    MetodosBloqueoDetalle,
     MetodosFormacion,
     MetodosMenuPrincipal,
     MetodosCerrar,
