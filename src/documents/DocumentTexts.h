@@ -18,6 +18,8 @@ enum class DocumentText {
     AvisoLegal,
     CompartirAvisoLegal,
     CompartirOtroAvisoLegal,
+    VerPrivacidad,
+    VerCondiciones,
     Guia,
     CompartirGuia,
     AmarreConBloqueo,

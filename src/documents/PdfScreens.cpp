@@ -128,14 +128,29 @@ ScreenDef sheetPdfScreen() {
 }
 
 ScreenDef legalNoticePdfScreen() {
+    // Two documents, each named for what it is; the viewer shows one and offers the other.
+    Element showPrivacy = button("BotonVerPrivacidad", documentText(DocumentText::VerPrivacidad),
+                                 "VerPrivacidad", Style::Secondary);
+    Element showTerms = button("BotonVerCondiciones", documentText(DocumentText::VerCondiciones),
+                               "VerCondiciones", Style::Secondary);
+    showTerms.visible = false;
     ScreenDef def = fixedPdfScreen(
-        screens::kPdfAvisoLegal, documentText(DocumentText::AvisoLegal), kAvisoLegalQuesno,
-        {button("BotonCompartir", documentText(DocumentText::CompartirAvisoLegal),
-                "CompartirPDF_QN"),
+        screens::kPdfAvisoLegal, documentText(DocumentText::AvisoLegal), kAvisoLegalQn,
+        {showPrivacy, showTerms,
+         button("BotonCompartir", documentText(DocumentText::CompartirAvisoLegal), "CompartirPDF"),
          button("BotonCompartirOtro", documentText(DocumentText::CompartirOtroAvisoLegal),
-                "CompartirPDF", Style::Secondary),
+                "CompartirPDF_QN", Style::Secondary),
          button("BotonCerrar", documentText(DocumentText::VolverAlMenu), "Cerrar", Style::Link)},
         "CerrarAvisoLegal");
+    auto show = [](const char* file, bool privacy) {
+        return [file, privacy](App& app) {
+            app.showDocument(kViewer, PdfDocument{"", file, 0});
+            app.setVisible("BotonVerPrivacidad", !privacy);
+            app.setVisible("BotonVerCondiciones", privacy);
+        };
+    };
+    def.handlers["VerPrivacidad"] = show(kAvisoLegalQuesno, true);
+    def.handlers["VerCondiciones"] = show(kAvisoLegalQn, false);
     // The legal notice reached from the main menu goes back there from its title bar too.
     def.handlers["CerrarAvisoLegal"] = opensScreen(screens::kMenuPrincipal);
     return def;

@@ -1,5 +1,7 @@
-#include "app/ShellTexts.h"
 #include "base/TextTable.h"
+
+#include "app/ShellTexts.h"
+#include "calculators/AdviceTexts.h"
 #include "calculators/CalculatorTexts.h"
 #include "documents/DocumentTexts.h"
 #include "help/HelpTextTable.h"
@@ -41,6 +43,8 @@ TEST(TextTable, AMissingIdReadsEmptyAndIsListed) {
 TEST(TextTable, EveryIdHasItsText) {
     for (int i = 0; i < static_cast<int>(CalcText::Count); ++i)
         EXPECT_NE(calcText(static_cast<CalcText>(i)), "") << "CalcText " << i;
+    for (int i = 0; i < static_cast<int>(AvisoText::Count); ++i)
+        EXPECT_NE(avisoText(static_cast<AvisoText>(i)), "") << "AvisoText " << i;
     for (int i = 0; i < static_cast<int>(CalcList::Count); ++i)
         EXPECT_FALSE(calcList(static_cast<CalcList>(i)).empty()) << "CalcList " << i;
     for (int i = 0; i < static_cast<int>(ShellText::Count); ++i)
