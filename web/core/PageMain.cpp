@@ -56,6 +56,8 @@ const char* styleName(Style style) {
         return "secundario";
     case Style::Link:
         return "enlace";
+    case Style::Entry:
+        return "entrada";
     case Style::Normal:
         break;
     }
