@@ -63,19 +63,17 @@ void removeItems(App& app) {
 }
 
 void cambioTexto(App& app) {
-    Opciones result;
-    Opciones& list = opciones(app);
-    list.clear();
-    inicializarLista(app);
     const std::string search = app.text(kSearch);
     // The search is logged once a keystroke, not once a catalogue entry: a pasted page of text
     // would otherwise write it forty times over.
     app.log("TextoBusqueda = " + search);
-    for (const std::string& entry : list)
-        if (matchesSearch(entry, search))
-            result.push_back(entry);
+    const std::vector<std::size_t> found = searchCatalogue(search);
+    Opciones result;
+    result.reserve(found.size());
+    for (std::size_t i : found)
+        result.emplace_back(catalogueEntries()[i]);
     app.log("Elementos de copia = " + std::to_string(result.size()) + ": " + codes(result));
-    list = std::move(result);
+    opciones(app) = std::move(result);
     removeItems(app);
     rellenarLista(app);
 }

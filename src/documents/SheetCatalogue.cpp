@@ -144,6 +144,21 @@ bool matchesSearch(std::string_view entry, std::string_view search) {
     return lowerCase(entry).find(lowerCase(search)) != std::string::npos;
 }
 
+std::vector<std::size_t> searchCatalogue(std::string_view search) {
+    static const std::array<std::string, kCatalogueSize> lowered = [] {
+        std::array<std::string, kCatalogueSize> out;
+        for (std::size_t i = 0; i < kCatalogueSize; ++i)
+            out[i] = lowerCase(catalogueEntries()[i]);
+        return out;
+    }();
+    const std::string wanted = lowerCase(search);
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < kCatalogueSize; ++i)
+        if (lowered[i].find(wanted) != std::string::npos)
+            found.push_back(i);
+    return found;
+}
+
 std::string_view sheetTitle(std::string_view entry) {
     return entry.size() > kSheetCodeLength ? entry.substr(kSheetCodeLength + 1) : entry;
 }

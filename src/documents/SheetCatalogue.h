@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trinca {
 
@@ -33,6 +34,10 @@ std::string lowerCase(std::string_view text);
 // Whether the search text occurs, as one piece, in the entry once both are lowered. An empty
 // search text matches every entry.
 bool matchesSearch(std::string_view entry, std::string_view search);
+
+// The positions of the entries that match the search text, in catalogue order. The entries are
+// lowered once, on the first search, so that a keystroke lowers only what was typed.
+std::vector<std::size_t> searchCatalogue(std::string_view search);
 
 // How a catalogue entry reads as a heading: its description, without the code in front. The
 // entries are built in, so their codes are known to be 17 plain characters and one blank.
