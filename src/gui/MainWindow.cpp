@@ -138,7 +138,7 @@ void MainWindow::refresh() {
         barSlot_->setVisible(renderer_.bar() != nullptr);
     }
     const ScreenInstance* s = app.current();
-    title_->setText(s ? QString::fromStdString(s->def->title) : QString());
+    title_->setText(s ? QString::fromStdString(s->shownTitle()) : QString());
     const bool canGoBack = app.canGoBack();
     back_->setVisible(canGoBack);
     title_->setContentsMargins(canGoBack ? 0 : Theme::kMargin - 4, 0, 0, 0);

@@ -50,6 +50,7 @@ PdfPane::PdfPane(const DocumentsFolder& documents, QWidget* parent)
 
     still_ = new QLabel(view_->viewport());
     still_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    still_->setScaledContents(true);
     still_->hide();
     stillTimer_.setSingleShot(true);
     stillTimer_.setInterval(kRenderWait);
@@ -114,12 +115,18 @@ double PdfPane::fitZoom() const {
     return width / (page.width() * 96.0 / 72.0);
 }
 
-void PdfPane::keepPicture() {
+void PdfPane::keepPicture(double ratio, QPointF anchor) {
     if (pageCount() == 0 || !view_->isVisible())
         return;
-    if (still_->isHidden())
-        still_->setPixmap(view_->viewport()->grab());
-    still_->setGeometry(view_->viewport()->rect());
+    QWidget* vp = view_->viewport();
+    if (still_->isHidden()) {
+        still_->setPixmap(vp->grab());
+        stillRect_ = QRectF(vp->rect());
+    }
+    // Scaled about the anchor, as the new zoom will lay the page out.
+    stillRect_ =
+        QRectF(anchor + (stillRect_.topLeft() - anchor) * ratio, stillRect_.size() * ratio);
+    still_->setGeometry(stillRect_.toRect());
     still_->show();
     still_->raise();
     stillTimer_.start();
@@ -129,10 +136,8 @@ void PdfPane::setZoom(double zoom, QPointF anchor) {
     const bool fit = zoom <= 0;
     const double target = std::clamp(fit ? fitZoom() : zoom, kMinZoom, kMaxZoom);
     fitted_ = fit;
-    if (std::abs(target - zoom_) < 1e-6) {
-        view_->setZoomFactor(target);
+    if (std::abs(target - zoom_) < 1e-6)
         return;
-    }
     QWidget* vp = view_->viewport();
     if (anchor.x() < 0)
         anchor = QPointF(vp->width() / 2.0, vp->height() / 2.0);
@@ -142,11 +147,28 @@ void PdfPane::setZoom(double zoom, QPointF anchor) {
     const double ratio = target / zoom_;
     const double x = (h->value() + anchor.x()) * ratio - anchor.x();
     const double y = (v->value() + anchor.y()) * ratio - anchor.y();
-    keepPicture();
-    zoom_ = target;
-    view_->setZoomFactor(target);
+    keepPicture(ratio, anchor);
+    applyZoom(target);
     h->setValue(int(std::lround(x)));
     v->setValue(int(std::lround(y)));
+}
+
+void PdfPane::applyZoom(double zoom) {
+    zoom_ = zoom;
+    view_->setZoomFactor(zoom);
+}
+
+void PdfPane::refit() {
+    if (!fitted_ || pageCount() == 0)
+        return;
+    const double target = fitZoom();
+    if (std::abs(target - zoom_) < 1e-6)
+        return;
+    // A new width keeps the reader where they were in the document.
+    QScrollBar* v = view_->verticalScrollBar();
+    const double at = v->maximum() > 0 ? double(v->value()) / v->maximum() : 0.0;
+    applyZoom(target);
+    v->setValue(int(std::lround(at * v->maximum())));
 }
 
 void PdfPane::zoomBy(double factor, QPointF anchor) {
@@ -167,10 +189,7 @@ void PdfPane::gesture(QGestureEvent* event) {
 bool PdfPane::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_) {
         if (event->type() == QEvent::Resize && fitted_)
-            QTimer::singleShot(0, this, [this] {
-                if (fitted_)
-                    setZoom(0);
-            });
+            QTimer::singleShot(0, this, [this] { refit(); });
         return false;
     }
     switch (event->type()) {
@@ -239,8 +258,7 @@ void PdfPane::show(const std::optional<PdfDocument>& doc) {
     empty_->setVisible(!ready);
     if (ready && !same) {
         fitted_ = true;
-        zoom_ = fitZoom();
-        view_->setZoomFactor(zoom_);
+        applyZoom(fitZoom());
     }
     if (ready && doc) {
         int page = std::clamp(doc->page, 0, pageCount() - 1);
