@@ -221,6 +221,11 @@ void App::setVisible(const std::string& name, bool visible) {
     touched();
 }
 
+void App::setTitle(const std::string& title) {
+    screen().title = title;
+    touched();
+}
+
 void App::setEnabled(const std::string& name, bool enabled, const std::string& hint) {
     Element& e = element(name);
     e.enabled = enabled;

@@ -103,7 +103,7 @@ std::string screenJson(App& app) {
                     ",\"closed\":" + bit(app.closed() || !s);
     if (s) {
         const bool timed = !s->def->perFrame.empty() || !s->sequences.empty();
-        j += ",\"name\":" + jsonString(s->def->name) + ",\"title\":" + jsonString(s->def->title) +
+        j += ",\"name\":" + jsonString(s->def->name) + ",\"title\":" + jsonString(s->shownTitle()) +
              ",\"back\":" + bit(app.canGoBack()) + ",\"timed\":" + bit(timed) + ",\"folds\":{";
         bool first = true;
         for (const auto& [id, title] : s->def->folds) {
