@@ -1,5 +1,6 @@
 #include "gui/MainWindow.h"
 
+#include "gui/GuiTexts.h"
 #include "gui/QtRuntime.h"
 #include "gui/ReportPdf.h"
 #include "gui/ResourcePaths.h"
@@ -37,12 +38,12 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     back_ = new QToolButton(bar);
     back_->setObjectName(WidgetInputDriver::kBackButtonName);
     back_->setText("←");
-    back_->setAccessibleName("Volver");
-    back_->setToolTip("Volver");
+    back_->setAccessibleName(guiText(GuiText::Volver));
+    back_->setToolTip(guiText(GuiText::Volver));
     title_ = new QLabel(bar);
     title_->setObjectName("titulo");
     title_->setWordWrap(true);
-    busy_ = new QLabel("Preparando la imagen…", bar);
+    busy_ = new QLabel(guiText(GuiText::PreparandoImagen), bar);
     busy_->setObjectName("ocupado");
     busy_->hide();
     barLayout->addWidget(back_);

@@ -1,5 +1,7 @@
 #include "gui/PdfPane.h"
 
+#include "base/TextTable.h"
+#include "gui/GuiTexts.h"
 #include "gui/Theme.h"
 #include "platform/DocumentsFolder.h"
 
@@ -65,18 +67,18 @@ PdfPane::PdfPane(const DocumentsFolder& documents, QWidget* parent)
         row->addWidget(b);
         return b;
     };
-    QPushButton* previous = button("‹", "Página anterior");
+    QPushButton* previous = button("‹", guiText(GuiText::PaginaAnterior));
     page_ = new QLabel(tools);
     page_->setAlignment(Qt::AlignCenter);
     page_->setMinimumWidth(0);
     page_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(page_, 1);
-    QPushButton* next = button("›", "Página siguiente");
-    QPushButton* out = button("−", "Alejar");
-    QPushButton* fit = button("↔", "Ajustar al ancho");
-    QPushButton* in = button("+", "Acercar");
+    QPushButton* next = button("›", guiText(GuiText::PaginaSiguiente));
+    QPushButton* out = button("−", guiText(GuiText::Alejar));
+    QPushButton* fit = button("↔", guiText(GuiText::AjustarAlAncho));
+    QPushButton* in = button("+", guiText(GuiText::Acercar));
 
-    empty_ = new QLabel("No hay ningún documento que mostrar.", this);
+    empty_ = new QLabel(guiText(GuiText::SinDocumento), this);
     empty_->setWordWrap(true);
     empty_->setProperty("estilo", "leyenda");
 
@@ -267,10 +269,11 @@ void PdfPane::show(const std::optional<PdfDocument>& doc) {
 
 void PdfPane::updatePageLabel() {
     int count = pageCount();
-    page_->setText(
-        count > 0
-            ? QString("Página %1 de %2").arg(view_->pageNavigator()->currentPage() + 1).arg(count)
-            : QString());
+    page_->setText(count > 0 ? QString::fromStdString(
+                                   fill(guiText(GuiText::PaginaDe).toStdString(),
+                                        {std::to_string(view_->pageNavigator()->currentPage() + 1),
+                                         std::to_string(count)}))
+                             : QString());
 }
 
 } // namespace trinca

@@ -1,5 +1,6 @@
 #include "base/TextTable.h"
 
+#include "app/CommandLineTexts.h"
 #include "app/ShellTexts.h"
 #include "calculators/AdviceTexts.h"
 #include "calculators/CalculatorTexts.h"
@@ -51,6 +52,8 @@ TEST(TextTable, EveryIdHasItsText) {
         EXPECT_NE(shellText(static_cast<ShellText>(i)), "") << "ShellText " << i;
     for (int i = 0; i < static_cast<int>(DocumentText::Count); ++i)
         EXPECT_NE(documentText(static_cast<DocumentText>(i)), "") << "DocumentText " << i;
+    for (int i = 0; i < static_cast<int>(CommandLineText::Count); ++i)
+        EXPECT_NE(commandLineText(static_cast<CommandLineText>(i)), "") << "CommandLineText " << i;
     for (int i = 0; i < static_cast<int>(HelpText::Count); ++i)
         EXPECT_NE(helpText(static_cast<HelpText>(i)), "") << "HelpText " << i;
 }
