@@ -3,7 +3,7 @@
 # through sudo when not root.
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libsqlite3-dev libgtest-dev libgmock-dev libutf8proc-dev locales)
+packages=(build-essential cmake pkg-config libsqlite3-dev libgtest-dev libgmock-dev libutf8proc-dev libfmt-dev libfast-float-dev locales)
 # Each part of the build lists what else it needs, one package a line.
 for list in "$(dirname "$0")"/packages-*.txt; do
   [ -f "$list" ] || continue

@@ -1,8 +1,11 @@
 # Runs one session script through trinca-cli in a fresh data folder and compares what it prints
 # with the expected output beside it. A script may name its documents folder on a first line
 # "# documents: PATH" (relative to the tests folder) and its expected exit status with
-# "# status: N". With -DMODE=gui -DGUI=PATH it runs through `trinca --script` instead, whose
-# output must be the same, also with -DGUI_OPTIONS for the window (its size, say).
+# "# status: N". With -DMODE=gui -DGUI=PATH it runs through `trinca --script` instead (also with
+# -DGUI_OPTIONS for the window, its size say), with -DMODE=twin -DNODE=node
+# -DTWIN=trinca-cli.mjs through the WebAssembly core under node, with -DMODE=browser
+# -DDRIVER=run-script.mjs -DSITE=DIR through the web page in Chromium; the output must be the
+# same.
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 5)
@@ -21,6 +24,10 @@ endforeach()
 if(MODE STREQUAL "gui")
   # GUI_OPTIONS: more options for the window, e.g. "--size;360x640".
   set(command ${GUI} --script ${SCRIPT} ${GUI_OPTIONS})
+elseif(MODE STREQUAL "twin")
+  set(command ${NODE} ${TWIN} script ${SCRIPT})
+elseif(MODE STREQUAL "browser")
+  set(command ${NODE} ${DRIVER} --site ${SITE} --script ${SCRIPT})
 else()
   set(command ${CLI} script ${SCRIPT})
 endif()

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "app/Core.h"
 #include "app/RuntimeOptions.h"
-#include "platform/DeveloperLog.h"
-#include "platform/DocumentsFolder.h"
 #include "platform/HeadlessPlatform.h"
-#include "platform/SqliteHistory.h"
-#include "platform/SqlitePreferenceStore.h"
 #include "ui/App.h"
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -20,25 +16,18 @@ class HeadlessRuntime {
   public:
     explicit HeadlessRuntime(RuntimeOptions options);
 
-    App& app() { return *app_; }
+    App& app() { return core_.app(); }
     HeadlessPlatform& platform() { return platform_; }
-    PreferenceStore& prefs() { return *prefs_; }
+    PreferenceStore& prefs() { return core_.prefs(); }
 
     static std::filesystem::path defaultDataFolder();
     static std::filesystem::path defaultDocumentsFolder();
-    static constexpr const char* kStoreFile = "preferencias.sqlite";
-    static constexpr const char* kLogFile = "trinca.log";
-    // A temporary file this much older than the start was left by a killed run.
-    static constexpr std::chrono::seconds kStaleTemporaryAge{60};
+    static constexpr const char* kStoreFile = Core::kStoreFile;
+    static constexpr const char* kLogFile = Core::kLogFile;
 
   private:
-    RuntimeOptions options_;
-    DeveloperLog log_;
-    std::unique_ptr<SqlitePreferenceStore> prefs_;
-    std::unique_ptr<History> history_;
     HeadlessPlatform platform_;
-    DirectoryDocumentsFolder documents_;
-    std::unique_ptr<App> app_;
+    Core core_;
 };
 
 } // namespace trinca

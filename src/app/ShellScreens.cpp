@@ -67,12 +67,17 @@ ScreenDef menuPrincipal() {
     def.title = shellText(ShellText::Trinca);
     def.owner = "MenuPrincipal";
     def.elements = {
-        button("BotonCalculo", shellText(ShellText::CalcularAmarres), "OpcionCalculo"),
-        button("BotonFichas", shellText(ShellText::FichasDeEstiba), "OpcionFichas"),
-        button("BotonHistorial", shellText(ShellText::Historial), "AbrirHistorial"),
-        button("BotonGuia", shellText(ShellText::Guia), "OpcionGuia", Style::Secondary),
-        button("BotonAvisoLegal", shellText(ShellText::AvisoLegal), "OpcionAvisoLegalQuesno",
-               Style::Secondary),
+        image("ImagenLogo", "iconos_menu/logo"),
+        entry("BotonCalculo", shellText(ShellText::CalcularAmarres), "OpcionCalculo",
+              shellText(ShellText::CalcularAmarresDetalle), "iconos_menu/calcular"),
+        entry("BotonFichas", shellText(ShellText::FichasDeEstiba), "OpcionFichas",
+              shellText(ShellText::FichasDetalle), "iconos_menu/fichas"),
+        entry("BotonHistorial", shellText(ShellText::Historial), "AbrirHistorial",
+              shellText(ShellText::HistorialDetalle), "iconos_menu/historial"),
+        entry("BotonGuia", shellText(ShellText::Guia), "OpcionGuia",
+              shellText(ShellText::GuiaDetalle), "iconos_menu/guia"),
+        entry("BotonAvisoLegal", shellText(ShellText::AvisoLegal), "OpcionAvisoLegalQuesno",
+              shellText(ShellText::AvisoLegalDetalle), "iconos_menu/aviso"),
         button("BotonSalir", shellText(ShellText::Salir), "CerrarAplicacion", Style::Link),
     };
     def.handlers["OpcionCalculo"] = opensScreen(screens::kSeleccionAmarres);

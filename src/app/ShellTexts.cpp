@@ -63,6 +63,12 @@ const TextTable<ShellText>& table() {
         {ShellText::MasInformacion, "Más información"},
         {ShellText::VolverAlInicio, "Volver al inicio"},
         {ShellText::NumeroDiapositiva, "{1} de {2}"},
+        {ShellText::CalcularAmarresDetalle,
+         "Cuántos amarres necesita una carga, con siete métodos."},
+        {ShellText::FichasDetalle, "Cuarenta fichas en PDF: cómo sujetar cada tipo de carga."},
+        {ShellText::HistorialDetalle, "Los informes de cálculo que ha preparado."},
+        {ShellText::GuiaDetalle, "La guía completa, para leer y compartir."},
+        {ShellText::AvisoLegalDetalle, "Condiciones de uso y privacidad."},
     };
     return texts;
 }

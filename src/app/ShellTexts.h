@@ -41,6 +41,12 @@ enum class ShellText {
     MasInformacion,
     VolverAlInicio,
     NumeroDiapositiva,
+    // What each main menu entry is for, under its title
+    CalcularAmarresDetalle,
+    FichasDetalle,
+    HistorialDetalle,
+    GuiaDetalle,
+    AvisoLegalDetalle,
     Count
 };
 

@@ -8,8 +8,9 @@ namespace trinca {
 
 enum class ElementKind { TextField, DropDown, CheckBox, Label, Image, Button, RowList, PdfViewer };
 
-// How a front end should present a label or button; the core never looks at it.
-enum class Style { Normal, Title, Heading, Paragraph, Result, Primary, Secondary, Link };
+// How a front end should present a label or button; the core never looks at it. An entry is
+// one choice of a menu, with its picture and a line saying what it is for.
+enum class Style { Normal, Title, Heading, Paragraph, Result, Primary, Secondary, Link, Entry };
 
 struct Row {
     std::string text;

@@ -2,17 +2,106 @@
 
 #include <charconv>
 #include <cmath>
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
 #include <limits>
 #include <system_error>
 
 namespace trinca {
 
+namespace {
+
+// The shortest decimal digits of a finite float, without leading or trailing zeros, and where
+// the decimal point falls: the value is 0.DIGITS times ten to the power `point`.
+struct ShortestDigits {
+    bool negative = false;
+    std::string digits;
+    int point = 0;
+};
+
+// fmt gives the shortest digits on every standard library (some lack to_chars for float); its
+// own layout differs from to_chars, so only the digits and the exponent are taken from it.
+template <class T> ShortestDigits shortestDigits(T value) {
+    const std::string text = fmt::format("{}", value);
+    ShortestDigits out;
+    int beforePoint = -1;
+    int exponent = 0;
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') {
+        out.negative = true;
+        ++i;
+    }
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        if (text[i] == '.')
+            beforePoint = static_cast<int>(out.digits.size());
+        else
+            out.digits.push_back(text[i]);
+    }
+    if (i < text.size()) {
+        const char* first = text.data() + i + 1;
+        if (*first == '+')
+            ++first;
+        std::from_chars(first, text.data() + text.size(), exponent);
+    }
+    if (beforePoint < 0)
+        beforePoint = static_cast<int>(out.digits.size());
+    std::size_t lead = 0;
+    while (lead + 1 < out.digits.size() && out.digits[lead] == '0')
+        ++lead;
+    out.digits.erase(0, lead);
+    while (out.digits.size() > 1 && out.digits.back() == '0')
+        out.digits.pop_back();
+    out.point = beforePoint - static_cast<int>(lead) + exponent;
+    return out;
+}
+
+// Laid out as std::to_chars lays out a value without a format: fixed or scientific notation,
+// whichever is shorter, fixed on a tie; the exponent has a sign and at least two digits.
+template <class T> std::string shortestText(T value) {
+    if (std::isnan(value))
+        return std::signbit(value) ? "-nan" : "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    const ShortestDigits d = shortestDigits(value);
+    const std::string sign = d.negative ? "-" : "";
+    if (d.digits == "0")
+        return sign + "0";
+    const int n = static_cast<int>(d.digits.size());
+
+    const int exponent = d.point - 1;
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    std::string scientific = d.digits.substr(0, 1);
+    if (n > 1)
+        scientific += "." + d.digits.substr(1);
+    scientific += exponent < 0 ? "e-" : "e+";
+    if (magnitude < 10)
+        scientific += '0';
+    scientific += std::to_string(magnitude);
+
+    std::string fixed;
+    if (d.point <= 0)
+        fixed = "0." + std::string(static_cast<std::size_t>(-d.point), '0') + d.digits;
+    else if (d.point < n)
+        fixed = d.digits.substr(0, static_cast<std::size_t>(d.point)) + "." +
+                d.digits.substr(static_cast<std::size_t>(d.point));
+    else if (d.point > static_cast<int>(scientific.size()))
+        return sign + scientific;
+    else
+        // A whole value: filled up with zeros the digits are no shorter than the exact value,
+        // which to_chars prefers as the nearest of the equally short texts.
+        fixed = fmt::format("{:.0f}", std::fabs(value));
+
+    return sign + (fixed.size() <= scientific.size() ? fixed : scientific);
+}
+
+} // namespace
+
 std::string formatFloat(float value) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (ec != std::errc{})
-        return {};
-    return std::string(buffer, end);
+    return shortestText(value);
+}
+
+std::string formatDouble(double value) {
+    return shortestText(value);
 }
 
 std::string formatInt(std::int32_t value) {
@@ -75,23 +164,12 @@ std::optional<float> parseNumber(std::string_view text) {
     if (i != text.size())
         return std::nullopt;
 
-    const char* first = normal.data();
-    const char* last = normal.data() + normal.size();
+    // fast_float reads with correct rounding and no locale, as from_chars does; a value below
+    // the smallest float reads as a signed zero, one that rounds beyond the largest is infinite.
     float value = 0.0f;
-    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range && ptr == last) {
-        // Below the smallest float it reads as zero, up to the largest float it rounds to it;
-        // only a value beyond the float range is not a number the calculators can take.
-        double wide = 0.0;
-        auto [wptr, wec] = std::from_chars(first, last, wide, std::chars_format::general);
-        if (wptr != last || !std::isfinite(wide) ||
-            std::fabs(wide) > static_cast<double>(std::numeric_limits<float>::max()))
-            return std::nullopt;
-        if (wec == std::errc::result_out_of_range)
-            return normal.front() == '-' ? -0.0f : 0.0f;
-        return static_cast<float>(wide);
-    }
-    if (ec != std::errc{} || ptr != last)
+    const char* last = normal.data() + normal.size();
+    auto [ptr, ec] = fast_float::from_chars(normal.data(), last, value);
+    if (ec != std::errc{} || ptr != last || std::isinf(value))
         return std::nullopt;
     return value;
 }

@@ -10,6 +10,9 @@ namespace trinca {
 // Shortest text that reads back as the same single-precision value: 0.45f -> "0.45".
 std::string formatFloat(float value);
 
+// Shortest text that reads back as the same double, laid out as formatFloat.
+std::string formatDouble(double value);
+
 // Decimal text of a 32-bit integer, with a leading minus sign when negative.
 std::string formatInt(std::int32_t value);
 

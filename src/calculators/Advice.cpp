@@ -1,6 +1,8 @@
 #include "calculators/Advice.h"
 
 #include "base/NumberText.h"
+#include "base/TextTable.h"
+#include "calculators/AdviceTexts.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/FormulaADD.h"
 #include "calculators/FormulaADR.h"
@@ -11,11 +13,11 @@
 #include "calculators/FormulaASEVL.h"
 #include "calculators/Trig.h"
 
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace trinca {
 
@@ -45,52 +47,41 @@ enum class Regla {
 struct Campo {
     float S::*field;
     Regla regla;
-    const char* nombre; // "la masa"
-    const char* unidad; // " kg"
+    AvisoText nombre;
+    const char* unidad; // a symbol: " kg"
 };
 
-const Campo kMasa{&S::masa, Regla::Positivo, "la masa", " kg"};
-const Campo kRozamiento{&S::rozamiento, Regla::Rozamiento, "el rozamiento µ", ""};
-const Campo kSTF{&S::stf, Regla::Positivo, "la STF", " daN"};
-const Campo kLC{&S::lc, Regla::Positivo, "la LC", " daN"};
-const Campo kLCenSTF{&S::stf, Regla::Positivo, "la LC", " daN"}; // loop and spring lashing
-const Campo kAncho{&S::ancho, Regla::Positivo, "el ancho de la carga", " m"};
-const Campo kAlto{&S::alto, Regla::Positivo, "el alto de la carga", " m"};
-const Campo kLargo{&S::largo, Regla::Positivo, "el largo de la carga", " m"};
+using A = AvisoText;
+
+const Campo kMasa{&S::masa, Regla::Positivo, A::NombreMasa, " kg"};
+const Campo kRozamiento{&S::rozamiento, Regla::Rozamiento, A::NombreRozamiento, ""};
+const Campo kSTF{&S::stf, Regla::Positivo, A::NombreSTF, " daN"};
+const Campo kLC{&S::lc, Regla::Positivo, A::NombreLC, " daN"};
+const Campo kLCenSTF{&S::stf, Regla::Positivo, A::NombreLC, " daN"}; // loop and spring lashing
+const Campo kAncho{&S::ancho, Regla::Positivo, A::NombreAncho, " m"};
+const Campo kAlto{&S::alto, Regla::Positivo, A::NombreAlto, " m"};
+const Campo kLargo{&S::largo, Regla::Positivo, A::NombreLargo, " m"};
 
 // One cause that makes a result impossible, with the words that say why and what to do.
 struct Causa {
-    std::function<bool(const S&)> aplica;
-    const char* porque;
+    bool (*aplica)(const S&);
+    AvisoText porque;
 };
 
-const Causa kSinRozamiento{[](const S& s) { return s.rozamiento == 0.0f; },
-                           "con µ 0 la fricción no retiene la carga y el amarre por fricción no "
-                           "sirve. Bloquee la carga, ponga una alfombrilla antideslizante o use "
-                           "amarre directo"};
-const Causa kSinSTF{[](const S& s) { return s.stf == 0.0f; },
-                    "con STF 0 las cintas no aprietan la carga contra el piso. Escriba la STF "
-                    "de la etiqueta de la cinta"};
-const Causa kSinLC{[](const S& s) { return s.lc == 0.0f; },
-                   "con LC 0 las cintas no aguantan nada. Escriba la LC de la etiqueta de la "
-                   "cinta"};
-const Causa kSinLCenSTF{[](const S& s) { return s.stf == 0.0f; },
-                        "con LC 0 los amarres no aguantan nada. Escriba la LC de la etiqueta "
-                        "del amarre"};
-const Causa kSinAncho{[](const S& s) { return s.ancho == 0.0f; },
-                      "con ancho 0 la carga vuelca siempre de lado. Escriba el ancho de la base "
-                      "de la carga"};
-const Causa kSinLargo{[](const S& s) { return s.largo == 0.0f; },
-                      "con largo 0 la carga vuelca siempre hacia delante. Escriba el largo de la "
-                      "base de la carga"};
-const Causa kVertical{[](const S& s) { return s.angulo >= 90.0f; },
-                      "con α 90° los amarres suben en vertical y no tiran en horizontal, y con "
-                      "µ 0 no hay fricción que ayude. Incline los amarres: contra el "
-                      "deslizamiento, α entre 25° y 45°"};
-const Causa kCruzado{[](const S& s) { return s.angulob >= 90.0f; },
-                     "con β 90° los amarres cruzan el vehículo y no tiran hacia delante, y con "
-                     "µ 0 no hay fricción que ayude. Oriéntelos hacia la dirección que sujetan "
-                     "(β pequeño)"};
+const Causa kSinRozamiento{[](const S& s) { return s.rozamiento == 0.0f; }, A::CausaRozamiento};
+const Causa kSinSTF{[](const S& s) { return s.stf == 0.0f; }, A::CausaSTF};
+const Causa kSinLC{[](const S& s) { return s.lc == 0.0f; }, A::CausaLC};
+const Causa kSinLCenSTF{[](const S& s) { return s.stf == 0.0f; }, A::CausaLCAmarre};
+const Causa kSinAncho{[](const S& s) { return s.ancho == 0.0f; }, A::CausaAncho};
+const Causa kSinLargo{[](const S& s) { return s.largo == 0.0f; }, A::CausaLargo};
+const Causa kVertical{[](const S& s) { return s.angulo >= 90.0f; }, A::CausaVertical};
+const Causa kCruzado{[](const S& s) { return s.angulob >= 90.0f; }, A::CausaCruzado};
+
+// The directions a method leaves to other screens, and the screen its text names.
+struct Otras {
+    AvisoText texto;
+    std::optional<CalcText> pantalla;
+};
 
 // What a method's advice is made of: the inputs its formula uses, the causes that can make its
 // result impossible, and the directions it leaves to other screens.
@@ -98,57 +89,29 @@ struct Reglas {
     std::vector<Campo> campos;
     std::vector<Causa> causas;
     bool capacidad; // the result is a capacity in daN, not a count
-    const char* otrasDirecciones;
+    std::optional<Otras> otrasDirecciones;
 };
 
-const Reglas kReglasASED{{kMasa, kRozamiento, kSTF}, {kSinRozamiento, kSinSTF}, false, nullptr};
+const Reglas kReglasASED{{kMasa, kRozamiento, kSTF}, {kSinRozamiento, kSinSTF}, false, {}};
 const Reglas kReglasAS{{kMasa, kRozamiento, kSTF, kLC, kAncho, kAlto, kLargo},
                        {kSinRozamiento, kSinSTF, kSinLC, kSinAncho, kSinLargo},
                        false,
-                       nullptr};
-const Reglas kReglasASEVL{
-    {kMasa, kSTF, kAlto, kLargo},
-    {kSinSTF, kSinLargo},
-    false,
-    "Este cálculo solo comprueba el vuelco hacia delante. No comprueba el deslizamiento ni el "
-    "vuelco de lado: compruébelos en «Amarre por fricción: deslizamiento y vuelco»."};
-const Reglas kReglasADD{{kMasa, kRozamiento}, {kVertical, kCruzado}, true, nullptr};
-const Reglas kReglasADR{
-    {kMasa, kRozamiento},
-    {kVertical},
-    true,
-    "Cada amarre recto sujeta la carga solo en la dirección en que tira, con el ángulo "
-    "horizontal tomado como 0°. Ponga un par de amarres rectos en cada dirección que no esté "
-    "bloqueada (delante, detrás y cada lado) y calcule cada una en esta pantalla."};
+                       {}};
+const Reglas kReglasASEVL{{kMasa, kSTF, kAlto, kLargo},
+                          {kSinSTF, kSinLargo},
+                          false,
+                          Otras{A::OtrasASEVL, CalcText::TituloASEV}};
+const Reglas kReglasADD{{kMasa, kRozamiento}, {kVertical, kCruzado}, true, {}};
+const Reglas kReglasADR{{kMasa, kRozamiento}, {kVertical}, true, Otras{A::OtrasADR, std::nullopt}};
 const Reglas kReglasAEB{
-    {kMasa, kRozamiento, kLCenSTF},
-    {kSinLCenSTF},
-    false,
-    "El amarre en bucle solo sujeta la carga hacia los lados. Hacia delante y hacia atrás, "
-    "bloquéela contra la cabecera o use amarre en muelle (pantalla «Amarre en muelle»)."};
-const Reglas kReglasAPR{
-    {kMasa, kRozamiento, kLCenSTF},
-    {kSinLCenSTF, kVertical, kCruzado},
-    false,
-    "Este cálculo comprueba el amarre en muelle hacia delante. Hacia atrás ponga también "
-    "amarres en muelle en el extremo trasero: el mismo número de pares basta, porque hacia "
-    "atrás la norma pide menos (0,5 en lugar de 0,8). Hacia los lados use amarre en bucle "
-    "(pantalla «Amarre en bucle») o bloqueo."};
+    {kMasa, kRozamiento, kLCenSTF}, {kSinLCenSTF}, false, Otras{A::OtrasAEB, CalcText::TituloAPR}};
+const Reglas kReglasAPR{{kMasa, kRozamiento, kLCenSTF},
+                        {kSinLCenSTF, kVertical, kCruzado},
+                        false,
+                        Otras{A::OtrasAPR, CalcText::TituloAEB}};
 
 std::string entero(std::int32_t n) {
     return formatInt(n);
-}
-
-std::string doubleTexto(double value) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (ec != std::errc{})
-        return {};
-    std::string s(buffer, end);
-    for (auto& c : s)
-        if (c == '.')
-            c = ',';
-    return s;
 }
 
 bool valido(const Campo& c, const S& st) {
@@ -167,52 +130,39 @@ void datosNoValidos(const Reglas& reglas, const S& st, Avisos& out) {
     for (const auto& c : reglas.campos) {
         if (valido(c, st))
             continue;
-        std::string texto = std::string("Revise ") + c.nombre + ": " + numeroTexto(st.*c.field) +
-                            c.unidad + " no es un valor válido; ";
-        texto += c.regla == Regla::Rozamiento
-                     ? "debe estar entre 0 y 1,2."
-                     : std::string("debe ser mayor que 0") + c.unidad + ".";
-        out.push_back({kDatos, texto});
+        const std::string nombre = avisoText(c.nombre);
+        const std::string valor = numeroTexto(st.*c.field);
+        out.push_back({kDatos, c.regla == Regla::Rozamiento
+                                   ? fill(avisoText(A::DatoRozamiento), {nombre, valor})
+                                   : fill(avisoText(A::DatoPositivo), {nombre, valor, c.unidad})});
     }
 }
 
 void imposible(const Reglas& reglas, const S& st, Avisos& out) {
-    std::string texto = reglas.capacidad ? "Imposible: ninguna LC basta, porque "
-                                         : "Imposible: ningún número de amarres basta, porque ";
-    const char* porque = nullptr;
+    AvisoText porque = A::CausaDesconocida;
     for (const auto& c : reglas.causas)
         if (c.aplica(st)) {
             porque = c.porque;
             break;
         }
-    texto += porque ? porque : "con estos datos el resultado sale sin medida. Revise los datos";
-    out.push_back({kImposible, texto + "."});
+    out.push_back(
+        {kImposible, fill(avisoText(reglas.capacidad ? A::ImposibleCapacidad : A::ImposibleCuenta),
+                          {avisoText(porque)})});
 }
 
 // Advice on a top-over count: at least two, not too many, not too flat.
 void porEncima(const S& st, float angulo, std::int32_t cuenta, Avisos& out) {
     if (st.masa > 0.0f && cuenta < 2)
-        out.push_back({kMinimoDos, "Ponga al menos 2 amarres aunque el cálculo dé " +
-                                       entero(cuenta) +
-                                       ": con menos, la carga puede girar y desplazarse con las "
-                                       "vibraciones."});
+        out.push_back({kMinimoDos, fill(avisoText(A::MinimoDos), {entero(cuenta)})});
     if (angulo < kAnguloMinimo) {
-        const std::string a = angulo == kAnguloRespaldo ? std::string("0° (el cálculo toma 0,1°)")
-                                                        : numeroTexto(angulo) + "°";
-        out.push_back({kAnguloBajo, "Con α " + a +
-                                        " el amarre por encima aprieta poco la carga contra el "
-                                        "piso: por debajo de 30° no es aceptable. Pase las "
-                                        "cintas más verticales (lo mejor, entre 75° y 90°) o use "
-                                        "amarre directo, en bucle o en muelle, o bloqueo."});
+        const std::string a =
+            angulo == kAnguloRespaldo ? avisoText(A::AnguloRespaldo) : numeroTexto(angulo) + "°";
+        out.push_back({kAnguloBajo, fill(avisoText(A::AnguloBajo), {a})});
     }
     if (cuenta > kMuchosAmarres)
-        out.push_back(
-            {kMuchos, entero(cuenta) +
-                          " amarres por encima son demasiados: el método no es el adecuado para "
-                          "esta carga. Bloquee la carga contra la cabecera (documento «Amarre "
-                          "con bloqueo»), ponga alfombrillas antideslizantes debajo (µ 0,6) o "
-                          "use amarre directo (pantallas «Amarre directo diagonal» y «Amarre "
-                          "directo recto»)."});
+        out.push_back({kMuchos, fill(avisoText(A::MuchosAmarres),
+                                     {entero(cuenta), calcText(CalcText::TituloADD),
+                                      calcText(CalcText::TituloADR)})});
 }
 
 void lcAjustada(const S& st, Avisos& out) {
@@ -225,18 +175,16 @@ void lcAjustada(const S& st, Avisos& out) {
 std::optional<Aviso> avisoLcAjustada(const S& st) {
     if (!st.lcTecleada || *st.lcTecleada == st.lc)
         return std::nullopt;
-    return Aviso{kLcAjustada, "La LC escrita (" + numeroTexto(*st.lcTecleada) +
-                                  " daN) se ha cambiado a " + numeroTexto(st.lc) +
-                                  " daN: la aplicación mantiene la LC entre 2 y 10 veces la "
-                                  "STF, como en las cintas normales. Compruebe la LC y la STF "
-                                  "en la etiqueta de la cinta."};
+    return Aviso{kLcAjustada,
+                 fill(avisoText(A::LcAjustada), {numeroTexto(*st.lcTecleada), numeroTexto(st.lc)})};
 }
 
 namespace {
 
 void otrasDirecciones(const Reglas& reglas, Avisos& out) {
-    if (reglas.otrasDirecciones)
-        out.push_back({kOtras, reglas.otrasDirecciones});
+    if (const auto& o = reglas.otrasDirecciones)
+        out.push_back(
+            {kOtras, fill(avisoText(o->texto), {o->pantalla ? calcText(*o->pantalla) : ""})});
 }
 
 // The whole count a label shows, never below 0.
@@ -270,20 +218,25 @@ bool esImposible(float value) {
 
 std::string textoCuenta(float value, bool imposible) {
     if (imposible || esImposible(value))
-        return "imposible";
+        return avisoText(A::Imposible);
     return formatInt(mostrada(value));
 }
 
-std::string etiquetaCuenta(const std::string& antes, float value, const std::string& despues,
-                           bool imposible, const char* antesImposible) {
-    const std::string n = textoCuenta(value, imposible);
-    if (n != "imposible")
-        return antes + n + despues;
-    return (antesImposible ? std::string(antesImposible) : antes) + n;
+std::string etiquetaCuenta(CalcText etiqueta, CalcText etiquetaImposible, float value,
+                           bool imposible) {
+    if (imposible || esImposible(value))
+        return calcText(etiquetaImposible);
+    return fill(calcText(etiqueta), {formatInt(mostrada(value))});
 }
 
 bool directoImposible(float necesario, float divisor) {
     return necesario > 0.0f && !(divisor > 0.0f);
+}
+
+std::string enteroGrande(double value) {
+    if (value >= -2147483648.0 && value <= 2147483647.0)
+        return formatInt(static_cast<std::int32_t>(value));
+    return formatFloat(static_cast<float>(value));
 }
 
 std::string numeroTexto(float value) {
@@ -304,14 +257,14 @@ Aviso avisoTextoNoValido(std::string_view typed, float kept, std::string_view qu
         unidad = "°";
     else if (quantity == "Ancho" || quantity == "Alto" || quantity == "Largo")
         unidad = " m";
-    const std::string mantiene = "se mantiene " + numeroTexto(kept) + unidad;
+    const std::string keptText = numeroTexto(kept) + unidad;
     bool vacio = true;
     for (char c : typed)
         if (c != ' ' && c != '\t')
             vacio = false;
     if (vacio)
-        return {kTextoNoValido, "El campo está vacío: " + mantiene + "."};
-    return {kTextoNoValido, "«" + std::string(typed) + "» no es un número: " + mantiene + "."};
+        return {kTextoNoValido, fill(avisoText(A::CampoVacio), {keptText})};
+    return {kTextoNoValido, fill(avisoText(A::TextoNoValido), {typed, keptText})};
 }
 
 Avisos avisosASED(const S& st) {
@@ -366,12 +319,8 @@ Avisos avisosADD(const S& st) {
         const std::int32_t delante = mostrada(r.resultado);
         if (!(costado > static_cast<double>(delante)))
             return;
-        const std::string lc = doubleTexto(costado);
-        out.push_back({kCostado, "Hacia los lados, la norma EN 12195-1 pide a cada amarre una LC "
-                                 "de al menos " +
-                                     lc + " daN, no " + entero(delante) + ": use amarres de " + lc +
-                                     " daN o más, o ábralos más hacia el lateral (β mayor) y "
-                                     "calcule de nuevo."});
+        const std::string lc = enteroGrande(costado);
+        out.push_back({kCostado, fill(avisoText(A::CostadoEN), {lc, entero(delante)})});
     });
 }
 

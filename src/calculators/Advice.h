@@ -2,6 +2,7 @@
 
 #include "base/Aviso.h"
 #include "base/CalculatorState.h"
+#include "calculators/CalculatorTexts.h"
 
 #include <optional>
 #include <string>
@@ -42,10 +43,10 @@ bool esImposible(float value);
 // What a result label shows for a count or capacity: the word "imposible" for a saturated value
 // (or when `imposible` says so), otherwise the rounded-up whole number, never below 0.
 std::string textoCuenta(float value, bool imposible = false);
-// A result label: `antes`, the count and `despues`; or `antes` and "imposible" (with
-// `antesImposible` in place of `antes` where given) when no number of such lashings can do.
-std::string etiquetaCuenta(const std::string& antes, float value, const std::string& despues,
-                           bool imposible = false, const char* antesImposible = nullptr);
+// A result label: `etiqueta` with the count, or `etiquetaImposible` when no number of such
+// lashings can do (a saturated value, or `imposible`).
+std::string etiquetaCuenta(CalcText etiqueta, CalcText etiquetaImposible, float value,
+                           bool imposible = false);
 // A direct lashing whose divisor (its share of the restraint) is not positive while the load
 // needs restraint: lashings straight up, or across the direction they should hold, hold nothing.
 bool directoImposible(float necesario, float divisor);
@@ -53,6 +54,9 @@ bool directoImposible(float necesario, float divisor);
 // The advice shown when the typed text of a field does not read as a number and the stored value
 // stays. `quantity` names the field as its element does ("Masa" for "InputMasa").
 Aviso avisoTextoNoValido(std::string_view typed, float kept, std::string_view quantity);
+
+// A whole number held in a double, as digits; beyond 32 bits in the shortest float form.
+std::string enteroGrande(double value);
 
 // A number as the advice texts write it: shortest digits, decimal comma.
 std::string numeroTexto(float value);

@@ -272,7 +272,7 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
         }
     }
     if (!spec.unusedInputs.empty())
-        def.folds[kUnusedFold] = "Datos que este cálculo no usa";
+        def.folds[kUnusedFold] = calcText(CalcText::NoUsados);
     for (const auto& h : spec.helps)
         def.handlers[h.handler] = opensScreen(h.screen);
     el.push_back(
@@ -329,16 +329,17 @@ ScreenDef methodMenu(const std::string& name) {
     def.elements.push_back(
         label("TextoMetodos", calcText(CalcText::MetodosTexto), Style::Paragraph));
     for (const auto& spec : calculatorSpecs()) {
-        def.elements.push_back(
-            button("Boton" + spec.menuHandler, spec.methodTitle, spec.menuHandler));
+        def.elements.push_back(entry("Boton" + spec.menuHandler, spec.methodTitle, spec.menuHandler,
+                                     spec.menuDetail, "iconos_menu/" + spec.prefix));
         def.handlers[spec.menuHandler] = [&spec](App& app) {
             app.log(spec.menuTrace);
             app.session().pantalla = spec.code;
             app.loadScreen(spec.screenName());
         };
     }
-    def.elements.push_back(button("BotonBloqueo", calcText(CalcText::MetodosBloqueo),
-                                  "AbrirPantallaBloqueo", Style::Secondary));
+    def.elements.push_back(entry("BotonBloqueo", calcText(CalcText::MetodosBloqueo),
+                                 "AbrirPantallaBloqueo", calcText(CalcText::MetodosBloqueoDetalle),
+                                 "iconos_menu/bloqueo"));
     def.handlers["AbrirPantallaBloqueo"] = [](App& app) {
         app.log("PDF_Bloqueo");
         app.session().pantalla = "BLQ";

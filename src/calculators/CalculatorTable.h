@@ -97,6 +97,7 @@ struct CalculatorSpec {
     std::string className{};   // "AmarresADD"
     std::string code{};        // method code stored in pantalla: "ADD_QN"
     std::string methodTitle{}; // what the menu and the title bar read
+    std::string menuDetail{};  // the menu's line under the title: what the method is for
     std::string menuHandler{}; // the method menu's action: "AbrirPantallaADD"
     std::string menuTrace{};   // its debug line: "Pantalla ADD"
     std::string prefix{};      // illustrations: "iconos_cargas/" + prefix + "_NN"

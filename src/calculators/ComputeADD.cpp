@@ -23,9 +23,9 @@ void calcularAmarresADD(App& app) {
     app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
 
     // The label shows the computed capacity; only the stored text carries the 2000 daN floor.
-    app.setText("TextResultado", etiquetaCuenta("PRECISARÁ 4 TRINCAS DE UNA LC DE ", r.resultado,
-                                                " (daN)*", directoImposible(r.bloque1, r.bloque3),
-                                                "PRECISARÁ 4 TRINCAS DE UNA LC: "));
+    app.setText("TextResultado",
+                etiquetaCuenta(CalcText::CapacidadADD, CalcText::CapacidadADDImposible, r.resultado,
+                               directoImposible(r.bloque1, r.bloque3)));
     st.resultado_recomendado = r.resultado_recomendado;
     app.prefs().setString("resultadoADD", formatFloat(r.resultado_recomendado));
 }

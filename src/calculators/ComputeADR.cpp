@@ -30,10 +30,14 @@ void calcularAmarresADR(App& app) {
 
     const bool imposible = directoImposible(r.bloque3, r.d);
     app.setText("TextResultado",
-                etiquetaCuenta("Con bloqueo longitudinal: ", r.r1, " daN*", imposible));
+                etiquetaCuenta(CalcText::BloqueoLongADR, CalcText::BloqueoLongADRImposible, r.r1,
+                               imposible));
     app.setText("TextResultadoLong",
-                etiquetaCuenta("Con bloqueo transversal: ", r.r2, " daN*", imposible));
-    app.setText("TextResultadoSin", etiquetaCuenta("Sin bloqueo: ", r.r3, " daN*", imposible));
+                etiquetaCuenta(CalcText::BloqueoTransvADR, CalcText::BloqueoTransvADRImposible,
+                               r.r2, imposible));
+    app.setText(
+        "TextResultadoSin",
+        etiquetaCuenta(CalcText::SinBloqueoADR, CalcText::SinBloqueoADRImposible, r.r3, imposible));
 }
 
 } // namespace trinca

@@ -33,7 +33,7 @@ void calcularAmarresAEB(App& app) {
 
     const std::string pares = formatInt(shownCount(r.resultado));
     app.setText("TextResultado",
-                etiquetaCuenta("PARES DE AMARRES NECESARIOS: ", r.resultado, " PARES",
+                etiquetaCuenta(CalcText::ParesAEB, CalcText::ParesAEBImposible, r.resultado,
                                directoImposible(r.bloque1 * r.bloque2, r.bloque3)));
     app.prefs().setString("resultadoAEB", pares);
 }

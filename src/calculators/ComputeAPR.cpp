@@ -20,8 +20,9 @@ void calcularAmarresAPR(App& app) {
     app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
 
     const std::string pares = formatInt(shownCount(r.resultado));
-    app.setText("TextResultado", etiquetaCuenta("PARES DE CINTAS NECESARIAS: ", r.resultado,
-                                                " PARES.", directoImposible(r.bloque1, r.bloque2)));
+    app.setText("TextResultado",
+                etiquetaCuenta(CalcText::ParesAPR, CalcText::ParesAPRImposible, r.resultado,
+                               directoImposible(r.bloque1, r.bloque2)));
 
     app.log("seleccionSuperficie = " + formatInt(st.seleccionSuperficie));
     app.log("seleccionSuelo = " + formatInt(st.seleccionSuelo));

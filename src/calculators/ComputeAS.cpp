@@ -43,8 +43,7 @@ void calcularAmarresASEV(App& app) {
     st.asevl_resultado = r.asevl_resultado;
     st.asev_resultado = r.asev_resultado;
     app.setText("TextResultadoASEVL",
-                etiquetaCuenta("EVITAR VUELCO TRANSV./LONG.:                 ", r.asev_resultado,
-                               " CINTAS"));
+                etiquetaCuenta(CalcText::VuelcoAS, CalcText::VuelcoASImposible, r.asev_resultado));
 
     app.log("Bloque1 ASEDL (cx-roz*cz)= " + formatFloat(r.d1));
     app.log("Bloque2 ASEDL (m * g)= " + formatFloat(r.d2));
@@ -56,12 +55,15 @@ void calcularAmarresASEV(App& app) {
     app.log("Resultado amarres ASEDL redondeado = " + formatInt(roundUpCount(r.ased_resultado)));
     app.log("Resultado amarres ASEDT = " + formatFloat(r.asedt_resultado));
     app.log("Resultado amarres ASEDT redondeado = " + formatInt(roundUpCount(r.asedt_resultado)));
-    app.setText("TextResultadoASED", etiquetaCuenta("EVITAR DESLIZAMIENTO LONG./TRANSV.:  ",
-                                                    r.ased_resultado, " CINTAS"));
+    app.setText("TextResultadoASED",
+                etiquetaCuenta(CalcText::DeslizamientoAS, CalcText::DeslizamientoASImposible,
+                               r.ased_resultado));
 
     st.as_resultado = r.as_resultado;
     const std::string recomendado = formatInt(shownCount(r.as_resultado));
-    app.setText("TextResultadoAS", etiquetaCuenta("RECOMENDADO: ", r.as_resultado, " amarres"));
+    app.setText(
+        "TextResultadoAS",
+        etiquetaCuenta(CalcText::RecomendadoAS, CalcText::RecomendadoASImposible, r.as_resultado));
     app.prefs().setString("resultadoAS", recomendado);
 }
 

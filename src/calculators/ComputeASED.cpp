@@ -15,7 +15,8 @@ void calcularAmarresASED(App& app) {
     app.log("Resultado amarres = " + formatFloat(r.resultado));
     std::int32_t n = roundUpCount(r.resultado);
     app.log("Resultado amarres redondeado = " + formatInt(n));
-    app.setText("TextResultado", etiquetaCuenta("Resultado: ", r.resultado, " amarres"));
+    app.setText("TextResultado", etiquetaCuenta(CalcText::ResultadoASED,
+                                                CalcText::ResultadoASEDImposible, r.resultado));
 }
 
 } // namespace trinca

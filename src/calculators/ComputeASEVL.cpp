@@ -17,7 +17,7 @@ void calcularAmarresASEVL(App& app) {
     app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
     const std::string count = formatInt(shownCount(r.resultado));
     app.setText("TextResultadoASEVL",
-                etiquetaCuenta("Evitar vuelco longitudinal : ", r.resultado, " amarres"));
+                etiquetaCuenta(CalcText::VuelcoASEVL, CalcText::VuelcoASEVLImposible, r.resultado));
     // Same key as the AS calculator's recommendation: the AS report shows either.
     app.prefs().setString("resultadoAS", count);
 }

@@ -1,13 +1,15 @@
 #include "cli/Calcular.h"
 
+#include "app/CommandLineTexts.h"
 #include "app/HeadlessRuntime.h"
 #include "base/NumberText.h"
 #include "base/ScreenNames.h"
+#include "base/TextTable.h"
+#include "calculators/Advice.h"
 #include "calculators/CalculatorTable.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <ostream>
@@ -81,15 +83,14 @@ std::string jsonString(const std::string& text) {
 }
 
 // JSON has no infinities or NaN; they are the strings "inf", "-inf" and "nan", so that a reader
-// still tells a saturated count (+inf) from a meaningless one (NaN).
+// still tells a saturated count (+inf) from a meaningless one (NaN). A double here is a whole
+// number of daN.
 std::string jsonNumber(double value) {
     if (std::isnan(value))
         return "\"nan\"";
     if (std::isinf(value))
         return value > 0 ? "\"inf\"" : "\"-inf\"";
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc{} ? std::string(buffer, end) : "\"nan\"";
+    return enteroGrande(value);
 }
 
 std::string jsonNumber(float value) {
@@ -150,13 +151,15 @@ std::string calcularMethods() {
 
 int runCalcular(const std::vector<std::string>& args, std::ostream& out) {
     if (args.empty())
-        throw std::runtime_error("falta el método (" + calcularMethods() + ")");
+        throw std::runtime_error(
+            fill(commandLineText(CommandLineText::FaltaMetodo), {calcularMethods()}));
     const CalculatorSpec* method = nullptr;
     for (const CalculatorSpec* m : methods())
         if (args[0] == m->cliName)
             method = m;
     if (!method)
-        throw std::runtime_error("método desconocido: " + args[0] + " (" + calcularMethods() + ")");
+        throw std::runtime_error(fill(commandLineText(CommandLineText::MetodoDesconocido),
+                                      {args[0], calcularMethods()}));
     const CalculatorSpec& spec = *method;
 
     int superficie = -1;
@@ -169,20 +172,21 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out) {
             continue;
         }
         if (i + 1 >= args.size())
-            throw std::runtime_error(a + " necesita un valor");
+            throw std::runtime_error(fill(commandLineText(CommandLineText::NecesitaValor), {a}));
         const std::string& v = args[++i];
         if (a == "--superficie") {
             auto n = parseNumber(v);
             if (!n || *n != static_cast<float>(static_cast<int>(*n)) || *n < 0 || *n > 15)
-                throw std::runtime_error("--superficie espera un número de 0 a 15");
+                throw std::runtime_error(commandLineText(CommandLineText::SuperficieFueraDeRango));
             superficie = static_cast<int>(*n);
             continue;
         }
         const InputSpec* in = inputFor(spec, a);
         if (!in)
-            throw std::runtime_error("el método " + spec.cliName + " no tiene la opción " + a);
+            throw std::runtime_error(
+                fill(commandLineText(CommandLineText::SinOpcion), {spec.cliName, a}));
         if (!parseNumber(v))
-            throw std::runtime_error(a + " espera un número: «" + v + "»");
+            throw std::runtime_error(fill(commandLineText(CommandLineText::EsperaNumero), {a, v}));
         typed["Input" + in->quantity] = v;
     }
 
@@ -204,7 +208,7 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out) {
             app.userType(it->first, it->second);
     }
     if (!app.findElement("BotonCalcular"))
-        throw std::runtime_error("el método " + spec.cliName + " todavía no calcula");
+        throw std::runtime_error(fill(commandLineText(CommandLineText::NoCalcula), {spec.cliName}));
     app.userCall(spec.computeHandler);
     if (json) {
         printJson(app, spec, out);

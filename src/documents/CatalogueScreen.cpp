@@ -1,6 +1,7 @@
 #include "documents/CatalogueScreen.h"
 
 #include "base/ScreenNames.h"
+#include "documents/DocumentTexts.h"
 #include "documents/SheetCatalogue.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
@@ -62,19 +63,17 @@ void removeItems(App& app) {
 }
 
 void cambioTexto(App& app) {
-    Opciones result;
-    Opciones& list = opciones(app);
-    list.clear();
-    inicializarLista(app);
     const std::string search = app.text(kSearch);
     // The search is logged once a keystroke, not once a catalogue entry: a pasted page of text
     // would otherwise write it forty times over.
     app.log("TextoBusqueda = " + search);
-    for (const std::string& entry : list)
-        if (matchesSearch(entry, search))
-            result.push_back(entry);
+    const std::vector<std::size_t> found = searchCatalogue(search);
+    Opciones result;
+    result.reserve(found.size());
+    for (std::size_t i : found)
+        result.emplace_back(catalogueEntries()[i]);
     app.log("Elementos de copia = " + std::to_string(result.size()) + ": " + codes(result));
-    list = std::move(result);
+    opciones(app) = std::move(result);
     removeItems(app);
     rellenarLista(app);
 }
@@ -97,26 +96,28 @@ void clicButton(App& app) {
 ScreenDef catalogueScreen() {
     ScreenDef def;
     def.name = screens::kBusquedaFichas;
-    def.title = "Fichas de estiba";
+    def.title = documentText(DocumentText::FichasDeEstiba);
     def.owner = "ListTest";
     def.back = "Cerrar";
-    Element search = field(kSearch, "Buscar (código, tipo de carga o descripción)", "", false);
+    Element search = field(kSearch, documentText(DocumentText::Buscar), "", false);
     search.onTextChanged = "CambioTexto";
     // A developer's check of the viewer: no button shows it to users.
     Element viewer = pdfViewer(kViewer);
     viewer.visible = false;
     // Offered once a sheet has been opened: before that it would open an empty viewer.
-    Element lastSheet = button(kLastSheet, "Abrir la última ficha consultada",
+    Element lastSheet = button(kLastSheet, documentText(DocumentText::UltimaFicha),
                                "AbrirCompartirFicha", Style::Secondary);
     lastSheet.visible = false;
-    Element noMatch = label(kNoMatch,
-                            "Ninguna ficha contiene ese texto. Pruebe con otra palabra o con "
-                            "parte del código (por ejemplo «ME-0»).",
-                            Style::Paragraph);
+    Element noMatch =
+        label(kNoMatch, documentText(DocumentText::SinCoincidencias), Style::Paragraph);
     noMatch.visible = false;
     def.elements = {
-        search,         lastSheet, noMatch,
-        rowList(kRows), viewer,    button("BotonCerrar", "Volver al menú", "Cerrar", Style::Link),
+        search,
+        lastSheet,
+        noMatch,
+        rowList(kRows),
+        viewer,
+        button("BotonCerrar", documentText(DocumentText::VolverAlMenu), "Cerrar", Style::Link),
     };
     def.onLoad = {"Cargar"};
     def.handlers["Cargar"] = [](App& app) {

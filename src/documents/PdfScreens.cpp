@@ -2,6 +2,8 @@
 
 #include "base/ScreenNames.h"
 #include "documents/DocumentFiles.h"
+#include "documents/DocumentTexts.h"
+#include "documents/SheetCatalogue.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -46,6 +48,10 @@ void cargarFicha(App& app) {
         return;
     }
     locals[kFileName] = file;
+    // The title bar names the sheet as the catalogue does.
+    for (std::string_view entry : catalogueEntries())
+        if (sheetFileName(entry) == file)
+            app.setTitle(std::string(sheetTitle(entry)));
     app.log("Selección de archivo.");
     app.showDocument(kViewer, PdfDocument{"", file, 0});
     if (!copyOutDocument(app, file))
@@ -77,7 +83,7 @@ Handler compartirFijo(const char* file) {
     };
 }
 
-ScreenDef fixedPdfScreen(const char* name, const char* title, const char* document,
+ScreenDef fixedPdfScreen(const char* name, const std::string& title, const char* document,
                          std::vector<Element> buttons, const char* back) {
     ScreenDef def;
     def.name = name;
@@ -104,21 +110,20 @@ ScreenDef fixedPdfScreen(const char* name, const char* title, const char* docume
 ScreenDef sheetPdfScreen() {
     ScreenDef def;
     def.name = screens::kPdfFicha;
-    def.title = "Ficha de estiba";
+    def.title = documentText(DocumentText::FichaDeEstiba);
     def.owner = "PDF_CompartirFicha";
     def.back = "Cerrar";
-    Element noSheet =
-        label(kNoSheet, "No hay ninguna ficha que mostrar. Elija una en el buscador de fichas.",
-              Style::Paragraph);
+    Element noSheet = label(kNoSheet, documentText(DocumentText::SinFicha), Style::Paragraph);
     noSheet.visible = false;
     // Offered only once there is a copy to share.
-    Element share = button(kShareButton, "Compartir la ficha", "CompartirPDF");
+    Element share =
+        button(kShareButton, documentText(DocumentText::CompartirFicha), "CompartirPDF");
     share.visible = false;
     def.elements = {
         noSheet,
         pdfViewer(kViewer),
         share,
-        button("BotonCerrar", "Volver a las fichas", "Cerrar", Style::Link),
+        button("BotonCerrar", documentText(DocumentText::VolverAFichas), "Cerrar", Style::Link),
     };
     def.onLoad = {"Cargar"};
     def.handlers["Cargar"] = cargarFicha;
@@ -128,31 +133,51 @@ ScreenDef sheetPdfScreen() {
 }
 
 ScreenDef legalNoticePdfScreen() {
-    ScreenDef def =
-        fixedPdfScreen(screens::kPdfAvisoLegal, "Aviso legal", kAvisoLegalQuesno,
-                       {button("BotonCompartir", "Compartir el aviso legal", "CompartirPDF_QN"),
-                        button("BotonCompartirOtro", "Compartir el otro aviso legal",
-                               "CompartirPDF", Style::Secondary),
-                        button("BotonCerrar", "Volver al menú", "Cerrar", Style::Link)},
-                       "CerrarAvisoLegal");
+    // Two documents, each named for what it is; the viewer shows one and offers the other.
+    Element showPrivacy = button("BotonVerPrivacidad", documentText(DocumentText::VerPrivacidad),
+                                 "VerPrivacidad", Style::Secondary);
+    Element showTerms = button("BotonVerCondiciones", documentText(DocumentText::VerCondiciones),
+                               "VerCondiciones", Style::Secondary);
+    showTerms.visible = false;
+    ScreenDef def = fixedPdfScreen(
+        screens::kPdfAvisoLegal, documentText(DocumentText::AvisoLegal), kAvisoLegalQn,
+        {showPrivacy, showTerms,
+         button("BotonCompartir", documentText(DocumentText::CompartirAvisoLegal), "CompartirPDF"),
+         button("BotonCompartirOtro", documentText(DocumentText::CompartirOtroAvisoLegal),
+                "CompartirPDF_QN", Style::Secondary),
+         button("BotonCerrar", documentText(DocumentText::VolverAlMenu), "Cerrar", Style::Link)},
+        "CerrarAvisoLegal");
+    auto show = [](const char* file, bool privacy) {
+        return [file, privacy](App& app) {
+            app.showDocument(kViewer, PdfDocument{"", file, 0});
+            app.setVisible("BotonVerPrivacidad", !privacy);
+            app.setVisible("BotonVerCondiciones", privacy);
+        };
+    };
+    def.handlers["VerPrivacidad"] = show(kAvisoLegalQuesno, true);
+    def.handlers["VerCondiciones"] = show(kAvisoLegalQn, false);
     // The legal notice reached from the main menu goes back there from its title bar too.
     def.handlers["CerrarAvisoLegal"] = opensScreen(screens::kMenuPrincipal);
     return def;
 }
 
 ScreenDef guidePdfScreen() {
-    return fixedPdfScreen(screens::kPdfGuia, "Guía de sujeción de cargas", kGuiaQuesna,
-                          {button("BotonCompartir", "Compartir la guía", "CompartirPDF_GuiaQuesna"),
-                           button("BotonCerrar", "Volver al menú", "Cerrar", Style::Link)},
-                          "Cerrar");
+    return fixedPdfScreen(
+        screens::kPdfGuia, documentText(DocumentText::Guia), kGuiaQuesna,
+        {button("BotonCompartir", documentText(DocumentText::CompartirGuia),
+                "CompartirPDF_GuiaQuesna"),
+         button("BotonCerrar", documentText(DocumentText::VolverAlMenu), "Cerrar", Style::Link)},
+        "Cerrar");
 }
 
 ScreenDef blockingPdfScreen() {
-    return fixedPdfScreen(
-        screens::kPdfBloqueo, "Amarre con bloqueo", kAmarreBloqueo,
-        {button("BotonCompartir", "Compartir el documento", "CompartirPDF_Bloqueo"),
-         button("BotonCerrar", "Volver a los métodos", "CerrarAmarres", Style::Link)},
-        "CerrarAmarres");
+    return fixedPdfScreen(screens::kPdfBloqueo, documentText(DocumentText::AmarreConBloqueo),
+                          kAmarreBloqueo,
+                          {button("BotonCompartir", documentText(DocumentText::CompartirDocumento),
+                                  "CompartirPDF_Bloqueo"),
+                           button("BotonCerrar", documentText(DocumentText::VolverAMetodos),
+                                  "CerrarAmarres", Style::Link)},
+                          "CerrarAmarres");
 }
 
 } // namespace trinca

@@ -1,7 +1,8 @@
 #include "documents/SheetCatalogue.h"
 
 #include <algorithm>
-#include <utf8proc.h>
+#include <cstdint>
+#include <utility>
 
 namespace trinca {
 
@@ -54,29 +55,108 @@ const std::array<std::string_view, kCatalogueSize>& catalogueEntries() {
     return entries;
 }
 
+namespace {
+
+// Unicode's simple lower-case mapping, generated once from utf8proc so that every build (the
+// WebAssembly one too) lowers the same way without the library.
+constexpr std::pair<char32_t, char32_t> kLowerCase[] = {
+#include "documents/LowerCaseTable.inc"
+};
+
+char32_t lowerCodePoint(char32_t cp) {
+    auto it = std::lower_bound(std::begin(kLowerCase), std::end(kLowerCase), cp,
+                               [](const auto& entry, char32_t c) { return entry.first < c; });
+    return it != std::end(kLowerCase) && it->first == cp ? it->second : cp;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+} // namespace
+
+Utf8Step decodeUtf8(std::string_view text) {
+    auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    auto continuation = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
+    if (text.empty())
+        return {0, 0};
+    const std::uint8_t lead = byte(0);
+    if (lead < 0x80)
+        return {lead, 1};
+    // Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
+    if (lead < 0xC2 || lead > 0xF4)
+        return {};
+    if (lead < 0xE0) {
+        if (!continuation(1))
+            return {};
+        return {static_cast<char32_t>(((lead & 0x1F) << 6) | (byte(1) & 0x3F)), 2};
+    }
+    if (lead < 0xF0) {
+        if (!continuation(1) || !continuation(2))
+            return {};
+        if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F))
+            return {};
+        return {static_cast<char32_t>(((lead & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) |
+                                      (byte(2) & 0x3F)),
+                3};
+    }
+    if (!continuation(1) || !continuation(2) || !continuation(3))
+        return {};
+    if ((lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) > 0x8F))
+        return {};
+    return {static_cast<char32_t>(((lead & 0x07) << 18) | ((byte(1) & 0x3F) << 12) |
+                                  ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F)),
+            4};
+}
+
+char32_t lowerCaseCodePoint(char32_t cp) {
+    return lowerCodePoint(cp);
+}
+
 std::string lowerCase(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-    auto left = static_cast<utf8proc_ssize_t>(text.size());
-    while (left > 0) {
-        utf8proc_int32_t cp = 0;
-        utf8proc_ssize_t used = utf8proc_iterate(p, left, &cp);
-        if (used <= 0) {
-            cp = 0xFFFD;
-            used = 1;
-        }
-        utf8proc_uint8_t buf[4];
-        utf8proc_ssize_t len = utf8proc_encode_char(utf8proc_tolower(cp), buf);
-        out.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(len));
-        p += used;
-        left -= used;
+    while (!text.empty()) {
+        Utf8Step step = decodeUtf8(text);
+        if (step.length == 0)
+            step = {0xFFFD, 1};
+        appendUtf8(out, lowerCodePoint(step.codePoint));
+        text.remove_prefix(step.length);
     }
     return out;
 }
 
 bool matchesSearch(std::string_view entry, std::string_view search) {
     return lowerCase(entry).find(lowerCase(search)) != std::string::npos;
+}
+
+std::vector<std::size_t> searchCatalogue(std::string_view search) {
+    static const std::array<std::string, kCatalogueSize> lowered = [] {
+        std::array<std::string, kCatalogueSize> out;
+        for (std::size_t i = 0; i < kCatalogueSize; ++i)
+            out[i] = lowerCase(catalogueEntries()[i]);
+        return out;
+    }();
+    const std::string wanted = lowerCase(search);
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < kCatalogueSize; ++i)
+        if (lowered[i].find(wanted) != std::string::npos)
+            found.push_back(i);
+    return found;
 }
 
 std::string_view sheetTitle(std::string_view entry) {
@@ -89,16 +169,10 @@ std::string_view sheetCode(std::string_view entry) {
 
 std::string sheetFileName(std::string_view rowText) {
     // Characters, not bytes: a row is UTF-8 and its code must not end inside a letter.
-    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(rowText.data());
-    auto left = static_cast<utf8proc_ssize_t>(rowText.size());
     std::size_t end = 0;
-    for (std::size_t count = 0; count < kSheetCodeLength && left > 0; ++count) {
-        utf8proc_int32_t cp = 0;
-        utf8proc_ssize_t used = utf8proc_iterate(p + end, left, &cp);
-        if (used <= 0)
-            used = 1;
-        end += static_cast<std::size_t>(used);
-        left -= used;
+    for (std::size_t count = 0; count < kSheetCodeLength && end < rowText.size(); ++count) {
+        std::size_t used = decodeUtf8(rowText.substr(end)).length;
+        end += used == 0 ? 1 : used;
     }
     return std::string(rowText.substr(0, end)) + ".pdf";
 }

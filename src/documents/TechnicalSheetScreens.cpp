@@ -4,6 +4,7 @@
 #include "base/Settings.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/ReturnToCalculator.h"
+#include "documents/DocumentTexts.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -26,13 +27,14 @@ std::string sheetName(const CalculatorSpec& calculator, int index) {
 ScreenDef technicalSheetScreen(const CalculatorSpec& calculator, std::string cliente) {
     ScreenDef def;
     def.name = calculator.fichaScreen;
-    def.title = "Ficha técnica";
+    def.title = documentText(DocumentText::FichaTecnica);
     def.owner = calculator.sheetOwner();
     def.back = "CerrarPantalla";
     def.elements = {
         image(kImage, "fichas_tecnicas/ficha"),
-        button("BotonDescargar", "Descargar la ficha en PDF", "DescargarPDF", Style::Secondary),
-        button("BotonCerrar", "Volver al cálculo", "CerrarPantalla"),
+        button("BotonDescargar", documentText(DocumentText::DescargarFicha), "DescargarPDF",
+               Style::Secondary),
+        button("BotonCerrar", documentText(DocumentText::VolverAlCalculo), "CerrarPantalla"),
     };
     const CalculatorSpec* spec = &calculator; // rows live as long as the run
     def.onLoad = {"Cargar"};

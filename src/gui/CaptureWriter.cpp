@@ -1,6 +1,6 @@
 #include "gui/CaptureWriter.h"
 
-#include "gui/PngBandEncoder.h"
+#include "gui/BandedCapture.h"
 #include "platform/AtomicFile.h"
 
 #include <QPainter>
@@ -8,10 +8,27 @@
 #include <QThreadPool>
 #include <QWidget>
 #include <QtConcurrent>
-#include <deque>
+#include <optional>
 #include <vector>
 
 namespace trinca {
+
+namespace {
+// Each worker costs its band buffer and about 2 MB of its own glyph caches and deflate state
+// (measured by the capture benchmark); six keep a capture within about 24 MB, and more gain
+// little: six already make a 40-megapixel capture about five times as fast as one.
+constexpr int kMaxWorkers = 6;
+// What the band buffers of one capture may take together; it sets how tall a band is. Bands
+// lower than 64 rows cost more in replaying the recording than they save.
+constexpr std::size_t kBandBudget = 6 * 1024 * 1024;
+
+// Qt's pool: one thread per core. Its threads keep their glyph caches between captures, so
+// drawing the same text again is cheap; and the raster engine, which hands pieces of large fills
+// to that pool and waits for them, draws on the pool's own threads without doing so.
+QThreadPool& bandPool() {
+    return *QThreadPool::globalInstance();
+}
+} // namespace
 
 struct CaptureWriter::Job {
     QFutureWatcher<bool>* watcher = nullptr;
@@ -27,10 +44,12 @@ CaptureWriter::~CaptureWriter() {
 void CaptureWriter::capture(QWidget* widget, const QString& path, int scale, QRect area) {
     if (area.isNull())
         area = widget->rect();
-    // A second capture to the same file waits for the first, so the last one wins.
+    // A second capture to the same file is written after the first, so the last one wins; the
+    // user-interface thread never waits for it.
     std::vector<std::function<void()>> waiting;
+    std::optional<QFuture<bool>> previous;
     if (auto it = jobs_.find(path); it != jobs_.end()) {
-        it->second->watcher->waitForFinished();
+        previous = it->second->watcher->future();
         waiting = std::move(it->second->then);
     }
     auto picture = std::make_shared<QPicture>();
@@ -60,9 +79,14 @@ void CaptureWriter::capture(QWidget* widget, const QString& path, int scale, QRe
         for (auto& f : callbacks)
             f();
     });
-    watcher->setFuture(QtConcurrent::run([picture, pixels, factor, path, scale] {
+    auto write = [picture, pixels, factor, path, scale] {
         return writeBanded(*picture, pixels * scale, factor, path);
-    }));
+    };
+    if (previous)
+        watcher->setFuture(
+            previous->then(QtFuture::Launch::Async, [write](bool) { return write(); }));
+    else
+        watcher->setFuture(QtConcurrent::run(write));
 }
 
 bool CaptureWriter::pending(const QString& path) const {
@@ -99,59 +123,28 @@ bool CaptureWriter::writeBanded(const QPicture& picture, QSize pixels, double sc
                                 const QString& path, int bandRows) {
     if (pixels.isEmpty())
         return false;
-    const auto width = static_cast<std::uint32_t>(pixels.width());
-    const auto height = static_cast<std::uint32_t>(pixels.height());
-    const QByteArray commands(picture.data(), picture.size());
+    QThreadPool& pool = bandPool();
     const int rowsTotal = pixels.height();
-    // Each band is drawn and compressed on its own thread, on its own copy of the recording
-    // (replaying one is not thread-safe).
-    auto work = [&commands, pixels, scale, bandRows, width, rowsTotal](int top) {
-        QPicture copy;
-        copy.setData(commands.constData(), uint(commands.size()));
-        QImage band(pixels.width(), bandRows, QImage::Format_RGBX8888);
-        band.fill(Qt::white);
-        QPainter p(&band);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                         QPainter::SmoothPixmapTransform);
-        p.translate(0, -top);
-        p.scale(scale, scale);
-        p.drawPicture(0, 0, copy);
-        p.end();
-        const int rows = std::min(bandRows, rowsTotal - top);
-        return PngBandEncoder::compress(band.constBits(), rows, width,
-                                        std::size_t(band.bytesPerLine()), top + rows >= rowsTotal);
-    };
-    // A few bands in flight keep the cores busy while memory stays at a few bands. The threads
-    // live on between bands and captures: each keeps its glyph cache, and drawing the same text
-    // again is then cheap.
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool;
-        p->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
-        p->setExpiryTimeout(60000);
-        return p;
-    }();
-    const int ahead = pool->maxThreadCount() + 1;
-    std::deque<QFuture<PngBandEncoder::Band>> inFlight;
-    int next = 0;
-    auto launch = [&] {
-        while (int(inFlight.size()) < ahead && next < rowsTotal) {
-            inFlight.push_back(QtConcurrent::run(pool, work, next));
-            next += bandRows;
-        }
-    };
-    PngBandEncoder png(width, height);
-    launch();
-    while (!inFlight.empty()) {
-        PngBandEncoder::Band band = inFlight.front().result();
-        inFlight.pop_front();
-        launch();
-        png.append(std::move(band));
-    }
-    std::string bytes = png.finish();
-    if (bytes.empty())
-        return false;
+    const std::size_t rowBytes = std::size_t(pixels.width()) * 4;
+    int workers = std::clamp(pool.maxThreadCount(), 1, kMaxWorkers);
+    if (bandRows <= 0)
+        bandRows = std::clamp(int(kBandBudget / (std::size_t(workers) * rowBytes)), 64, 256);
+    const int bands = (rowsTotal + bandRows - 1) / bandRows;
+    workers = std::min(workers, bands);
     try {
-        writeFileAtomic(std::filesystem::path(path.toStdString()), bytes);
+        AtomicFileWriter file(std::filesystem::path(path.toStdString()));
+        BandedCapture capture(picture, pixels, scale, bandRows, file);
+        // This thread is one of the workers. A helper not yet started when it is waited for
+        // runs on this thread, so a busy pool cannot hold the capture up.
+        std::vector<QFuture<void>> helpers;
+        for (int i = 1; i < workers; ++i)
+            helpers.push_back(QtConcurrent::run(&pool, [&capture] { capture.work(); }));
+        capture.work();
+        for (QFuture<void>& f : helpers)
+            f.waitForFinished();
+        if (!capture.finish())
+            return false;
+        file.commit();
     } catch (const std::exception&) {
         return false;
     }

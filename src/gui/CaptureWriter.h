@@ -32,9 +32,10 @@ class CaptureWriter : public QObject {
     // Blocks until every capture is written.
     void waitAll();
 
-    // Draws the recording into a PNG file, band by band; the work of the worker thread.
+    // Draws the recording into a PNG file, band by band, on one thread per core; `bandRows`
+    // 0 picks the height of a band from the number of threads.
     static bool writeBanded(const QPicture& picture, QSize pixels, double scale,
-                            const QString& path, int bandRows = 256);
+                            const QString& path, int bandRows = 0);
 
   signals:
     void written(const QString& path, bool ok);

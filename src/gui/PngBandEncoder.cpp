@@ -6,93 +6,129 @@
 namespace trinca {
 
 namespace {
-void put32(std::string& s, std::uint32_t v) {
-    s.push_back(char(v >> 24));
-    s.push_back(char(v >> 16));
-    s.push_back(char(v >> 8));
-    s.push_back(char(v));
+std::string be32(std::uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+std::uint64_t filteredSize(std::uint32_t width, std::uint32_t height) {
+    return std::uint64_t(height) * (1 + std::uint64_t(width) * 3);
+}
+
+// Filter type 0 on every row, packed to 3 bytes a pixel over the rows themselves. Every pixel is
+// read before anything is written over it: a row's output starts no later than its input and
+// falls further behind with each pixel, so nothing unread is overwritten.
+std::size_t filterInPlace(std::uint8_t* rgbx, int rows, std::uint32_t width, std::size_t stride) {
+    std::uint8_t* o = rgbx;
+    for (int y = 0; y < rows && width > 0; ++y) {
+        const std::uint8_t* src = rgbx + std::size_t(y) * stride;
+        const std::uint8_t r0 = src[0], g0 = src[1], b0 = src[2];
+        o[0] = 0;
+        o[1] = r0;
+        o[2] = g0;
+        o[3] = b0;
+        o += 4;
+        src += 4;
+        for (std::uint32_t x = 1; x < width; ++x, src += 4, o += 3) {
+            const std::uint8_t r = src[0], g = src[1], b = src[2];
+            o[0] = r;
+            o[1] = g;
+            o[2] = b;
+        }
+    }
+    return std::size_t(o - rgbx);
 }
 } // namespace
 
-PngBandEncoder::PngBandEncoder(std::uint32_t width, std::uint32_t height)
-    : width_(width), height_(height) {
-    out_.assign("\x89PNG\r\n\x1a\n", 8);
-    std::string ihdr;
-    put32(ihdr, width);
-    put32(ihdr, height);
-    ihdr += std::string("\x08\x02\x00\x00\x00", 5); // 8 bits, truecolour, no interlace
-    chunk("IHDR", ihdr);
-}
-
-void PngBandEncoder::chunk(const char* type, const std::string& data) {
-    put32(out_, std::uint32_t(data.size()));
-    std::size_t start = out_.size();
-    out_.append(type, 4);
-    out_ += data;
-    auto crc =
-        crc32(0, reinterpret_cast<const Bytef*>(out_.data() + start), uInt(out_.size() - start));
-    put32(out_, std::uint32_t(crc));
-}
-
-PngBandEncoder::Band PngBandEncoder::compress(const std::uint8_t* rgbx, int rows,
-                                              std::uint32_t width, std::size_t stride, bool last) {
-    // Filter type 0 on every row: at level 1 it is the fastest and, on a mostly white report,
-    // packs better than Sub (measured by the capture benchmark).
-    std::vector<std::uint8_t> filtered(std::size_t(rows) * (1 + std::size_t(width) * 3));
-    std::uint8_t* o = filtered.data();
-    for (int y = 0; y < rows; ++y) {
-        const std::uint8_t* src = rgbx + std::size_t(y) * stride;
-        *o++ = 0;
-        for (std::uint32_t x = 0; x < width; ++x, src += 4) {
-            *o++ = src[0];
-            *o++ = src[1];
-            *o++ = src[2];
-        }
-    }
-    Band band;
-    band.length = filtered.size();
-    band.adler = adler32(1, filtered.data(), uInt(filtered.size()));
+struct PngBandEncoder::Compressor::State {
     z_stream z{};
-    if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return {};
-    band.deflated.resize(deflateBound(&z, uLong(filtered.size())) + 16);
-    z.next_in = filtered.data();
-    z.avail_in = uInt(filtered.size());
-    z.next_out = reinterpret_cast<Bytef*>(band.deflated.data());
-    z.avail_out = uInt(band.deflated.size());
+    bool ready = false;
+    std::vector<Bytef> out = std::vector<Bytef>(128 * 1024);
+};
+
+PngBandEncoder::Compressor::Compressor() : state_(std::make_unique<State>()) {
+    // Level 1 and filter type 0: on a mostly white report it is the fastest and packs better
+    // than the Sub filter (measured by the capture benchmark).
+    state_->ready = deflateInit2(&state_->z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+}
+
+PngBandEncoder::Compressor::~Compressor() {
+    if (state_->ready)
+        deflateEnd(&state_->z);
+}
+
+bool PngBandEncoder::Compressor::compress(std::uint8_t* rgbx, int rows, std::uint32_t width,
+                                          std::size_t stride, bool last, Band& band) {
+    band = {};
+    State& s = *state_;
+    if (!s.ready || rows <= 0 || deflateReset(&s.z) != Z_OK)
+        return false;
+    const std::size_t length = filterInPlace(rgbx, rows, width, stride);
+    band.length = length;
+    band.adler = adler32_z(1, rgbx, length);
+    s.z.next_in = rgbx;
+    s.z.avail_in = uInt(length);
     // A full flush ends the piece on a byte boundary with no final block, so the next piece
     // can follow it; only the last one finishes the stream.
-    int r = deflate(&z, last ? Z_FINISH : Z_FULL_FLUSH);
-    bool ok = last ? r == Z_STREAM_END : r == Z_OK && z.avail_in == 0;
-    band.deflated.resize(ok ? z.total_out : 0);
-    deflateEnd(&z);
+    const int flush = last ? Z_FINISH : Z_FULL_FLUSH;
+    int r;
+    do {
+        s.z.next_out = s.out.data();
+        s.z.avail_out = uInt(s.out.size());
+        r = deflate(&s.z, flush);
+        if (r == Z_STREAM_ERROR)
+            return false;
+        band.deflated.append(reinterpret_cast<const char*>(s.out.data()),
+                             s.out.size() - s.z.avail_out);
+    } while (s.z.avail_out == 0);
+    const bool ok = last ? r == Z_STREAM_END : s.z.avail_in == 0;
     if (!ok)
-        band.length = 0;
-    return band;
+        band = {};
+    return ok;
 }
 
-void PngBandEncoder::append(Band band) {
+PngBandEncoder::PngBandEncoder(std::uint32_t width, std::uint32_t height, Sink sink)
+    : width_(width), height_(height), sink_(std::move(sink)) {
+    sink_(std::string_view("\x89PNG\r\n\x1a\n", 8));
+    const std::string ihdr = be32(width) + be32(height) +
+                             std::string("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, no interlace
+    chunk("IHDR", {}, ihdr, {});
+}
+
+// One chunk, its data being head + body + tail, so that a band's bytes are never copied.
+void PngBandEncoder::chunk(const char* type, std::string_view head, std::string_view body,
+                           std::string_view tail) {
+    const auto crcOf = [](uLong crc, std::string_view s) {
+        // A null buffer would ask zlib for the initial value instead.
+        return s.empty() ? crc : crc32_z(crc, reinterpret_cast<const Bytef*>(s.data()), s.size());
+    };
+    const std::string_view name(type, 4);
+    uLong crc = crcOf(crcOf(crcOf(crcOf(0, name), head), body), tail);
+    sink_(be32(std::uint32_t(head.size() + body.size() + tail.size())) + std::string(name) +
+          std::string(head));
+    sink_(body);
+    sink_(std::string(tail) + be32(std::uint32_t(crc)));
+}
+
+void PngBandEncoder::append(const Band& band) {
     if (band.length == 0 || band.deflated.empty()) {
         failed_ = true;
         return;
     }
-    std::string data;
-    if (first_)
-        data.assign("\x78\x01", 2); // zlib header: deflate, 32 KB window, fastest
+    // The zlib header: deflate, 32 KB window, fastest.
+    const std::string_view head = first_ ? std::string_view("\x78\x01", 2) : std::string_view();
     first_ = false;
-    data += band.deflated;
     adler_ = adler32_combine(adler_, band.adler, z_off_t(band.length));
     bytes_ += band.length;
-    if (bytes_ == std::uint64_t(height_) * (1 + std::uint64_t(width_) * 3))
-        put32(data, std::uint32_t(adler_));
-    chunk("IDAT", data);
+    const std::string tail =
+        bytes_ == filteredSize(width_, height_) ? be32(std::uint32_t(adler_)) : std::string();
+    chunk("IDAT", head, band.deflated, tail);
 }
 
-std::string PngBandEncoder::finish() {
-    if (failed_ || bytes_ != std::uint64_t(height_) * (1 + std::uint64_t(width_) * 3))
-        return {};
-    chunk("IEND", {});
-    return std::move(out_);
+bool PngBandEncoder::finish() {
+    if (failed_ || bytes_ != filteredSize(width_, height_))
+        return false;
+    chunk("IEND", {}, {}, {});
+    return true;
 }
 
 } // namespace trinca

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "app/Core.h"
 #include "gui/AccelerometerSource.h"
 #include "gui/QtPlatform.h"
-#include "platform/DeveloperLog.h"
-#include "platform/DocumentsFolder.h"
-#include "platform/SqliteHistory.h"
-#include "platform/SqlitePreferenceStore.h"
 #include "ui/App.h"
 
 #include <filesystem>
@@ -27,7 +24,7 @@ class QtRuntime {
   public:
     explicit QtRuntime(QtRuntimeOptions options);
 
-    App& app() { return *app_; }
+    App& app() { return core_.app(); }
     QtPlatform& platform() { return platform_; }
     AccelerometerSource& accelerometer() { return accelerometer_; }
     const std::filesystem::path& dataFolder() const { return options_.dataFolder; }
@@ -37,13 +34,9 @@ class QtRuntime {
 
   private:
     QtRuntimeOptions options_;
-    DeveloperLog log_;
-    std::unique_ptr<SqlitePreferenceStore> prefs_;
-    std::unique_ptr<History> history_;
     AccelerometerSource accelerometer_;
     QtPlatform platform_;
-    DirectoryDocumentsFolder documents_;
-    std::unique_ptr<App> app_;
+    Core core_;
 };
 
 } // namespace trinca

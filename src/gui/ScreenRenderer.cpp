@@ -1,5 +1,6 @@
 #include "gui/ScreenRenderer.h"
 
+#include "gui/ChoiceBox.h"
 #include "gui/ImageView.h"
 #include "gui/PdfPane.h"
 #include "gui/ResourcePaths.h"
@@ -203,7 +204,6 @@ void ScreenRenderer::setFoldOpen(Fold& f, bool open) {
     f.body->setVisible(open);
     auto* header = static_cast<WrapButton*>(f.header);
     header->setWrappedText((open ? "▾ " : "▸ ") + f.title);
-    header->setDetail(open ? QString() : QStringLiteral("Toque para verlos"));
     header->setAccessibleDescription(open ? "Desplegado" : "Plegado");
 }
 
@@ -285,9 +285,7 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
         break;
     }
     case ElementKind::DropDown: {
-        auto* combo = new QComboBox(c.cell);
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(8);
+        auto* combo = new ChoiceBox(c.cell);
         connect(combo, &QComboBox::activated, this,
                 [this, name](int i) { forward([&] { app_.userSelect(name, i); }); });
         c.main = combo;

@@ -30,12 +30,15 @@ QPushButton:disabled { background: #b9c3cc; }
 QPushButton:focus { border: 3px solid #f0a030; }
 QPushButton[estilo="secundario"] { background: white; color: #0b4f8a; border: 2px solid #0b4f8a; }
 QPushButton[estilo="enlace"] { background: transparent; border: none; color: #0b4f8a; }
+QPushButton[estilo="entrada"] { background: white; color: #1d2733; border: 1px solid #c9d3dd;
+  border-radius: 10px; font-size: 18px; font-weight: bold; }
+QPushButton[estilo="entrada"]:pressed { background: #e8edf2; }
 QPushButton[estilo="fila"] { background: white; border: 1px solid #c9d3dd; border-radius: 6px;
   color: #1d2733; font-size: 17px; }
 QLineEdit, QComboBox { min-height: 48px; border: 1px solid #8795a3; border-radius: 6px;
   padding: 0 10px; background: white; font-size: 18px; }
 QLineEdit:focus, QComboBox:focus { border: 2px solid #0b4f8a; }
-QComboBox { padding: 0 44px 0 10px; }
+QComboBox { padding: 0 44px 0 10px; font-size: 16px; }
 QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 44px;
   border: none; }
 QComboBox::down-arrow { image: url(:/estilo/flecha.svg); width: 16px; height: 16px; }
@@ -78,6 +81,8 @@ QString Theme::styleClass(Style style) {
         return "secundario";
     case Style::Link:
         return "enlace";
+    case Style::Entry:
+        return "entrada";
     case Style::Normal:
         break;
     }

@@ -94,6 +94,7 @@ QFont WrapButton::mainFont() const {
 
 QFont WrapButton::detailFont() const {
     QFont f = font();
+    f.setBold(false);
     if (f.pixelSize() > 0)
         f.setPixelSize(std::max(13, f.pixelSize() * 4 / 5));
     else

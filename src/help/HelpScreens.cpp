@@ -2,8 +2,10 @@
 
 #include "base/NumberText.h"
 #include "base/ScreenNames.h"
+#include "base/TextTable.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/ReturnToCalculator.h"
+#include "help/HelpTextTable.h"
 #include "help/HelpTexts.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
@@ -28,7 +30,8 @@ void addContent(ScreenDef& def, const std::string& topic, const CalculatorSpec* 
         def.elements.push_back(
             label(i == 0 ? "TextoAyuda" : "TextoAyuda" + n, s.text, Style::Paragraph));
     }
-    def.elements.push_back(button("BotonCerrar", "Volver al cálculo", "CerrarPantalla"));
+    def.elements.push_back(
+        button("BotonCerrar", helpText(HelpText::VolverAlCalculo), "CerrarPantalla"));
 }
 
 ScreenDef helpScreen(const CalculatorSpec& spec, const OpenSpec& open) {
@@ -71,12 +74,12 @@ std::string instructionImage(const CalculatorSpec& spec, int index) {
 ScreenDef instructionScreen(const CalculatorSpec& spec) {
     ScreenDef def;
     def.name = spec.instruccionScreen;
-    def.title = "Instrucciones: " + spec.methodTitle;
+    def.title = fill(helpText(HelpText::InstruccionesTitulo), {spec.methodTitle});
     def.owner = "AyudaInstruccion" + spec.classSuffix();
     def.back = "CerrarPantalla";
     def.elements = {
         image("ImagenInstruccion", "micro/instrucciones"),
-        button("BotonCerrar", "Volver al cálculo", "CerrarPantalla"),
+        button("BotonCerrar", helpText(HelpText::VolverAlCalculo), "CerrarPantalla"),
     };
     const CalculatorSpec* row = &spec; // rows live as long as the run
     const Calc id = spec.id;

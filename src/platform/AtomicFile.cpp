@@ -15,20 +15,6 @@ namespace {
     throw std::system_error(err, std::generic_category(), what + " " + p.string());
 }
 
-// Owns the temporary file until it has been renamed over the target, so that every early exit
-// (including exceptions) closes and removes it.
-struct TempFile {
-    int fd = -1;
-    std::string path;
-
-    ~TempFile() {
-        if (fd >= 0)
-            ::close(fd);
-        if (!path.empty())
-            ::unlink(path.c_str());
-    }
-};
-
 constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr std::string_view kTempMark = ".tmp-";
 constexpr std::size_t kSuffixLength = 6;
@@ -54,14 +40,13 @@ std::string randomSuffix() {
 
 // mkstemp would create the file with mode 0600 whatever the umask; opening with O_EXCL and 0666
 // gives a new file the same permissions any other program would give it.
-void createTemp(const std::filesystem::path& target, TempFile& tmp) {
+void createTemp(const std::filesystem::path& target, int& fd, std::string& path) {
     const std::string prefix = target.string() + std::string(kTempMark);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = prefix + randomSuffix();
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            tmp.fd = fd;
-            tmp.path = std::move(name);
+            path = std::move(name);
             return;
         }
         if (errno != EEXIST && errno != EINTR)
@@ -97,43 +82,63 @@ int fsyncRetrying(int fd) {
 
 } // namespace
 
-void writeFileAtomic(const std::filesystem::path& target, std::string_view bytes) {
-    TempFile tmp;
-    createTemp(target, tmp);
-
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {
+    createTemp(target_, fd_, temp_);
     // rename() gives the target the temporary file's inode, so carry over the permissions a
     // user may have set on the old file. Failing to do so is not worth losing the write.
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        (void)::fchmod(tmp.fd, old.st_mode & 07777);
+    if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        (void)::fchmod(fd_, old.st_mode & 07777);
+}
 
-    writeAll(tmp.fd, bytes, target);
-    if (fsyncRetrying(tmp.fd) != 0)
-        throwErrno(errno, "cannot flush to disk", target);
-    const int fd = tmp.fd;
-    tmp.fd = -1;
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!temp_.empty())
+        ::unlink(temp_.c_str());
+}
+
+void AtomicFileWriter::write(std::string_view bytes) {
+    if (fd_ < 0)
+        throwErrno(EBADF, "cannot write", target_);
+    writeAll(fd_, bytes, target_);
+}
+
+void AtomicFileWriter::commit() {
+    if (fd_ < 0)
+        throwErrno(EBADF, "cannot write", target_);
+    if (fsyncRetrying(fd_) != 0)
+        throwErrno(errno, "cannot flush to disk", target_);
+    const int fd = fd_;
+    fd_ = -1;
     // Linux closes the descriptor even when close() reports EINTR; the data is already synced.
     if (::close(fd) != 0 && errno != EINTR)
-        throwErrno(errno, "cannot write", target);
+        throwErrno(errno, "cannot write", target_);
 
-    if (::rename(tmp.path.c_str(), target.c_str()) != 0)
-        throwErrno(errno, "cannot replace", target);
-    tmp.path.clear();
+    if (::rename(temp_.c_str(), target_.c_str()) != 0)
+        throwErrno(errno, "cannot replace", target_);
+    temp_.clear();
 
     // The rename lives in the folder's entry table: until that is synced a power cut can bring
     // the old file back.
-    std::filesystem::path folder = target.parent_path();
+    std::filesystem::path folder = target_.parent_path();
     if (folder.empty())
         folder = ".";
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0)
-        throwErrno(errno, "written but cannot open the folder to flush it:", target);
+        throwErrno(errno, "written but cannot open the folder to flush it:", target_);
     const int rc = fsyncRetrying(dirFd);
     const int err = errno;
     ::close(dirFd);
     // Some file systems cannot sync a folder at all and say so with EINVAL.
     if (rc != 0 && err != EINVAL)
-        throwErrno(err, "written but cannot flush the folder of", target);
+        throwErrno(err, "written but cannot flush the folder of", target_);
+}
+
+void writeFileAtomic(const std::filesystem::path& target, std::string_view bytes) {
+    AtomicFileWriter file(target);
+    file.write(bytes);
+    file.commit();
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& p) {

@@ -17,6 +17,25 @@ namespace trinca {
 // not survive a power cut, but readers already see the new content.
 void writeFileAtomic(const std::filesystem::path& target, std::string_view bytes);
 
+// The same replacement, written piece by piece: nothing is in place until commit() returns, and
+// an object destroyed before that removes its temporary file and leaves the old file as it was.
+// Errors throw std::system_error as writeFileAtomic's do.
+class AtomicFileWriter {
+  public:
+    explicit AtomicFileWriter(std::filesystem::path target);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void write(std::string_view bytes);
+    void commit();
+
+  private:
+    std::filesystem::path target_;
+    int fd_ = -1;
+    std::string temp_;
+};
+
 // Removes the temporary files that writeFileAtomic left in `folder` (not below it) when the
 // process was killed mid-write, once they are older than `age`: a younger one may belong to
 // another instance writing right now. Each removal is logged.

@@ -13,8 +13,9 @@ using PreferenceValue = std::variant<std::int32_t, float, std::string>;
 // Persistent key-value store. A key never written reads as 0, 0.0 or "". Reading a key as
 // another kind than the one it holds answers as if the key were never written (0, 0.0 or "");
 // writing a key with another kind replaces the entry and its kind. Every write is committed
-// and durable before the call returns; a write that cannot be committed does not throw: the
-// value stays readable for this run and takeWriteFailure() says why it was not kept.
+// and durable before the call returns (inside a batch: when the batch is committed); a write that
+// cannot be committed does not throw: the value stays readable for this run and takeWriteFailure()
+// says why it was not kept.
 class PreferenceStore {
   public:
     virtual ~PreferenceStore() = default;
@@ -33,6 +34,16 @@ class PreferenceStore {
     // Why the last writes since the previous call could not be kept (in Spanish, for the user),
     // or nothing when every one of them was. A store kept only in memory on purpose never fails.
     virtual std::optional<std::string> takeWriteFailure() { return std::nullopt; }
+
+    // The writes of one user action, from beginBatch() to the matching commitBatch(), are one
+    // transaction, committed and durable when commitBatch() returns; pairs may nest and the
+    // outermost commits. Should the transaction fail, its writes are made one by one, as
+    // outside a batch. A store that does not batch commits each write as it comes.
+    virtual void beginBatch() {}
+    virtual void commitBatch() {}
+    // Commits the batch's writes so far and goes on batching: another connection to the same
+    // file may then write without waiting for the end of the action.
+    virtual void commitSoFar() {}
 };
 
 } // namespace trinca

@@ -218,6 +218,10 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 }
 
 void SqlitePreferenceStore::close() {
+    // An action still open when the store goes keeps what it wrote.
+    if (db_ && inTransaction_)
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    inTransaction_ = false;
     sqlite3_finalize(select_);
     sqlite3_finalize(upsert_);
     select_ = upsert_ = nullptr;
@@ -261,16 +265,6 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::tryOpen(std::string& re
     // Another instance of the program may be writing at the same moment.
     sqlite3_busy_timeout(db_, 2000);
 
-    // DELETE rather than WAL: writes are rare and small, so the extra syncs cost nothing
-    // noticeable, while the store stays one self-contained file at rest (simple to copy or
-    // move aside) and keeps working on network home folders, where WAL's shared memory does not.
-    // FULL syncs the journal and the database on every commit.
-    std::string mode;
-    rc = queryText(db_, "PRAGMA journal_mode=DELETE", mode);
-    if (rc != SQLITE_OK)
-        return fail(rc);
-    if (mode != "delete" && mode != "memory")
-        log("preferences: " + file_.string() + " stays in journal mode " + mode);
     rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         return fail(rc);
@@ -302,6 +296,27 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::tryOpen(std::string& re
     if (!hasExpectedShape(cols)) {
         reason = "table prefs has columns (" + describeColumns(cols) + ")";
         return OpenResult::Damaged;
+    }
+
+    // Only a file known to be a sound store changes its journal mode: one moved aside as
+    // damaged keeps its bytes. WAL rather than a rollback journal: with FULL, a commit is one flush
+    // of the log, where a rollback journal takes four (journal twice, database, folder) and a file
+    // made and deleted each time (measured with the flush-count tests). The log is folded back into
+    // the database when the store opens, and when the last connection closes, which also deletes
+    // it; between those it grows by a few pages an action, and SQLite folds it back itself past
+    // 4096 pages. A file system that cannot do WAL (some network home folders) keeps the mode it
+    // has.
+    std::string mode;
+    rc = queryText(db_, "PRAGMA journal_mode=WAL", mode);
+    if (isDamage(rc))
+        return fail(rc);
+    if (rc != SQLITE_OK || (mode != "wal" && mode != "memory"))
+        log("preferences: " + file_.string() + " stays in journal mode " +
+            (rc == SQLITE_OK ? mode : std::string(sqlite3_errmsg(db_))));
+    if (mode == "wal") {
+        sqlite3_exec(db_, "PRAGMA wal_autocheckpoint=4096", nullptr, nullptr, nullptr);
+        // Passive: another instance reading or writing now is neither waited for nor disturbed.
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
 
     rc = sqlite3_prepare_v3(db_, "SELECT kind, value FROM prefs WHERE key = ?1", -1,
@@ -444,45 +459,114 @@ std::string SqlitePreferenceStore::getString(const std::string& key) {
 }
 
 void SqlitePreferenceStore::setInt(const std::string& key, std::int32_t value) {
-    StatementReset reset{upsert_};
-    commit(key, kKindInt, sqlite3_bind_int64(upsert_, 3, value), value);
+    write(key, value);
 }
 
 void SqlitePreferenceStore::setFloat(const std::string& key, float value) {
-    StatementReset reset{upsert_};
-    commit(key, kKindFloat, sqlite3_bind_int64(upsert_, 3, floatToStored(value)), value);
+    write(key, value);
 }
 
 void SqlitePreferenceStore::setString(const std::string& key, const std::string& value) {
-    StatementReset reset{upsert_};
-    // Lengths beyond int are refused by SQLite anyway; say so rather than truncating.
-    const int bound = value.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())
-                          ? SQLITE_TOOBIG
-                          : sqlite3_bind_text(upsert_, 3, value.data(),
-                                              static_cast<int>(value.size()), SQLITE_STATIC);
-    commit(key, kKindString, bound, value);
+    write(key, value);
 }
 
 std::optional<std::string> SqlitePreferenceStore::takeWriteFailure() {
     return std::exchange(failure_, std::nullopt);
 }
 
-// The caller has bound the value (parameter 3) and owns the reset of the statement.
-void SqlitePreferenceStore::commit(const std::string& key, int kind, int bindValueResult,
-                                   PreferenceValue value) {
-    int rc = bindValueResult;
-    if (rc == SQLITE_OK)
-        rc = sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+void SqlitePreferenceStore::beginBatch() {
+    ++batchDepth_;
+}
+
+void SqlitePreferenceStore::commitBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0)
+        return;
+    commitSoFar();
+    batchBroken_ = false;
+}
+
+void SqlitePreferenceStore::commitSoFar() {
+    if (inTransaction_) {
+        const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            writeBatchAlone(std::string("cannot commit: ") + sqlite3_errmsg(db_));
+    }
+    inTransaction_ = false;
+    batch_.clear();
+}
+
+// Binds the entry to the upsert and runs it; SQLITE_DONE when it is written.
+int SqlitePreferenceStore::upsert(const std::string& key, const PreferenceValue& value) {
+    StatementReset reset{upsert_};
+    int rc = sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    int kind = kKindString;
+    if (rc != SQLITE_OK) {
+    } else if (const auto* i = std::get_if<std::int32_t>(&value)) {
+        kind = kKindInt;
+        rc = sqlite3_bind_int64(upsert_, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+        kind = kKindFloat;
+        rc = sqlite3_bind_int64(upsert_, 3, floatToStored(*f));
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        // Lengths beyond int are refused by SQLite anyway; say so rather than truncating.
+        rc = text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())
+                 ? SQLITE_TOOBIG
+                 : sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()),
+                                     SQLITE_STATIC);
+    }
     if (rc == SQLITE_OK)
         rc = sqlite3_bind_int(upsert_, 2, kind);
-    // Outside an explicit transaction the step is a whole transaction, committed and synced
-    // before it returns.
     if (rc == SQLITE_OK)
         rc = sqlite3_step(upsert_);
+    return rc;
+}
+
+void SqlitePreferenceStore::write(const std::string& key, PreferenceValue value) {
+    if (batchDepth_ > 0 && !batchBroken_) {
+        // The transaction starts with the action's first write, so an action that writes
+        // nothing costs nothing.
+        if (!inTransaction_) {
+            const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            inTransaction_ = rc == SQLITE_OK;
+            batchBroken_ = !inTransaction_;
+        }
+        if (inTransaction_) {
+            const int rc = upsert(key, value);
+            if (rc == SQLITE_DONE) {
+                saved(key);
+                batch_.emplace_back(key, std::move(value));
+                return;
+            }
+            writeBatchAlone(std::string("cannot write \"") + key + "\": " +
+                            (rc == SQLITE_TOOBIG ? sqlite3_errstr(rc) : sqlite3_errmsg(db_)));
+        }
+    }
+    writeAlone(key, std::move(value));
+}
+
+// A failure inside the action's transaction must not cost the writes before it: they are
+// written again, each in a transaction of its own, as if there had been no batch, and so is
+// the rest of the action.
+void SqlitePreferenceStore::writeBatchAlone(const std::string& why) {
+    if (!sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction_ = false;
+    batchBroken_ = batchDepth_ > 0;
+    log("preferences: the writes of this action in " + file_.string() + " failed together (" + why +
+        "); writing them one by one");
+    auto writes = std::move(batch_);
+    batch_.clear();
+    for (auto& [key, value] : writes)
+        writeAlone(key, std::move(value));
+}
+
+// Outside an explicit transaction the upsert is a whole transaction, committed and synced
+// before it returns.
+void SqlitePreferenceStore::writeAlone(const std::string& key, PreferenceValue value) {
+    const int rc = upsert(key, value);
     if (rc == SQLITE_DONE) {
-        unsaved_.erase(key);
-        if (standIn_)
-            failure_ = *standIn_;
+        saved(key);
         return;
     }
     // The user's choice still counts for this run: the screens that follow read it back.
@@ -491,6 +575,12 @@ void SqlitePreferenceStore::commit(const std::string& key, int kind, int bindVal
         (rc == SQLITE_TOOBIG ? sqlite3_errstr(rc) : sqlite3_errmsg(db_)) +
         "; kept for this run only");
     failure_ = unsavedReason(rc);
+}
+
+void SqlitePreferenceStore::saved(const std::string& key) {
+    unsaved_.erase(key);
+    if (standIn_)
+        failure_ = *standIn_;
 }
 
 std::unique_ptr<SqlitePreferenceStore> openPreferenceStore(const std::filesystem::path& file,

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,7 +16,8 @@ struct sqlite3_stmt;
 namespace trinca {
 
 // Preferences kept in one SQLite file, one row per key. Each write is its own committed, synced
-// transaction. Use from one thread at a time.
+// transaction, except inside a batch, whose writes are one transaction. Use from one thread at a
+// time.
 class SqlitePreferenceStore final : public PreferenceStore {
   public:
     using LogSink = std::function<void(std::string_view)>;
@@ -45,6 +48,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
     void setFloat(const std::string& key, float value) override;
     void setString(const std::string& key, const std::string& value) override;
     std::optional<std::string> takeWriteFailure() override;
+    void beginBatch() override;
+    void commitBatch() override;
+    void commitSoFar() override;
 
     // This store stands in for one that could not be opened: every write is reported as not
     // kept, with this reason.
@@ -59,7 +65,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
     void moveDamagedAside(const std::string& reason);
     void close();
     int createTable();
-    void commit(const std::string& key, int kind, int bindValueResult, PreferenceValue value);
+    int upsert(const std::string& key, const PreferenceValue& value);
+    void write(const std::string& key, PreferenceValue value);
+    void writeAlone(const std::string& key, PreferenceValue value);
+    void writeBatchAlone(const std::string& why);
+    void saved(const std::string& key);
     void log(std::string_view line) const;
 
     std::filesystem::path file_;
@@ -71,6 +81,12 @@ class SqlitePreferenceStore final : public PreferenceStore {
     std::map<std::string, PreferenceValue, std::less<>> unsaved_;
     std::optional<std::string> failure_;
     std::optional<std::string> standIn_;
+    // The batch: how deep, whether its transaction is open, what it wrote so far (to write again
+    // one by one should the transaction fail), and whether it fell back to that already.
+    int batchDepth_ = 0;
+    bool inTransaction_ = false;
+    bool batchBroken_ = false;
+    std::vector<std::pair<std::string, PreferenceValue>> batch_;
 };
 
 // The store in that file or, when the file is there but cannot be used now (locked,

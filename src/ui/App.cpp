@@ -31,6 +31,19 @@ const char* kindName(ElementKind kind) {
     }
     return "elemento";
 }
+
+// The writes of one user action, and of the screen loads that follow it, are one transaction,
+// committed when the action is over: one durable commit per action rather than one per value.
+class ActionBatch {
+  public:
+    explicit ActionBatch(PreferenceStore& prefs) : prefs_(prefs) { prefs_.beginBatch(); }
+    ~ActionBatch() { prefs_.commitBatch(); }
+    ActionBatch(const ActionBatch&) = delete;
+    ActionBatch& operator=(const ActionBatch&) = delete;
+
+  private:
+    PreferenceStore& prefs_;
+};
 } // namespace
 
 App::App(const ScreenCatalog& catalog, Services services, std::string startScreen)
@@ -43,8 +56,11 @@ void App::start() {
     closed_ = false;
     toldUnsaved_ = false;
     touched();
-    loadScreen(startScreen_);
-    processPendingLoads();
+    {
+        ActionBatch batch(services_.prefs);
+        loadScreen(startScreen_);
+        processPendingLoads();
+    }
     reportUnsavedWrites();
 }
 
@@ -55,6 +71,19 @@ void App::restart() {
 // ---------------------------------------------------------------- dispatcher
 
 void App::dispatch(const std::string& label, const Handler& handler) {
+    if (depth_ > 0) {
+        runHandler(label, handler);
+        return;
+    }
+    {
+        ActionBatch batch(services_.prefs);
+        runHandler(label, handler);
+        processPendingLoads();
+    }
+    reportUnsavedWrites();
+}
+
+void App::runHandler(const std::string& label, const Handler& handler) {
     ++depth_;
     try {
         handler(*this);
@@ -63,10 +92,6 @@ void App::dispatch(const std::string& label, const Handler& handler) {
     }
     --depth_;
     touched();
-    if (depth_ == 0) {
-        processPendingLoads();
-        reportUnsavedWrites();
-    }
 }
 
 void App::reportUnsavedWrites() {
@@ -98,8 +123,13 @@ void App::invoke(const std::string& handler) {
 
 void App::loadScreen(const std::string& name) {
     pending_.push_back(name);
-    if (depth_ == 0)
-        processPendingLoads();
+    if (depth_ == 0) {
+        {
+            ActionBatch batch(services_.prefs);
+            processPendingLoads();
+        }
+        reportUnsavedWrites();
+    }
 }
 
 void App::processPendingLoads() {
@@ -188,6 +218,11 @@ void App::setImage(const std::string& name, const std::string& path) {
 
 void App::setVisible(const std::string& name, bool visible) {
     element(name).visible = visible;
+    touched();
+}
+
+void App::setTitle(const std::string& title) {
+    screen().title = title;
     touched();
 }
 

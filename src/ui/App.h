@@ -65,7 +65,12 @@ class App {
     const std::filesystem::path& dataFolder() const { return services_.dataFolder; }
     Platform& platform() { return services_.platform; }
     void log(std::string_view line) { services_.log.write(line); }
-    History& history() { return services_.history ? *services_.history : ownHistory_; }
+    // The history writes to the preferences' file on a connection of its own: the action's
+    // preference writes so far are committed first, so that it does not wait for them.
+    History& history() {
+        services_.prefs.commitSoFar();
+        return services_.history ? *services_.history : ownHistory_;
+    }
 
     // Loads a screen once the running handler has returned.
     void loadScreen(const std::string& name);
@@ -83,6 +88,8 @@ class App {
     void setChecked(const std::string& name, bool on);
     void setImage(const std::string& name, const std::string& path);
     void setVisible(const std::string& name, bool visible);
+    // The title bar's text while this screen shows, in place of its definition's title.
+    void setTitle(const std::string& title);
     // A control that cannot be used now, with a short reason shown beside it.
     void setEnabled(const std::string& name, bool enabled, const std::string& hint = {});
     void clearRows(const std::string& name);
@@ -126,6 +133,7 @@ class App {
 
   private:
     void dispatch(const std::string& label, const Handler& handler);
+    void runHandler(const std::string& label, const Handler& handler);
     void processPendingLoads();
     void runFrame(long long micros);
     Element& userElement(const std::string& name, ElementKind kind);

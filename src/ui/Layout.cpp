@@ -59,6 +59,14 @@ Element image(std::string name, std::string layoutImage) {
     return e;
 }
 
+Element entry(std::string name, std::string text, std::string action, std::string detail,
+              std::string icon) {
+    Element e = button(std::move(name), std::move(text), std::move(action), Style::Entry);
+    e.detail = std::move(detail);
+    e.icon = std::move(icon);
+    return e;
+}
+
 Element rowList(std::string name) {
     Element e;
     e.name = std::move(name);

@@ -16,6 +16,9 @@ Element dropdown(std::string name, std::string caption, std::vector<std::string>
                  std::string action);
 Element checkbox(std::string name, std::string caption, std::string action);
 Element image(std::string name, std::string layoutImage);
+// One choice of a menu: its text, a line saying what it is for and its picture.
+Element entry(std::string name, std::string text, std::string action, std::string detail,
+              std::string icon);
 Element rowList(std::string name);
 Element pdfViewer(std::string name);
 

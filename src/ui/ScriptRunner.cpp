@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <fast_float/fast_float.h>
 #include <istream>
 #include <ostream>
 #include <vector>
@@ -55,7 +56,7 @@ int parseInt(const std::string& s) {
 
 double parseDecimal(const std::string& s) {
     double v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto [p, ec] = fast_float::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc{} || p != s.data() + s.size() || s.empty() || !std::isfinite(v))
         throw ScriptError("no es un número: \"" + s + "\"");
     return v;
@@ -91,9 +92,11 @@ const Element& queryElement(App& app, const std::string& name, ElementKind kind,
     return e;
 }
 
-class Runner {
+} // namespace
+
+class ScriptCommands {
   public:
-    Runner(App& app, std::ostream& out, const ScriptHooks& hooks)
+    ScriptCommands(App& app, std::ostream& out, const ScriptHooks& hooks)
         : app_(app), out_(out), hooks_(hooks), direct_(app),
           input_(hooks.input ? *hooks.input : direct_) {}
 
@@ -281,8 +284,6 @@ class Runner {
     InputDriver& input_;
 };
 
-} // namespace
-
 std::string escapeText(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -296,26 +297,35 @@ std::string escapeText(const std::string& text) {
     return out;
 }
 
+ScriptSession::ScriptSession(App& app, std::ostream& out, ScriptHooks hooks)
+    : hooks_(std::move(hooks)), runner_(std::make_unique<ScriptCommands>(app, out, hooks_)) {}
+
+ScriptSession::~ScriptSession() = default;
+
+bool ScriptSession::runLine(int number, std::string line, std::ostream& err) {
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#')
+        return true;
+    try {
+        runner_->run(line);
+        if (hooks_.afterCommand)
+            hooks_.afterCommand();
+    } catch (const ScriptError& e) {
+        err << "error: line " << number << ": " << e.what() << '\n';
+        return false;
+    }
+    return true;
+}
+
 int runScript(App& app, std::istream& in, std::ostream& out, std::ostream& err,
               const ScriptHooks& hooks) {
-    Runner runner(app, out, hooks);
+    ScriptSession session(app, out, hooks);
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#')
-            continue;
-        try {
-            runner.run(line);
-            if (hooks.afterCommand)
-                hooks.afterCommand();
-        } catch (const ScriptError& e) {
-            err << "error: line " << number << ": " << e.what() << '\n';
+    while (std::getline(in, line))
+        if (!session.runLine(++number, line, err))
             return 2;
-        }
-    }
     return 0;
 }
 

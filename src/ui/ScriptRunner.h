@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,24 @@ struct ScriptHooks {
     // Whether the element is in sight without scrolling; empty where there is no window, and
     // then every visible element counts as in sight.
     std::function<bool(const std::string& name)> onscreen;
+};
+
+class ScriptCommands;
+
+// A session script fed one line at a time, for a front end whose user input arrives between
+// lines (a browser page driven from outside).
+class ScriptSession {
+  public:
+    ScriptSession(App& app, std::ostream& out, ScriptHooks hooks);
+    ~ScriptSession();
+
+    // Runs line `number` of the script; after a script error, written to err as
+    // "error: line N: WHAT", returns false.
+    bool runLine(int number, std::string line, std::ostream& err);
+
+  private:
+    ScriptHooks hooks_;
+    std::unique_ptr<ScriptCommands> runner_;
 };
 
 // Runs a session script against a started application. Queries print one line each on out;

@@ -1,6 +1,9 @@
 #include "base/NumberText.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -27,6 +30,84 @@ TEST(NumberText, FormatsTheShortestTextThatReadsBack) {
         auto back = parseNumber(formatFloat(v));
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(*back, v);
+    }
+}
+
+float fromBits(std::uint32_t bits) {
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+// The text form is laid out by hand over fmt's digits; the standard library's to_chars is the
+// reference wherever it exists. A stride through every bit pattern reaches every exponent, both
+// signs, subnormals, and the layout switches between fixed and scientific notation.
+TEST(NumberText, FormatsAsToCharsDoes) {
+    auto expectSame = [](float v) {
+        char buffer[64];
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        ASSERT_EQ(ec, std::errc{});
+        ASSERT_EQ(formatFloat(v), std::string(buffer, end)) << std::string(buffer, end);
+    };
+    for (std::uint64_t bits = 0; bits <= 0xffffffffu; bits += 4099)
+        expectSame(fromBits(static_cast<std::uint32_t>(bits)));
+    for (float v :
+         {0.0f, -0.0f, 1e5f, 1e-4f, 1e15f, 1e16f, 123456.0f, 1234567.0f, 0.001f,
+          std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
+          std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::infinity(),
+          std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN()})
+        expectSame(v);
+    for (int i = 0; i <= 100000; ++i)
+        expectSame(static_cast<float>(i) / 1000.0f);
+}
+
+TEST(NumberText, FormatsDoublesAsToCharsDoes) {
+    auto expectSame = [](double v) {
+        char buffer[64];
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        ASSERT_EQ(ec, std::errc{});
+        ASSERT_EQ(formatDouble(v), std::string(buffer, end)) << std::string(buffer, end);
+    };
+    std::uint64_t x = 88172645463325252ull;
+    for (int i = 0; i < 200000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        double d;
+        std::memcpy(&d, &x, sizeof d);
+        expectSame(d);
+        expectSame(static_cast<double>(x % 100000000000000000ull) / 1000.0);
+        expectSame(static_cast<double>(x >> 20));
+    }
+    for (double v :
+         {0.0, 1e22, 1e23, 123456789012345678.0, 0.1, 1.0 / 3.0, 5e-324, 1.7976931348623157e308})
+        expectSame(v);
+}
+
+// Reading agrees with the standard library bit for bit on what the text form writes and on
+// typed decimals with many digits.
+TEST(NumberText, ReadsAsFromCharsDoes) {
+    auto expectSame = [](const std::string& text) {
+        float reference = 0.0f;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), reference);
+        if (ec != std::errc{})
+            return;
+        auto v = parseNumber(text);
+        ASSERT_TRUE(v.has_value()) << text;
+        ASSERT_EQ(std::memcmp(&*v, &reference, sizeof reference), 0) << text;
+    };
+    for (std::uint64_t bits = 0; bits < 0x7f800000u; bits += 65537) {
+        float f = fromBits(static_cast<std::uint32_t>(bits));
+        expectSame(formatFloat(f));
+        expectSame(formatFloat(-f));
+    }
+    std::uint64_t x = 88172645463325252ull;
+    for (int i = 0; i < 20000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        std::string digits = std::to_string(x % 100000000000ull);
+        expectSame(digits.substr(0, digits.size() / 2) + "." + digits.substr(digits.size() / 2));
     }
 }
 

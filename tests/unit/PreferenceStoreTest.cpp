@@ -344,23 +344,29 @@ TEST_F(PreferenceStoreRecoveryTest, SecondDamagedFileDoesNotReplaceTheFirst) {
     EXPECT_EQ(contents, (std::vector<std::string>{first, "second garbage, of another length"}));
 }
 
-TEST_F(PreferenceStoreTest, DamageFoundAfterOpeningFailsWritesAndDefaultsReads) {
-    auto store = open();
-    store->setInt("a", 1);
+// The store writes ahead into its log, so it reads its own pages from there and never sees a
+// header scribbled over while it runs; the next start finds the damage and starts afresh.
+TEST_F(PreferenceStoreTest, DamageDoneWhileOpenIsFoundAtTheNextStart) {
     {
-        // Another program scribbles over the header while the store is open.
-        std::fstream f(file_, std::ios::binary | std::ios::in | std::ios::out);
-        const std::string junk(100, '\x5a');
-        f.write(junk.data(), std::streamsize(junk.size()));
+        auto store = open();
+        store->setInt("a", 1);
+        {
+            // Another program scribbles over the header while the store is open.
+            std::fstream f(file_, std::ios::binary | std::ios::in | std::ios::out);
+            const std::string junk(100, '\x5a');
+            f.write(junk.data(), std::streamsize(junk.size()));
+        }
+        store->setInt("b", 2);
+        EXPECT_EQ(store->getInt("a"), 1);
+        EXPECT_EQ(store->getInt("b"), 2);
     }
-    store->setInt("b", 2);
-    EXPECT_EQ(store->takeWriteFailure(), "el fichero de preferencias está dañado");
     log_.clear();
-    EXPECT_EQ(store->getInt("a"), 0);
-    EXPECT_EQ(store->find("a"), std::nullopt);
+    auto store = open();
+    EXPECT_EQ(damagedFiles().size(), 1u) << ::testing::PrintToString(damagedFiles());
     EXPECT_FALSE(log_.empty());
-    // What this run chose still reads back.
-    EXPECT_EQ(store->getInt("b"), 2);
+    EXPECT_EQ(store->find("a"), std::nullopt);
+    store->setInt("c", 3);
+    EXPECT_EQ(open()->getInt("c"), 3);
 }
 
 TEST_F(PreferenceStoreTest, AWriteThatFailsIsKeptForTheRunAndReportedOnce) {

@@ -1,6 +1,11 @@
-#include "app/ShellTexts.h"
 #include "base/TextTable.h"
+
+#include "app/CommandLineTexts.h"
+#include "app/ShellTexts.h"
+#include "calculators/AdviceTexts.h"
 #include "calculators/CalculatorTexts.h"
+#include "documents/DocumentTexts.h"
+#include "help/HelpTextTable.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +44,18 @@ TEST(TextTable, AMissingIdReadsEmptyAndIsListed) {
 TEST(TextTable, EveryIdHasItsText) {
     for (int i = 0; i < static_cast<int>(CalcText::Count); ++i)
         EXPECT_NE(calcText(static_cast<CalcText>(i)), "") << "CalcText " << i;
+    for (int i = 0; i < static_cast<int>(AvisoText::Count); ++i)
+        EXPECT_NE(avisoText(static_cast<AvisoText>(i)), "") << "AvisoText " << i;
     for (int i = 0; i < static_cast<int>(CalcList::Count); ++i)
         EXPECT_FALSE(calcList(static_cast<CalcList>(i)).empty()) << "CalcList " << i;
     for (int i = 0; i < static_cast<int>(ShellText::Count); ++i)
         EXPECT_NE(shellText(static_cast<ShellText>(i)), "") << "ShellText " << i;
+    for (int i = 0; i < static_cast<int>(DocumentText::Count); ++i)
+        EXPECT_NE(documentText(static_cast<DocumentText>(i)), "") << "DocumentText " << i;
+    for (int i = 0; i < static_cast<int>(CommandLineText::Count); ++i)
+        EXPECT_NE(commandLineText(static_cast<CommandLineText>(i)), "") << "CommandLineText " << i;
+    for (int i = 0; i < static_cast<int>(HelpText::Count); ++i)
+        EXPECT_NE(helpText(static_cast<HelpText>(i)), "") << "HelpText " << i;
 }
 
 } // namespace

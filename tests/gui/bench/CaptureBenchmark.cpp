@@ -1,56 +1,34 @@
-// Timed runs, printed side by side (not a test):
-//   capture: a 1080 × 2340 report window captured at 4× — time the user-interface thread is
-//            held, time until the PNG is complete, memory above the idle application — against
-//            QImage::save of the same picture drawn whole.
-//   startup: process start to the first drawn frame of `trinca` against a minimal Qt Widgets
-//            window, with the peak memory of each.
-// Run: trinca_capture_benchmark [capture|startup] (both when no argument).
+// Timed runs, printed side by side (not a test). Both sides do the same work: a 1080 × 2340
+// report window drawn at 4× into a PNG file that is written durably (synced, then renamed).
+//   ours: CaptureWriter (the window recorded on this thread, drawn and encoded in bands by
+//         workers, streamed to the file);
+//   Qt:   the window drawn whole into one QImage, then QImage::save through QSaveFile.
+// Warm runs share one process, after one run of each side; cold runs are each the first capture
+// of a fresh process. Runs alternate between the sides.
+// Run: trinca_capture_benchmark [capture|startup] [RUNS] (both, 11 runs, when not given).
+#include "BenchStats.h"
 #include "gui/CaptureWriter.h"
-#include "gui/MainWindow.h"
-#include "gui/QtRuntime.h"
 #include "gui/Theme.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFileInfo>
+#include <QDir>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QSaveFile>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QThread>
 #include <QVBoxLayout>
-#include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <spawn.h>
+#include <cstring>
+#include <memory>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 using namespace trinca;
+using namespace trinca::bench;
 
 namespace {
-
-long statusKb(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field, 0) == 0)
-            return std::stol(line.substr(std::string(field).size()));
-    return -1;
-}
-
-// Makes the next VmHWM reading the peak from now on.
-void resetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double ms(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 QWidget* reportWindow() {
     auto* w = new QWidget;
@@ -77,142 +55,149 @@ QWidget* reportWindow() {
     return w;
 }
 
-int benchCapture(int argc, char** argv) {
+constexpr int kScale = 4;
+
+struct Result {
+    double blockedMs = 0; // the user-interface thread, ours only
+    double totalMs = 0;   // until the file is complete and synced
+    double peakMb = 0;    // above the memory in use just before
+};
+
+Result runOurs(QWidget* window, const QString& path) {
+    CaptureWriter writer;
+    const long idleKb = statusKb("VmRSS:");
+    resetPeak();
+    const auto t0 = std::chrono::steady_clock::now();
+    writer.capture(window, path, kScale);
+    const auto t1 = std::chrono::steady_clock::now();
+    writer.waitAll();
+    const auto t2 = std::chrono::steady_clock::now();
+    return {ms(t1 - t0), ms(t2 - t0), (statusKb("VmHWM:") - idleKb) / 1024.0};
+}
+
+Result runQt(QWidget* window, const QString& path) {
+    const long idleKb = statusKb("VmRSS:");
+    resetPeak();
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+        QImage whole(window->size() * kScale, QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        {
+            QPainter p(&whole);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                             QPainter::SmoothPixmapTransform);
+            p.scale(kScale, kScale);
+            window->render(&p);
+        }
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !whole.save(&file, "PNG") || !file.commit())
+            std::fprintf(stderr, "QImage::save failed\n");
+    }
+    const auto t1 = std::chrono::steady_clock::now();
+    return {0, ms(t1 - t0), (statusKb("VmHWM:") - idleKb) / 1024.0};
+}
+
+// A fresh process: the window, then one capture by the side asked for.
+int coldChild(int argc, char** argv, bool ours) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Theme::apply(app);
     QTemporaryDir dir;
-    QWidget* window = reportWindow();
+    std::unique_ptr<QWidget> window(reportWindow());
     QCoreApplication::processEvents();
-    const long idleKb = statusKb("VmRSS:");
-
-    // Ours: record on this thread, draw and encode in bands on a worker.
-    resetPeak();
-    CaptureWriter writer;
-    const QString ours = dir.filePath("ours.png");
-    auto t0 = std::chrono::steady_clock::now();
-    writer.capture(window, ours, 4);
-    auto t1 = std::chrono::steady_clock::now();
-    writer.waitAll();
-    auto t2 = std::chrono::steady_clock::now();
-    const long peakKb = statusKb("VmHWM:");
-
-    // Qt's way: the whole 4× picture in one image, then QImage::save.
-    QImage whole(window->size() * 4, QImage::Format_RGB32);
-    whole.fill(Qt::white);
-    {
-        QPainter p(&whole);
-        p.scale(4, 4);
-        window->render(&p);
-    }
-    auto t3 = std::chrono::steady_clock::now();
-    whole.save(dir.filePath("qt.png"), "PNG");
-    auto t4 = std::chrono::steady_clock::now();
-
-    QImageReader::setAllocationLimit(0);
-    QImage check(ours);
-    std::printf("captura %dx%d a 4x -> %dx%d (%.1f MP)\n", window->width(), window->height(),
-                check.width(), check.height(), check.width() * double(check.height()) / 1e6);
-    std::printf("  hilo de interfaz bloqueado: %8.1f ms   (objetivo <= 150 ms)\n", ms(t1 - t0));
-    std::printf("  PNG completo (bandas):      %8.1f ms\n", ms(t2 - t0));
-    std::printf("  QImage::save de Qt:         %8.1f ms   (objetivo: nuestro <= %.1f ms)\n",
-                ms(t4 - t3), ms(t4 - t3) / 4);
-    std::printf("  memoria sobre la inactiva:  %8.1f MB   (objetivo <= 64 MB)\n",
-                (peakKb - idleKb) / 1024.0);
-    std::printf("  tamaño: nuestro %lld KB, Qt %lld KB\n", QFileInfo(ours).size() / 1024,
-                QFileInfo(dir.filePath("qt.png")).size() / 1024);
-    delete window;
+    const QString path = dir.filePath("captura.png");
+    const Result r = ours ? runOurs(window.get(), path) : runQt(window.get(), path);
+    std::printf("%f %f %f %lld\n", r.blockedMs, r.totalMs, r.peakMb, QFileInfo(path).size());
     return 0;
 }
 
-// Child modes: show a window and exit at its first drawn frame.
-class FirstFrame : public QObject {
-  public:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QApplication::quit);
+bool coldRun(const char* self, bool ours, Result& r) {
+    const std::string command =
+        std::string("'") + self + "' " + (ours ? "--frio-nuestro" : "--frio-qt") + " 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
         return false;
+    long long bytes = 0;
+    const bool ok =
+        std::fscanf(pipe, "%lf %lf %lf %lld", &r.blockedMs, &r.totalMs, &r.peakMb, &bytes) == 4;
+    return ::pclose(pipe) == 0 && ok;
+}
+
+struct Side {
+    Samples blocked, total, peak;
+    void add(const Result& r) {
+        blocked.add(r.blockedMs);
+        total.add(r.totalMs);
+        peak.add(r.peakMb);
     }
 };
 
-int childMinimal(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.resize(412, 915);
-    FirstFrame f;
-    w.installEventFilter(&f);
-    w.show();
-    return app.exec();
-}
-
-int childTrinca(int argc, char** argv) {
-    QApplication app(argc, argv);
-    Theme::apply(app);
-    // The data folder of an installed application already holds its store.
-    QtRuntimeOptions options{
-        qEnvironmentVariable("TRINCA_BENCH_DATA").toStdString(), {}, BuildKind::Other};
-    options.external = false;
-    QtRuntime runtime(options);
-    MainWindow window(runtime, false);
-    FirstFrame f;
-    window.installEventFilter(&f);
-    window.show();
-    runtime.app().start();
-    window.refresh();
-    return app.exec();
-}
-
-struct Run {
-    double ms;
-    long peakKb;
-};
-
-Run spawnSelf(const char* self, const char* mode) {
-    char* args[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
-    auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, self, nullptr, nullptr, args, environ) != 0)
-        return {-1, -1};
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    return {ms(std::chrono::steady_clock::now() - t0), usage.ru_maxrss};
-}
-
-int benchStartup(const char* self) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir data;
-    qputenv("TRINCA_BENCH_DATA", data.path().toUtf8());
-    constexpr int kRuns = 7;
-    Run best[2] = {{1e9, 0}, {1e9, 0}};
-    const char* modes[2] = {"--hijo-minimo", "--hijo-trinca"};
-    for (int r = 0; r < kRuns; ++r)
-        for (int m = 0; m < 2; ++m) {
-            Run run = spawnSelf(self, modes[m]);
-            if (run.ms < best[m].ms)
-                best[m] = run;
-        }
-    std::printf("arranque hasta el primer fotograma (mejor de %d)\n", kRuns);
-    std::printf("  ventana Qt mínima: %7.1f ms, memoria máxima %6.1f MB\n", best[0].ms,
-                best[0].peakKb / 1024.0);
-    std::printf("  trinca:            %7.1f ms, memoria máxima %6.1f MB   (%.2f x; objetivo <= "
-                "1.5 x)\n",
-                best[1].ms, best[1].peakKb / 1024.0, best[1].ms / best[0].ms);
-    return 0;
+void report(const char* title, const Side& ours, const Side& qt, double goal) {
+    std::printf("%s\n", title);
+    printRow("PNG completo, nuestro", ours.total, "ms");
+    printRow("dibujo + QImage::save de Qt", qt.total, "ms");
+    const double ratio = ours.total.median() / qt.total.median();
+    std::printf("  %-34s %8.3f     (1/%.1f; objetivo <= 1/%.0f)\n", "razón de medianas", ratio,
+                1 / ratio, goal);
+    printRow("hilo de interfaz bloqueado", ours.blocked, "ms");
+    printRow("memoria sobre la previa, nuestro", ours.peak, "MB");
+    printRow("memoria sobre la previa, Qt", qt.peak, "MB");
 }
 
 } // namespace
 
+int benchCapture(int argc, char** argv, int runs) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Side coldOurs, coldQt;
+    for (int i = 0; i < runs; ++i)
+        for (bool ours : {true, false}) {
+            Result r;
+            if (!coldRun(argv[0], ours, r)) {
+                std::fprintf(stderr, "a cold run failed\n");
+                return 1;
+            }
+            (ours ? coldOurs : coldQt).add(r);
+        }
+
+    QApplication app(argc, argv);
+    Theme::apply(app);
+    QTemporaryDir dir;
+    std::unique_ptr<QWidget> window(reportWindow());
+    QCoreApplication::processEvents();
+    const QString ours = dir.filePath("nuestro.png"), qt = dir.filePath("qt.png");
+    runOurs(window.get(), ours);
+    runQt(window.get(), qt);
+    Side warmOurs, warmQt;
+    for (int i = 0; i < runs; ++i) {
+        warmOurs.add(runOurs(window.get(), ours));
+        warmQt.add(runQt(window.get(), qt));
+    }
+
+    QImageReader::setAllocationLimit(0);
+    const QImage check(ours);
+    std::printf("captura %dx%d a %dx -> %dx%d (%.1f MP), %d hilos ideales, %d ejecuciones "
+                "alternadas por lado\n",
+                window->width(), window->height(), kScale, check.width(), check.height(),
+                check.width() * double(check.height()) / 1e6, QThread::idealThreadCount(), runs);
+    report("en caliente (mediana [min – max]):", warmOurs, warmQt, 8);
+    report("en frío, la primera captura de un proceso:", coldOurs, coldQt, 5);
+    std::printf("  tamaño: nuestro %lld KB, Qt %lld KB\n", QFileInfo(ours).size() / 1024,
+                QFileInfo(qt).size() / 1024);
+    return 0;
+}
+
+int benchStartup(const char* self, int runs);
+
 int main(int argc, char** argv) {
-    std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "--hijo-minimo")
-        return childMinimal(argc, argv);
-    if (mode == "--hijo-trinca")
-        return childTrinca(argc, argv);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--frio-nuestro" || mode == "--frio-qt")
+        return coldChild(argc, argv, mode == "--frio-nuestro");
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 11;
     if (mode == "startup")
-        return benchStartup(argv[0]);
+        return benchStartup(argv[0], runs);
     if (mode == "capture")
-        return benchCapture(argc, argv);
-    benchStartup(argv[0]);
-    return benchCapture(argc, argv);
+        return benchCapture(argc, argv, runs);
+    if (int rc = benchStartup(argv[0], runs))
+        return rc;
+    return benchCapture(argc, argv, runs);
 }

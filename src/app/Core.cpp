@@ -1,0 +1,40 @@
+#include "app/Core.h"
+
+#include "app/Composition.h"
+#include "platform/AtomicFile.h"
+#include "platform/SqliteHistory.h"
+
+namespace trinca {
+
+namespace {
+
+DeveloperLog makeLog(const RuntimeOptions& o) {
+    if (o.ephemeral)
+        return DeveloperLog({}, o.verbose);
+    std::error_code ec;
+    std::filesystem::create_directories(o.dataFolder, ec);
+    return DeveloperLog(o.dataFolder / Core::kLogFile, o.verbose);
+}
+
+} // namespace
+
+Core::Core(const RuntimeOptions& options, Platform& platform,
+           const std::vector<std::string>& startLines)
+    : log_(makeLog(options)), documents_(options.documentsFolder) {
+    // Which files a run reads is the first thing to know when an installation misbehaves.
+    log_.write("Carpeta de documentos: " + documents_.location());
+    for (const auto& line : startLines)
+        log_.write(line);
+    auto sink = [this](std::string_view line) { log_.write(line); };
+    if (!options.ephemeral)
+        removeStaleTemporaries(options.dataFolder, kStaleTemporaryAge, sink);
+    const std::filesystem::path store =
+        options.ephemeral ? std::filesystem::path(":memory:") : options.dataFolder / kStoreFile;
+    prefs_ = openPreferenceStore(store, sink);
+    // Opened after the preferences, which move a damaged file aside first.
+    history_ = openHistory(store, sink);
+    app_ = composeApplication(
+        Services{*prefs_, platform, log_, documents_, options.dataFolder, history_.get()});
+}
+
+} // namespace trinca

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+namespace trinca {
+
+// What the advice below a calculator's result gives the driver to read; {1}, {2}… are filled in.
+enum class AvisoText {
+    // Inputs out of their plausible range
+    DatoPositivo,   // {1} the field, {2} its value, {3} its unit
+    DatoRozamiento, // {1} the field, {2} its value
+    NombreMasa,
+    NombreRozamiento,
+    NombreSTF,
+    NombreLC,
+    NombreAncho,
+    NombreAlto,
+    NombreLargo,
+    // No number of lashings holds the load
+    Imposible, // the word a result label shows
+    ImposibleCuenta,
+    ImposibleCapacidad,
+    CausaRozamiento,
+    CausaSTF,
+    CausaLC,
+    CausaLCAmarre,
+    CausaAncho,
+    CausaLargo,
+    CausaVertical,
+    CausaCruzado,
+    CausaDesconocida,
+    // Top-over counts
+    MinimoDos,
+    AnguloBajo,
+    AnguloRespaldo,
+    MuchosAmarres, // {1} the count, {2} {3} the direct lashing screens
+    // Diagonal lashing sideways
+    CostadoEN,
+    // The directions a method leaves to other screens; {1} names the screen
+    OtrasASEVL,
+    OtrasADR,
+    OtrasAEB,
+    OtrasAPR,
+    // End of editing
+    LcAjustada,
+    TextoNoValido,
+    CampoVacio,
+    Count
+};
+
+std::string avisoText(AvisoText id);
+
+} // namespace trinca

@@ -1,0 +1,78 @@
+// How many times a user action flushes to disk. This program defines fsync and fdatasync itself,
+// so every flush of the process, SQLite's included, passes through the counter below.
+#include "TestApp.h"
+
+#include <atomic>
+#include <cstdio>
+#include <dlfcn.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+std::atomic<int> flushes{0};
+
+template <class F> F next(const char* name) {
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
+}
+} // namespace
+
+extern "C" int fsync(int fd) {
+    static const auto real = next<int (*)(int)>("fsync");
+    ++flushes;
+    return real(fd);
+}
+
+extern "C" int fdatasync(int fd) {
+    static const auto real = next<int (*)(int)>("fdatasync");
+    ++flushes;
+    return real(fd);
+}
+
+namespace trinca {
+namespace {
+
+using test::TestApp;
+
+// The flushes of what `action` does, told on the test's output as well.
+int flushesOf(const char* what, const std::function<void()>& action) {
+    const int before = flushes;
+    action();
+    const int n = flushes - before;
+    std::printf("  %-40s %d flushes\n", what, n);
+    return n;
+}
+
+// The store's writes of one action are one commit: one flush of its log, two when the log
+// starts afresh. A file written whole (the copy of a sheet) adds its own two, the file's and its
+// folder's. Typing only changes what the calculator holds for this run.
+TEST(FlushCount, AUserActionFlushesAtMostTwiceForTheStore) {
+    TestApp app;
+    app.toCalculator("AbrirPantallaADD");
+    EXPECT_LE(flushesOf("one ADD calculation", [&] { app->userCall("CalcularAmarresADD"); }), 2);
+    EXPECT_EQ(flushesOf("100 typed values",
+                        [&] {
+                            for (int i = 0; i < 100; ++i)
+                                app->userType("InputMasa", std::to_string(1000 + i));
+                        }),
+              0);
+
+    app->userCall("VolverMenuAmarresPro");
+    app->userCall("AbrirPantallaASEV");
+    app->userType("InputMasa", "1500");
+    EXPECT_LE(
+        flushesOf("ImpresionAS, the report's load included", [&] { app->userCall("ImpresionAS"); }),
+        2);
+    EXPECT_EQ(flushesOf("the report's timed steps", [&] { app->advanceTime(3'000'000); }), 0);
+
+    std::filesystem::copy(TRINCA_TEST_DOCUMENTS, app.data() / "documentos",
+                          std::filesystem::copy_options::recursive);
+    app->loadScreen("MenuPrincipal");
+    app->userCall("OpcionFichas");
+    EXPECT_LE(
+        flushesOf("a catalogue row touch (sheet copied)", [&] { app->userRow("opciones", 16); }),
+        4);
+    EXPECT_EQ(app.screen(), "PDF_Ficha");
+}
+
+} // namespace
+} // namespace trinca

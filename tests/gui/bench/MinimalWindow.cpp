@@ -1,0 +1,26 @@
+// The smallest Qt Widgets program that shows a window of the application's size: the yardstick
+// of the start-up benchmark. It quits once its first frame is drawn.
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+class QuitAtFirstFrame : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        return false;
+    }
+};
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(412, 915);
+    QuitAtFirstFrame quit;
+    window.installEventFilter(&quit);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,103 @@
+// Start-up to the first drawn frame: `trinca` (running a one-line script, which draws its first
+// frame and ends) against the minimal Qt Widgets window, a program of its own. Each is a fresh
+// process; runs alternate. Also tells how many shared libraries each program loads at start.
+#include "BenchStats.h"
+
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+using namespace trinca::bench;
+
+namespace {
+
+struct Run {
+    double ms = -1;
+    long peakKb = -1;
+};
+
+Run spawnQuiet(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    const auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, args[0], &files, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (rc != 0)
+        return {};
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    return {ms(std::chrono::steady_clock::now() - t0), usage.ru_maxrss};
+}
+
+// The dynamic loader lists what it would load and stops.
+int sharedLibraries(const std::string& program) {
+    const std::string command = "LD_TRACE_LOADED_OBJECTS=1 '" + program + "' 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    int lines = 0;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, pipe))
+        if (std::string(buf).find("=>") != std::string::npos)
+            ++lines;
+    ::pclose(pipe);
+    return lines;
+}
+
+} // namespace
+
+int benchStartup(const char*, int runs) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QTemporaryDir dir;
+    const std::string data = dir.filePath("datos").toStdString();
+    const std::string script = dir.filePath("primer-fotograma.script").toStdString();
+    if (FILE* f = std::fopen(script.c_str(), "w")) {
+        std::fputs("screen\n", f);
+        std::fclose(f);
+    }
+    const std::vector<std::string> minimal = {TRINCA_MINIMAL_WINDOW};
+    const std::vector<std::string> trinca = {TRINCA_APP, "--script", script, "--data", data};
+    // The first run of each fills the page cache; an installed application finds its store.
+    spawnQuiet(minimal);
+    spawnQuiet(trinca);
+    Samples time[2], peak[2];
+    for (int r = 0; r < runs; ++r)
+        for (int side = 0; side < 2; ++side) {
+            const Run run = spawnQuiet(side == 0 ? minimal : trinca);
+            if (run.ms < 0) {
+                std::fprintf(stderr, "a start-up run failed\n");
+                return 1;
+            }
+            time[side].add(run.ms);
+            peak[side].add(run.peakKb / 1024.0);
+        }
+    std::printf("arranque hasta el primer fotograma, %d ejecuciones alternadas (mediana [min – "
+                "max])\n",
+                runs);
+    printRow("ventana Qt mínima", time[0], "ms");
+    printRow("trinca", time[1], "ms");
+    std::printf("  %-34s %8.2f x   (objetivo <= 1.3 x)\n", "razón de medianas",
+                time[1].median() / time[0].median());
+    printRow("memoria máxima, ventana mínima", peak[0], "MB");
+    printRow("memoria máxima, trinca", peak[1], "MB");
+    std::printf("  bibliotecas compartidas al arrancar: ventana mínima %d, trinca %d\n",
+                sharedLibraries(TRINCA_MINIMAL_WINDOW), sharedLibraries(TRINCA_APP));
+    return 0;
+}

@@ -1,0 +1,361 @@
+// The web page's entry points: the page starts the application, asks for the current screen as
+// JSON and forwards the user's touches; a test driver feeds session scripts a line at a time.
+#include "Json.h"
+#include "app/Composition.h"
+#include "WebDocumentsFolder.h"
+#include "WebRuntime.h"
+#include "ui/InputDriver.h"
+#include "ui/ScriptRunner.h"
+
+#include <emscripten.h>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+
+using namespace trinca;
+
+namespace {
+
+const char* kindName(ElementKind kind) {
+    switch (kind) {
+    case ElementKind::TextField:
+        return "field";
+    case ElementKind::DropDown:
+        return "dropdown";
+    case ElementKind::CheckBox:
+        return "checkbox";
+    case ElementKind::Label:
+        return "label";
+    case ElementKind::Image:
+        return "image";
+    case ElementKind::Button:
+        return "button";
+    case ElementKind::RowList:
+        return "rows";
+    case ElementKind::PdfViewer:
+        return "pdf";
+    }
+    return "label";
+}
+
+const char* styleName(Style style) {
+    switch (style) {
+    case Style::Title:
+        return "titulo";
+    case Style::Heading:
+        return "encabezado";
+    case Style::Paragraph:
+        return "parrafo";
+    case Style::Result:
+        return "resultado";
+    case Style::Primary:
+        return "principal";
+    case Style::Secondary:
+        return "secundario";
+    case Style::Link:
+        return "enlace";
+    case Style::Entry:
+        return "entrada";
+    case Style::Normal:
+        break;
+    }
+    return "normal";
+}
+
+std::string bit(bool b) {
+    return b ? "true" : "false";
+}
+
+std::string elementJson(const Element& e) {
+    std::string j = "{\"name\":" + jsonString(e.name) + ",\"kind\":\"" + kindName(e.kind) +
+                    "\",\"style\":\"" + styleName(e.style) + "\",\"caption\":" +
+                    jsonString(e.caption) + ",\"text\":" + jsonString(e.text) +
+                    ",\"visible\":" + bit(e.visible) + ",\"enabled\":" + bit(e.enabled) +
+                    ",\"hint\":" + jsonString(e.hint) + ",\"numeric\":" + bit(e.numeric) +
+                    ",\"checked\":" + bit(e.checked) + ",\"selected\":" +
+                    std::to_string(e.selected) + ",\"image\":" +
+                    jsonString(e.imageSet ? e.image : e.layoutImage) + ",\"options\":[";
+    for (std::size_t i = 0; i < e.options.size(); ++i)
+        j += (i ? "," : "") + jsonString(e.options[i]);
+    j += "],\"rows\":[";
+    for (std::size_t i = 0; i < e.rows.size(); ++i)
+        j += std::string(i ? "," : "") + "{\"text\":" + jsonString(e.rows[i].text) +
+             ",\"title\":" + jsonString(e.rows[i].title) +
+             ",\"detail\":" + jsonString(e.rows[i].detail) + "}";
+    j += "],\"detail\":" + jsonString(e.detail) + ",\"icon\":" + jsonString(e.icon) +
+         ",\"docked\":" + bit(e.docked) + ",\"helpFor\":" + jsonString(e.helpFor) +
+         ",\"fold\":" + jsonString(e.fold) + ",\"document\":";
+    if (e.document)
+        j += "{\"subfolder\":" + jsonString(e.document->subfolder) +
+             ",\"file\":" + jsonString(e.document->file) +
+             ",\"page\":" + std::to_string(e.document->page) + "}";
+    else
+        j += "null";
+    return j + "}";
+}
+
+std::string screenJson(App& app) {
+    const ScreenInstance* s = app.current();
+    std::string j = "{\"revision\":" + std::to_string(app.revision()) +
+                    ",\"serial\":" + std::to_string(app.screenSerial()) +
+                    ",\"closed\":" + bit(app.closed() || !s);
+    if (s) {
+        const bool timed = !s->def->perFrame.empty() || !s->sequences.empty();
+        j += ",\"name\":" + jsonString(s->def->name) + ",\"title\":" + jsonString(s->shownTitle()) +
+             ",\"back\":" + bit(app.canGoBack()) + ",\"timed\":" + bit(timed) + ",\"folds\":{";
+        bool first = true;
+        for (const auto& [id, title] : s->def->folds) {
+            j += (first ? "" : ",") + jsonString(id) + ":" + jsonString(title);
+            first = false;
+        }
+        j += "},\"elements\":[";
+        for (std::size_t i = 0; i < s->elements.size(); ++i)
+            j += (i ? "," : "") + elementJson(s->elements[i]);
+        j += "]";
+    }
+    return j + "}";
+}
+
+// Whether the page shows the element's node whole, without scrolling.
+EM_JS(int, elementInSight, (const char* name), {
+    const wanted = UTF8ToString(name);
+    const node = [...document.querySelectorAll("[data-element]")].find((n) => n.dataset.element === wanted);
+    if (!node || !node.offsetParent && getComputedStyle(node).position !== "fixed")
+        return 0;
+    const r = node.getBoundingClientRect();
+    if (r.width === 0 || r.height === 0)
+        return 0;
+    // The title bar and the bar at the bottom cover what scrolls under them.
+    const top = document.getElementById("barraTitulo").getBoundingClientRect().bottom;
+    const bar = document.getElementById("barraResultado");
+    const bottom = bar && !bar.contains(node) ? bar.getBoundingClientRect().top : innerHeight;
+    const inside = r.top >= top - 0.5 && r.left >= -0.5 && r.bottom <= bottom + 0.5 &&
+                   r.right <= innerWidth + 0.5;
+    return inside ? 1 : 0;
+});
+
+// A script's user actions become real touches on the page: when the current screen shows the
+// element, the action is handed back to the driver, which taps or types on it; what no user
+// could do goes to the core, which refuses it with the words every front end uses.
+class PageInputDriver final : public InputDriver {
+  public:
+    explicit PageInputDriver(App& app) : app_(app) {}
+
+    std::string takePending() { return std::exchange(pending_, "null"); }
+
+    void call(const std::string& handler) override {
+        if (const ScreenInstance* s = app_.current())
+            for (const Element& e : s->elements)
+                if (e.kind == ElementKind::Button && e.action == handler && e.visible &&
+                    e.enabled) {
+                    hand("click", e.name, "");
+                    return;
+                }
+        app_.userCall(handler);
+    }
+    void type(const std::string& name, const std::string& text) override {
+        if (shown(name, ElementKind::TextField))
+            hand("type", name, ",\"text\":" + jsonString(text));
+        else
+            app_.userType(name, text);
+    }
+    void edit(const std::string& name, const std::string& text) override {
+        if (shown(name, ElementKind::TextField))
+            hand("edit", name, ",\"text\":" + jsonString(text));
+        else
+            app_.userEdit(name, text);
+    }
+    void select(const std::string& name, int index) override {
+        const Element* e = shown(name, ElementKind::DropDown);
+        if (e && index >= 0 && index < static_cast<int>(e->options.size())) {
+            if (e->selected != index)
+                hand("select", name, ",\"index\":" + std::to_string(index));
+            return;
+        }
+        app_.userSelect(name, index);
+    }
+    void check(const std::string& name, bool on) override {
+        const Element* e = shown(name, ElementKind::CheckBox);
+        if (!e) {
+            app_.userCheck(name, on);
+            return;
+        }
+        if (e->checked != on)
+            hand("check", name, "");
+    }
+    void back() override {
+        if (!app_.closed() && app_.canGoBack())
+            hand("back", "", "");
+        else
+            app_.userBack();
+    }
+    void row(const std::string& name, int oneBased) override {
+        const Element* e = shown(name, ElementKind::RowList);
+        if (e && oneBased >= 1 && oneBased <= static_cast<int>(e->rows.size()))
+            hand("row", name, ",\"row\":" + std::to_string(oneBased));
+        else
+            app_.userRow(name, oneBased);
+    }
+
+  private:
+    const Element* shown(const std::string& name, ElementKind kind) const {
+        const ScreenInstance* s = app_.current();
+        const Element* e = s && !app_.closed() ? s->find(name) : nullptr;
+        return e && e->kind == kind && e->visible && e->enabled ? e : nullptr;
+    }
+    void hand(const char* what, const std::string& name, const std::string& more) {
+        pending_ = std::string("{\"do\":\"") + what + "\",\"element\":" + jsonString(name) + more +
+                   "}";
+    }
+
+    App& app_;
+    std::string pending_ = "null";
+};
+
+struct Page {
+    std::unique_ptr<WebRuntime> runtime;
+    std::unique_ptr<PageInputDriver> driver;
+    std::ostringstream scriptOut;
+    std::unique_ptr<ScriptSession> script;
+    std::string snapshot;
+    std::string reply;
+};
+
+Page& page() {
+    static Page p;
+    return p;
+}
+
+App& app() {
+    return page().runtime->app();
+}
+
+// A touch the page showed but the core no longer has (a screen that changed under the finger) is
+// dropped with a log line, as in the desktop window.
+template <class F> void forward(F&& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        app().log(std::string("Entrada descartada: ") + e.what());
+    }
+}
+
+} // namespace
+
+// Where the page keeps the documents it fetched, for handlers that need their bytes at once.
+constexpr const char* kLocalDocuments = "/documentos";
+
+extern "C" {
+
+// Starts the application over the data folder of the WebAssembly file system; `documents` is
+// the site's list of documents, one relative path a line, served under `documentsUrl`; the build
+// kind is what the application believes it runs on ("windows", "macos" or anything else).
+EMSCRIPTEN_KEEPALIVE void trinca_start(const char* dataFolder, const char* documentsUrl,
+                                       const char* documents, int accelerometer,
+                                       const char* buildKind) {
+    std::set<std::string> files;
+    std::istringstream list(documents);
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty())
+            files.insert(line);
+    WebRuntimeOptions options;
+    options.dataFolder = dataFolder;
+    options.documents =
+        std::make_unique<WebDocumentsFolder>(documentsUrl, kLocalDocuments, std::move(files));
+    options.echoLog = true;
+    const std::string kind = buildKind;
+    options.buildKind = kind == "windows" ? BuildKind::Windows
+                        : kind == "macos" ? BuildKind::MacOS
+                                          : BuildKind::Other;
+    Page& p = page();
+    p.script.reset();
+    p.driver.reset();
+    p.runtime = std::make_unique<WebRuntime>(std::move(options));
+    p.runtime->platform().setAccelerometerAvailable(accelerometer != 0);
+    p.runtime->app().start();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* trinca_screen() {
+    page().reply = screenJson(app());
+    return page().reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double trinca_revision() {
+    return static_cast<double>(app().revision());
+}
+
+// A tap on a button: the action it is bound to now.
+EMSCRIPTEN_KEEPALIVE void trinca_click(const char* name) {
+    forward([&] {
+        const Element* e = app().current() ? app().current()->find(name) : nullptr;
+        if (!e || e->kind != ElementKind::Button)
+            throw InputError(std::string(name) + " no es un botón");
+        app().userCall(e->action);
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE void trinca_edit(const char* name, const char* text) {
+    forward([&] { app().userEdit(name, text); });
+}
+
+EMSCRIPTEN_KEEPALIVE void trinca_end_edit(const char* name) {
+    forward([&] { app().userEndEdit(name); });
+}
+
+EMSCRIPTEN_KEEPALIVE void trinca_select(const char* name, int index) {
+    forward([&] { app().userSelect(name, index); });
+}
+
+EMSCRIPTEN_KEEPALIVE void trinca_check(const char* name, int on) {
+    forward([&] { app().userCheck(name, on != 0); });
+}
+
+EMSCRIPTEN_KEEPALIVE void trinca_row(const char* name, int oneBased) {
+    forward([&] { app().userRow(name, oneBased); });
+}
+
+// The title bar's back arrow or the phone's back gesture.
+EMSCRIPTEN_KEEPALIVE void trinca_back() {
+    forward([] { app().userBack(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void trinca_advance(double micros) {
+    app().advanceTime(static_cast<long long>(micros < 1 ? 1 : micros));
+}
+
+EMSCRIPTEN_KEEPALIVE void trinca_acceleration(float x, float y, float z) {
+    page().runtime->platform().setAcceleration({x, y, z});
+}
+
+EMSCRIPTEN_KEEPALIVE void trinca_script_begin() {
+    Page& p = page();
+    p.driver = std::make_unique<PageInputDriver>(app());
+    p.scriptOut.str("");
+    ScriptHooks hooks = applicationScriptHooks();
+    hooks.input = p.driver.get();
+    hooks.tilt = [](Acceleration a) { page().runtime->platform().setAcceleration(a); };
+    hooks.snapshot = [](const std::string& file) {
+        page().snapshot = file;
+        return true;
+    };
+    hooks.onscreen = [](const std::string& name) { return elementInSight(name.c_str()) != 0; };
+    p.script = std::make_unique<ScriptSession>(app(), p.scriptOut, hooks);
+}
+
+// Runs one script line: {"ok", "out" (what the queries printed), "err", "action" (the touch the
+// driver must make, or null), "snapshot" (a picture to take, or null)}.
+EMSCRIPTEN_KEEPALIVE const char* trinca_script_line(int number, const char* line) {
+    Page& p = page();
+    std::ostringstream err;
+    p.scriptOut.str("");
+    p.snapshot.clear();
+    const bool ok = p.script->runLine(number, line, err);
+    p.reply = "{\"ok\":" + bit(ok) + ",\"out\":" + jsonString(p.scriptOut.str()) +
+              ",\"err\":" + jsonString(err.str()) + ",\"action\":" + p.driver->takePending() +
+              ",\"snapshot\":" + (p.snapshot.empty() ? "null" : jsonString(p.snapshot)) + "}";
+    return p.reply.c_str();
+}
+
+} // extern "C"

@@ -1,0 +1,97 @@
+// The node twin of trinca-cli: the same WebAssembly core as the web page, run as
+// `node trinca-cli.mjs script FILE|- --data DIR [--documents DIR]` over the real file system.
+#include "WebRuntime.h"
+#include "app/Composition.h"
+#include "app/RuntimeOptions.h"
+#include "platform/Version.h"
+#include "ui/ScriptRunner.h"
+
+#include <emscripten.h>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace trinca;
+
+namespace {
+
+const char* const kHelp = R"(Uso:
+  node trinca-cli.mjs script FICHERO|- --data CARPETA [--documents CARPETA]
+                              [--build-kind windows|macos|other] [--verbose]
+      Ejecuta un guion de acciones de usuario con el núcleo en WebAssembly y escribe lo mismo
+      que «trinca-cli script».
+)";
+
+int usage(const std::string& message) {
+    std::cerr << "trinca-cli: " << message << "\nPruebe «trinca-cli --help».\n";
+    return 2;
+}
+
+int runScriptCommand(const std::vector<std::string>& args) {
+    std::string file;
+    RuntimeOptions common;
+    common.documentsFolder = TRINCA_DOCUMENTS_DIR;
+    common.buildKind = BuildKind::Other;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (takeRuntimeOption(args, i, common))
+            continue;
+        if (file.empty() && (a == "-" || a.rfind("--", 0) != 0))
+            file = a;
+        else
+            throw std::runtime_error("opción desconocida: " + a);
+    }
+    if (file.empty())
+        throw std::runtime_error("falta el guion");
+    if (common.dataFolder.empty())
+        throw std::runtime_error("falta --data");
+    const std::filesystem::path data = common.dataFolder;
+
+    std::ifstream stream;
+    if (file != "-") {
+        stream.open(file);
+        if (!stream)
+            throw std::runtime_error("no se puede leer " + file);
+    }
+    std::istream& in = file == "-" ? std::cin : stream;
+
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    EM_ASM({ Module.trincaStorage.open(UTF8ToString($0)); }, data.string().c_str());
+    WebRuntimeOptions options;
+    options.dataFolder = data;
+    options.documents = std::make_unique<DirectoryDocumentsFolder>(common.documentsFolder);
+    options.buildKind = common.buildKind;
+    options.logFile = true;
+    options.echoLog = common.verbose;
+    WebRuntime runtime(std::move(options));
+    runtime.app().start();
+    ScriptHooks hooks = applicationScriptHooks();
+    hooks.tilt = [&](Acceleration a) { runtime.platform().setAcceleration(a); };
+    return runScript(runtime.app(), in, std::cout, std::cerr, hooks);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty())
+        return usage("falta la orden");
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "ayuda") {
+        std::cout << kHelp;
+        return 0;
+    }
+    if (args[0] == "--version") {
+        std::cout << kVersionLine << "\n";
+        return 0;
+    }
+    try {
+        if (args[0] == "script")
+            return runScriptCommand({args.begin() + 1, args.end()});
+        return usage("orden desconocida: " + args[0]);
+    } catch (const std::exception& e) {
+        return usage(e.what());
+    }
+}

@@ -1,0 +1,72 @@
+#include "WebPlatform.h"
+
+#include "Json.h"
+
+#include <emscripten.h>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+namespace trinca {
+
+namespace {
+
+EM_JS(void, hostOpenUrl, (const char* url), {
+    if (Module.trincaHost && Module.trincaHost.openUrl)
+        Module.trincaHost.openUrl(UTF8ToString(url));
+});
+
+// Returns 0 when a file could not be handed over.
+EM_JS(int, hostShare, (const char* pathsJson), {
+    if (!Module.trincaHost || !Module.trincaHost.share)
+        return 1;
+    return Module.trincaHost.share(JSON.parse(UTF8ToString(pathsJson))) === false ? 0 : 1;
+});
+
+EM_JS(void, hostCapture, (const char* path, int scale), {
+    if (Module.trincaHost && Module.trincaHost.capture)
+        Module.trincaHost.capture(UTF8ToString(path), scale);
+});
+
+EM_JS(void, hostQuit, (), {
+    if (Module.trincaHost && Module.trincaHost.quit)
+        Module.trincaHost.quit();
+});
+
+// Returns 0 when there is no page to show the message.
+EM_JS(int, hostTellUser, (const char* message), {
+    if (!Module.trincaHost || !Module.trincaHost.tellUser)
+        return 0;
+    Module.trincaHost.tellUser(UTF8ToString(message));
+    return 1;
+});
+
+} // namespace
+
+void WebPlatform::tellUser(const std::string& message) {
+    if (!hostTellUser(message.c_str()))
+        std::cerr << message << '\n';
+}
+
+void WebPlatform::openUrl(const std::string& url) {
+    hostOpenUrl(url.c_str());
+}
+
+void WebPlatform::share(const std::vector<std::string>& paths) {
+    std::string json = "[";
+    for (const auto& p : paths)
+        json += (json.size() > 1 ? "," : "") + jsonString(p);
+    json += "]";
+    if (!hostShare(json.c_str()))
+        throw std::runtime_error("no se pudo compartir");
+}
+
+void WebPlatform::requestCapture(const std::string& path, int scale) {
+    hostCapture(path.c_str(), scale);
+}
+
+void WebPlatform::quit() {
+    hostQuit();
+}
+
+} // namespace trinca

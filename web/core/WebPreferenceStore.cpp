@@ -1,0 +1,127 @@
+#include "WebPreferenceStore.h"
+
+#include "base/NumberText.h"
+
+#include <charconv>
+#include <emscripten.h>
+#include <fast_float/fast_float.h>
+#include <string>
+#include <utility>
+
+namespace trinca {
+
+namespace {
+
+// The host storage, Module.trincaStorage: getItem(key) gives a string or null, setItem(key,
+// value) throws when the entry could not be kept.
+EM_JS(char*, hostStorageGet, (const char* key), {
+    const v = Module.trincaStorage.getItem("trinca/" + UTF8ToString(key));
+    if (v === null || v === undefined)
+        return 0;
+    const size = lengthBytesUTF8(v) + 1;
+    const p = _malloc(size);
+    stringToUTF8(v, p, size);
+    return p;
+});
+
+EM_JS(int, hostStorageSet, (const char* key, const char* value), {
+    try {
+        Module.trincaStorage.setItem("trinca/" + UTF8ToString(key), UTF8ToString(value));
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+} // namespace
+
+std::string WebPreferenceStore::encode(const PreferenceValue& value) {
+    if (auto* i = std::get_if<std::int32_t>(&value))
+        return "int:" + formatInt(*i);
+    if (auto* f = std::get_if<float>(&value))
+        return "float:" + formatFloat(*f);
+    return "string:" + std::get<std::string>(value);
+}
+
+std::optional<PreferenceValue> WebPreferenceStore::decode(std::string_view text) {
+    auto after = [&](std::string_view prefix) -> std::optional<std::string_view> {
+        if (text.substr(0, prefix.size()) != prefix)
+            return std::nullopt;
+        return text.substr(prefix.size());
+    };
+    if (auto v = after("int:")) {
+        std::int32_t i = 0;
+        auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), i);
+        if (ec == std::errc{} && p == v->data() + v->size() && !v->empty())
+            return i;
+    } else if (auto v = after("float:")) {
+        float f = 0;
+        auto [p, ec] = fast_float::from_chars(v->data(), v->data() + v->size(), f);
+        if (ec == std::errc{} && p == v->data() + v->size() && !v->empty())
+            return f;
+    } else if (auto v = after("string:")) {
+        return std::string(*v);
+    }
+    return std::nullopt;
+}
+
+std::optional<PreferenceValue> WebPreferenceStore::find(const std::string& key) {
+    if (auto it = unsaved_.find(key); it != unsaved_.end())
+        return it->second;
+    char* raw = hostStorageGet(key.c_str());
+    if (!raw)
+        return std::nullopt;
+    std::string text(raw);
+    std::free(raw);
+    auto value = decode(text);
+    if (!value && log_)
+        log_("Preferencia dañada, se lee como no guardada: " + key);
+    return value;
+}
+
+std::int32_t WebPreferenceStore::getInt(const std::string& key) {
+    auto v = find(key);
+    auto* i = v ? std::get_if<std::int32_t>(&*v) : nullptr;
+    return i ? *i : 0;
+}
+
+float WebPreferenceStore::getFloat(const std::string& key) {
+    auto v = find(key);
+    auto* f = v ? std::get_if<float>(&*v) : nullptr;
+    return f ? *f : 0.0f;
+}
+
+std::string WebPreferenceStore::getString(const std::string& key) {
+    auto v = find(key);
+    auto* s = v ? std::get_if<std::string>(&*v) : nullptr;
+    return s ? *s : std::string();
+}
+
+void WebPreferenceStore::put(const std::string& key, const PreferenceValue& value) {
+    if (hostStorageSet(key.c_str(), encode(value).c_str())) {
+        unsaved_.erase(key);
+        return;
+    }
+    unsaved_[key] = value;
+    failure_ = "el navegador no deja guardar más datos de Trinca";
+    if (log_)
+        log_("No se pudo guardar la preferencia " + key);
+}
+
+std::optional<std::string> WebPreferenceStore::takeWriteFailure() {
+    return std::exchange(failure_, std::nullopt);
+}
+
+void WebPreferenceStore::setInt(const std::string& key, std::int32_t value) {
+    put(key, value);
+}
+
+void WebPreferenceStore::setFloat(const std::string& key, float value) {
+    put(key, value);
+}
+
+void WebPreferenceStore::setString(const std::string& key, const std::string& value) {
+    put(key, value);
+}
+
+} // namespace trinca

@@ -1,0 +1,306 @@
+// Starts Trinca in the page: the WebAssembly core, its storage and platform, the renderer, the
+// clock of timed screens, the accelerometer, the offline cache. A test driver opens the page
+// with ?prueba: nothing then runs by itself and window.trinca takes the script's lines.
+import createTrincaCore from "./trinca-core.mjs";
+import { ScreenRenderer } from "./renderer.js";
+
+const testing = new URLSearchParams(location.search).has("prueba");
+const dataFolder = "/datos";
+const $ = (id) => document.getElementById(id);
+
+async function text(url) {
+  const response = await fetch(url);
+  return response.ok ? response.text() : "";
+}
+
+function mimeType(name) {
+  if (name.endsWith(".pdf")) return "application/pdf";
+  if (name.endsWith(".png")) return "image/png";
+  if (name.endsWith(".txt")) return "text/plain";
+  return "application/octet-stream";
+}
+
+// Files the core wrote into the data folder are kept in IndexedDB; writes are gathered and
+// flushed after each action.
+let syncing = null;
+let syncAgain = false;
+function persist(Module) {
+  if (syncing) {
+    syncAgain = true;
+    return syncing;
+  }
+  syncing = new Promise((resolve) => Module.FS.syncfs(false, () => resolve())).then(() => {
+    syncing = null;
+    if (syncAgain) {
+      syncAgain = false;
+      return persist(Module);
+    }
+  });
+  return syncing;
+}
+
+const pendingCaptures = new Map();
+
+function makeHost(Module, renderer) {
+  const busy = (on) => ($("ocupado").hidden = !on);
+  return {
+    openUrl(url) {
+      if (!testing) window.open(url, "_blank", "noopener");
+    },
+    share(paths) {
+      if (testing) return true;
+      const send = async () => {
+        await Promise.all(paths.map((p) => pendingCaptures.get(p)));
+        const files = paths.map((p) => {
+          const name = p.split("/").pop();
+          return new File([Module.FS.readFile(p)], name, { type: mimeType(name) });
+        });
+        if (navigator.canShare?.({ files })) {
+          try {
+            await navigator.share({ files });
+            return;
+          } catch (e) {
+            if (e.name === "AbortError") return;
+          }
+        }
+        // Without a share sheet the files are downloaded.
+        for (const f of files) {
+          const a = document.createElement("a");
+          a.href = URL.createObjectURL(f);
+          a.download = f.name;
+          document.body.append(a);
+          a.click();
+          a.remove();
+          setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+        }
+      };
+      send().catch((e) => console.warn("No se pudo compartir:", e));
+      return true;
+    },
+    capture(path, scale) {
+      busy(true);
+      // The screen as the user sees it once this action has been drawn.
+      const job = new Promise((resolve) => requestAnimationFrame(() => resolve()))
+        .then(() => import("./capture.js"))
+        .then(({ drawCapture }) => drawCapture(renderer.screen, $("titulo").textContent, document.body.clientWidth, scale))
+        .then((bytes) => {
+          Module.FS.writeFile(path + ".tmp", bytes);
+          Module.FS.rename(path + ".tmp", path);
+          return persist(Module);
+        })
+        .catch((e) => console.warn("No se pudo capturar la pantalla:", e))
+        .finally(() => {
+          pendingCaptures.delete(path);
+          if (!pendingCaptures.size) busy(false);
+        });
+      pendingCaptures.set(path, job);
+    },
+    quit() {},
+    tellUser(message) {
+      const note = document.createElement("p");
+      note.className = "nota";
+      note.setAttribute("role", "alert");
+      note.textContent = message;
+      document.body.append(note);
+      setTimeout(() => note.remove(), 6000);
+    },
+  };
+}
+
+function coreApi(Module) {
+  const call = (name, types) => Module.cwrap(name, null, types);
+  const api = {
+    screen: () => JSON.parse(Module.UTF8ToString(Module._trinca_screen())),
+    revision: () => Module._trinca_revision(),
+    click: call("trinca_click", ["string"]),
+    edit: call("trinca_edit", ["string", "string"]),
+    endEdit: call("trinca_end_edit", ["string"]),
+    select: call("trinca_select", ["string", "number"]),
+    check: (name, on) => Module.ccall("trinca_check", null, ["string", "number"], [name, on ? 1 : 0]),
+    row: call("trinca_row", ["string", "number"]),
+    back: () => Module._trinca_back(),
+    advance: (micros) => Module._trinca_advance(micros),
+    acceleration: (x, y, z) => Module._trinca_acceleration(x, y, z),
+  };
+  return api;
+}
+
+// The accelerometer as the desktop reads it: m/s² with gravity included, in g, opposite sign.
+const kStandardGravity = 9.80665;
+function watchMotion(core) {
+  let asked = false;
+  window.addEventListener("devicemotion", (e) => {
+    const a = e.accelerationIncludingGravity;
+    if (!a || a.x === null) return;
+    core.acceleration(-a.x / kStandardGravity, -a.y / kStandardGravity, -a.z / kStandardGravity);
+  });
+  // iOS asks for permission, and only from a touch: the first one on any button.
+  if (typeof DeviceMotionEvent?.requestPermission === "function") {
+    document.addEventListener(
+      "click",
+      () => {
+        if (asked) return;
+        asked = true;
+        DeviceMotionEvent.requestPermission().catch(() => {});
+      },
+      { capture: true },
+    );
+  }
+}
+
+async function start() {
+  performance.mark("trinca-modulos");
+  const host = {};
+  const [documents, images, Module] = await Promise.all([
+    text("documentos.txt"),
+    text("imagenes.txt"),
+    createTrincaCore({
+      trincaStorage: window.localStorage,
+      trincaHost: host,
+      print: (line) => console.log(line),
+      printErr: (line) => console.info("trinca:", line),
+    }),
+  ]);
+  const imageFiles = new Map();
+  for (const f of images.split("\n").filter(Boolean)) {
+    const resource = f.replace(/\.(svg|png|jpg)$/, "");
+    if (!imageFiles.has(resource)) imageFiles.set(resource, f);
+  }
+  let renderer = null;
+  performance.mark("trinca-nucleo");
+  Module.FS.mkdir(dataFolder);
+  Module.FS.mount(Module.IDBFS, {}, dataFolder);
+  await new Promise((resolve) => Module.FS.syncfs(true, () => resolve()));
+
+  performance.mark("trinca-datos");
+  const core = coreApi(Module);
+  const page = $("pagina");
+  let frameClock = null;
+  const refresh = () => {
+    renderer.sync();
+    const s = renderer.screen;
+    $("titulo").textContent = s.closed ? "Trinca" : s.title;
+    $("atras").hidden = !s.back;
+    if (!testing && s.timed && frameClock === null) {
+      let last = performance.now();
+      const tick = (now) => {
+        core.advance(Math.max(1, (now - last) * 1000));
+        last = now;
+        refresh();
+        if (renderer.screen.timed) frameClock = requestAnimationFrame(tick);
+        else frameClock = null;
+      };
+      frameClock = requestAnimationFrame(tick);
+    }
+    persist(Module);
+  };
+  renderer = new ScreenRenderer(page, core, {
+    imageUrl: (resource) => (imageFiles.has(resource) ? "imagenes/" + imageFiles.get(resource) : ""),
+    documentUrl: (doc) => "documentos/" + (doc.subfolder ? doc.subfolder + "/" : "") + doc.file,
+    afterInput: refresh,
+  });
+  Object.assign(host, makeHost(Module, renderer));
+
+  const accelerometer = testing || ("DeviceMotionEvent" in window && matchMedia("(pointer: coarse)").matches);
+  const boot = (buildKind = "other") => {
+    Module.ccall(
+      "trinca_start",
+      null,
+      ["string", "string", "string", "number", "string"],
+      [dataFolder, "documentos", documents, accelerometer ? 1 : 0, buildKind],
+    );
+    performance.mark("trinca-arrancada");
+    renderer.revision = -1;
+    refresh();
+  };
+  $("atras").addEventListener("click", () => {
+    core.back();
+    refresh();
+  });
+  window.addEventListener("keydown", (e) => {
+    if (e.key === "Escape" && !$("atras").hidden) {
+      core.back();
+      refresh();
+    }
+  });
+  watchMotion(core);
+
+  if (testing) {
+    window.trinca = makeTestApi(Module, core, renderer, refresh, boot);
+    return;
+  }
+  boot();
+  requestAnimationFrame(() => requestAnimationFrame(() => performance.mark("trinca-primera-pantalla")));
+  prefetchDocuments(Module, documents);
+  if ("serviceWorker" in navigator && location.protocol !== "file:")
+    navigator.serviceWorker.register("sw.js").catch((e) => console.warn("Sin caché fuera de línea:", e));
+}
+
+// The core copies a document out (to share it) inside a handler, where nothing can wait for the
+// network: the documents are fetched into the file system once the first screen is up.
+async function prefetchDocuments(Module, list) {
+  await new Promise((r) => setTimeout(r, 1000));
+  let kept = 0;
+  for (const file of list.split("\n").filter(Boolean)) {
+    try {
+      const response = await fetch("documentos/" + file);
+      if (!response.ok) continue;
+      const bytes = new Uint8Array(await response.arrayBuffer());
+      const path = "/documentos/" + file;
+      Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+      Module.FS.writeFile(path, bytes);
+      document.documentElement.dataset.documentosLocales = String(++kept);
+    } catch (e) {
+      // Offline without the cache yet: the core reads it from the site when asked.
+    }
+  }
+}
+
+// What the test driver uses: seed the storage, start, run script lines, wait for captures.
+function makeTestApi(Module, core, renderer, refresh, boot) {
+  return {
+    seed(files, prefs) {
+      for (const [name, base64] of Object.entries(files))
+        Module.FS.writeFile(dataFolder + "/" + name, Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
+      for (const [key, value] of Object.entries(prefs)) localStorage.setItem(key, value);
+    },
+    boot(buildKind) {
+      boot(buildKind);
+      Module._trinca_script_begin();
+    },
+    line(number, text) {
+      const reply = Module.ccall("trinca_script_line", "number", ["number", "string"], [number, text]);
+      const result = JSON.parse(Module.UTF8ToString(reply));
+      refresh();
+      return result;
+    },
+    field: (name) => document.querySelector(`[data-element="${CSS.escape(name)}"]`)?.value ?? null,
+    callDirect(what, name, value) {
+      if (what === "edit") core.edit(name, value);
+      refresh();
+    },
+    async settle() {
+      await Promise.all(pendingCaptures.values());
+      await persist(Module);
+    },
+    files() {
+      const out = {};
+      for (const name of Module.FS.readdir(dataFolder)) {
+        const path = dataFolder + "/" + name;
+        if (Module.FS.isFile(Module.FS.stat(path).mode)) {
+          let binary = "";
+          for (const b of Module.FS.readFile(path)) binary += String.fromCharCode(b);
+          out[name] = btoa(binary);
+        }
+      }
+      return out;
+    },
+    screenName: () => renderer.screen?.name ?? null,
+    screenModel: () => renderer.screen,
+  };
+}
+
+start().catch((e) => {
+  console.error(e);
+  $("pagina").textContent = "No se pudo arrancar Trinca en este navegador.";
+});

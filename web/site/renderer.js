@@ -1,0 +1,339 @@
+// Draws the current screen of the core's element model, one DOM node per element carrying
+// data-element="NAME", and turns the user's touches into the core's user entry points. Changes
+// from the core are applied by setting properties, which raise no DOM events, so drawing never
+// comes back as user input.
+import { PdfViewer } from "./pdf-viewer.js";
+
+export class ScreenRenderer {
+  constructor(root, core, { imageUrl, documentUrl, afterInput }) {
+    this.root = root;
+    this.core = core;
+    this.imageUrl = imageUrl;
+    this.documentUrl = documentUrl;
+    this.afterInput = afterInput;
+    this.revision = -1;
+    this.serial = -1;
+    this.cells = [];
+    this.screen = null;
+  }
+
+  // Returns true when a new page was built.
+  sync(force = false) {
+    const revision = this.core.revision();
+    if (!force && revision === this.revision) return false;
+    const s = this.core.screen();
+    this.revision = s.revision;
+    this.screen = s;
+    let fresh = false;
+    if (!this.sameStructure(s) || s.serial !== this.serial) {
+      this.build(s);
+      fresh = true;
+    }
+    this.serial = s.serial;
+    (s.elements || []).forEach((e, i) => this.update(this.cells[i], e));
+    return fresh;
+  }
+
+  sameStructure(s) {
+    if (!this.screen || s.closed || !s.elements || s.elements.length !== this.cells.length) return false;
+    return s.elements.every((e, i) => this.cells[i].name === e.name && this.cells[i].kind === e.kind);
+  }
+
+  forward(action) {
+    action();
+    this.afterInput();
+  }
+
+  build(s) {
+    for (const c of this.cells) c.viewer?.close();
+    this.cells = [];
+    const page = document.createDocumentFragment();
+    if (s.closed) {
+      const p = document.createElement("p");
+      p.className = "cerrada";
+      p.textContent = "Trinca se ha cerrado. Vuelva a abrirla para seguir.";
+      page.append(p);
+    }
+    // The bar at the bottom never scrolls away: its buttons share one line, what they give
+    // comes under them.
+    let bar = null;
+    let barButtons = null;
+    const folds = new Map();
+    for (const e of s.elements || []) {
+      const c = this.makeCell(e);
+      this.cells.push(c);
+      const field = e.helpFor && this.cells.find((f) => f.name === e.helpFor && f.line);
+      if (e.kind === "button" && field) {
+        // A help beside its field: a small "?" that names the help it opens.
+        c.main.classList.add("ayuda");
+        c.main.classList.remove("boton");
+        field.line.append(c.cell);
+        c.cell.classList.add("junto");
+        continue;
+      }
+      if (e.docked) {
+        if (!bar) {
+          bar = document.createElement("div");
+          bar.id = "barraResultado";
+          barButtons = document.createElement("div");
+          barButtons.className = "botonesBarra";
+          bar.append(barButtons);
+        }
+        (e.kind === "button" ? barButtons : bar).append(c.cell);
+        continue;
+      }
+      if (e.fold) {
+        if (!folds.has(e.fold)) {
+          const details = document.createElement("details");
+          details.className = "plegado";
+          details.dataset.fold = e.fold;
+          const summary = document.createElement("summary");
+          summary.className = "desplegar";
+          const title = document.createElement("span");
+          title.textContent = (s.folds || {})[e.fold] || e.fold;
+          const detail = document.createElement("small");
+          detail.textContent = "Toque para verlos";
+          summary.append(title, detail);
+          details.append(summary);
+          details.addEventListener("toggle", () => (detail.hidden = details.open));
+          folds.set(e.fold, details);
+          page.append(details);
+        }
+        folds.get(e.fold).append(c.cell);
+        continue;
+      }
+      page.append(c.cell);
+    }
+    this.root.replaceChildren(page);
+    document.getElementById("barraResultado")?.remove();
+    if (bar) this.root.after(bar);
+    document.body.classList.toggle("conBarra", !!bar);
+    window.scrollTo(0, 0);
+  }
+
+  makeCell(e) {
+    const c = { name: e.name, kind: e.kind, cell: document.createElement("div") };
+    c.cell.className = "celda";
+    const id = "el-" + e.name.replace(/[^A-Za-z0-9_-]/g, "_");
+    if (e.kind === "field" || e.kind === "dropdown") {
+      c.caption = document.createElement("label");
+      c.caption.className = "leyenda";
+      c.caption.htmlFor = id;
+      c.cell.append(c.caption);
+    }
+    const name = e.name;
+    switch (e.kind) {
+      case "field": {
+        const input = document.createElement("input");
+        input.className = "campo";
+        input.type = "text";
+        input.autocomplete = "off";
+        input.spellcheck = false;
+        if (e.numeric) input.inputMode = "decimal";
+        else input.enterKeyHint = "search";
+        // Editing ends on Enter, or when the field loses focus after the user changed it.
+        let dirty = false;
+        input.addEventListener("input", () => {
+          dirty = true;
+          this.forward(() => this.core.edit(name, input.value));
+        });
+        input.addEventListener("keydown", (ev) => {
+          if (ev.key !== "Enter") return;
+          ev.preventDefault();
+          dirty = false;
+          this.forward(() => this.core.endEdit(name));
+        });
+        input.addEventListener("blur", () => {
+          if (!dirty) return;
+          dirty = false;
+          this.forward(() => this.core.endEdit(name));
+        });
+        c.main = input;
+        break;
+      }
+      case "dropdown": {
+        const select = document.createElement("select");
+        select.className = "lista";
+        select.addEventListener("change", () => {
+          this.forward(() => this.core.select(name, select.selectedIndex));
+        });
+        c.main = select;
+        break;
+      }
+      case "checkbox": {
+        const label = document.createElement("label");
+        label.className = "casilla";
+        const box = document.createElement("input");
+        box.type = "checkbox";
+        box.addEventListener("change", () => {
+          this.forward(() => this.core.check(name, box.checked));
+        });
+        const text = document.createElement("span");
+        label.append(box, text);
+        c.box = box;
+        c.boxText = text;
+        c.main = label;
+        break;
+      }
+      case "label": {
+        const p = document.createElement(e.style === "titulo" ? "h2" : e.style === "encabezado" ? "h3" : "p");
+        p.className = "etiqueta " + e.style;
+        c.main = p;
+        break;
+      }
+      case "image": {
+        const img = document.createElement("img");
+        img.className = "imagen";
+        img.decoding = "async";
+        c.main = img;
+        break;
+      }
+      case "button": {
+        const b = document.createElement("button");
+        b.type = "button";
+        b.className = "boton " + e.style;
+        b.addEventListener("click", () => this.forward(() => this.core.click(name)));
+        c.icon = document.createElement("img");
+        c.icon.className = "icono";
+        c.icon.alt = "";
+        c.label = document.createElement("span");
+        c.label.className = "texto";
+        c.detail = document.createElement("small");
+        c.detail.className = "detalle";
+        const words = document.createElement("span");
+        words.className = "palabras";
+        words.append(c.label, c.detail);
+        b.append(c.icon, words);
+        c.main = b;
+        break;
+      }
+      case "rows": {
+        const list = document.createElement("div");
+        list.className = "filas";
+        list.setAttribute("role", "list");
+        c.rows = null;
+        c.main = list;
+        break;
+      }
+      case "pdf": {
+        c.cell.classList.add("crece");
+        c.viewer = new PdfViewer(this.documentUrl);
+        c.main = c.viewer.element;
+        break;
+      }
+    }
+    c.main.id = id;
+    c.main.dataset.element = e.name;
+    if (e.kind === "field" || e.kind === "dropdown") {
+      // The line of the control, where a help button can join it.
+      c.line = document.createElement("div");
+      c.line.className = "linea";
+      c.line.append(c.main);
+      c.cell.append(c.line);
+    } else c.cell.append(c.main);
+    c.hint = document.createElement("p");
+    c.hint.className = "pista";
+    c.hint.id = id + "-pista";
+    c.hint.hidden = true;
+    c.cell.append(c.hint);
+    return c;
+  }
+
+  update(c, e) {
+    c.cell.hidden = !e.visible;
+    const control = c.box || c.main;
+    if ("disabled" in control) control.disabled = !e.enabled;
+    const showHint = !e.enabled && e.hint !== "";
+    c.hint.textContent = e.hint;
+    c.hint.hidden = !showHint;
+    if (showHint) control.setAttribute("aria-describedby", c.hint.id);
+    else control.removeAttribute("aria-describedby");
+    if (c.caption) {
+      c.caption.textContent = e.caption;
+      c.caption.hidden = e.caption === "";
+    }
+    switch (e.kind) {
+      case "field":
+        if (c.main.value !== e.text) c.main.value = e.text;
+        break;
+      case "dropdown": {
+        const options = JSON.stringify(e.options);
+        if (c.options !== options) {
+          c.main.replaceChildren(...e.options.map((o, i) => new Option(o, String(i))));
+          c.options = options;
+        }
+        const index = e.selected >= 0 && e.selected < e.options.length ? e.selected : -1;
+        if (c.main.selectedIndex !== index) c.main.selectedIndex = index;
+        break;
+      }
+      case "checkbox":
+        c.boxText.textContent = e.caption;
+        c.box.checked = e.checked;
+        break;
+      case "label":
+        if (c.main.textContent !== e.text) c.main.textContent = e.text;
+        break;
+      case "image": {
+        const url = this.imageUrl(e.image);
+        if (c.image !== e.image) {
+          c.image = e.image;
+          if (url) c.main.src = url;
+          else c.main.removeAttribute("src");
+          c.main.alt = e.image.split("/").pop().replace(/_/g, " ");
+        }
+        c.main.hidden = !url;
+        break;
+      }
+      case "button": {
+        const help = c.main.classList.contains("ayuda");
+        const text = help ? "?" : e.text;
+        if (c.label.textContent !== text) c.label.textContent = text;
+        if (help) c.main.setAttribute("aria-label", e.text);
+        c.detail.textContent = e.detail;
+        c.detail.hidden = help || e.detail === "";
+        const icon = e.icon ? this.imageUrl(e.icon) : "";
+        if (c.iconPath !== icon) {
+          c.iconPath = icon;
+          if (icon) c.icon.src = icon;
+          else c.icon.removeAttribute("src");
+        }
+        c.icon.hidden = !icon || help;
+        break;
+      }
+      case "rows":
+        this.updateRows(c, e);
+        break;
+      case "pdf":
+        c.viewer.show(e.document);
+        break;
+    }
+  }
+
+  updateRows(c, e) {
+    const rows = JSON.stringify(e.rows);
+    if (c.rows === rows) return;
+    c.rows = rows;
+    const name = e.name;
+    c.main.replaceChildren(
+      ...e.rows.map((row, i) => {
+        const b = document.createElement("button");
+        b.type = "button";
+        b.className = "fila";
+        b.setAttribute("role", "listitem");
+        b.dataset.row = String(i + 1);
+        if (row.title) {
+          const title = document.createElement("span");
+          title.className = "tituloFila";
+          title.textContent = row.title;
+          const detail = document.createElement("small");
+          detail.className = "detalle";
+          detail.textContent = row.detail;
+          b.append(title, detail);
+          b.setAttribute("aria-label", row.text);
+        } else b.textContent = row.text;
+        b.addEventListener("click", () => this.forward(() => this.core.row(name, i + 1)));
+        return b;
+      }),
+    );
+  }
+}

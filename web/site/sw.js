@@ -1,0 +1,30 @@
+// The offline cache: on install every file of the site (the application, its pictures and every
+// PDF) is stored under the site's version; requests are answered from that store first, and an
+// older version is dropped once this one is active.
+const precache = fetch("precache.json").then((r) => r.json());
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(
+    precache.then(async ({ version, files }) => {
+      const cache = await caches.open("trinca-" + version);
+      await cache.addAll(files);
+      await self.skipWaiting();
+    }),
+  );
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(
+    precache.then(async ({ version }) => {
+      for (const key of await caches.keys()) if (key !== "trinca-" + version) await caches.delete(key);
+      await self.clients.claim();
+    }),
+  );
+});
+
+self.addEventListener("fetch", (event) => {
+  if (event.request.method !== "GET") return;
+  event.respondWith(
+    caches.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request)),
+  );
+});

@@ -1,0 +1,188 @@
+// node web/tests/run-script.mjs --script FILE|- --data DIR [--documents DIR] [--site DIR]
+//   [--build-kind windows|macos|other]
+// Runs a session script through the real web page in headless Chromium and prints what
+// `trinca-cli script` prints. The core checks each line; a user action comes back as the touch
+// to make, and this driver makes it with real clicks and key presses on the data-element nodes.
+// --data is a folder whose files go into the page's storage before the run (preferencias.json
+// holding the stored preferences) and come back into it afterwards; `snapshot FILE` writes a
+// screenshot there.
+import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { serveSite } from "../tools/static-server.mjs";
+import { launchBrowser, phonePage } from "./browser.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const options = { site: resolve(here, "../../build-web/site"), buildKind: "other", documents: null };
+const argv = process.argv.slice(2);
+for (let i = 0; i < argv.length; ++i) {
+  const value = () => {
+    if (i + 1 >= argv.length) fail(`${argv[i]} necesita un valor`);
+    return argv[++i];
+  };
+  switch (argv[i]) {
+    case "--script": options.script = value(); break;
+    case "--data": options.data = value(); break;
+    case "--documents": options.documents = resolve(value()); break;
+    case "--site": options.site = resolve(value()); break;
+    case "--build-kind": options.buildKind = value(); break;
+    case "--verbose": options.verbose = true; break;
+    case "--size": options.size = value(); break;
+    default: fail(`opción desconocida: ${argv[i]}`);
+  }
+}
+function fail(message) {
+  process.stderr.write(`run-script: ${message}\n`);
+  process.exit(2);
+}
+if (!options.script) fail("falta --script");
+if (!options.data) fail("falta --data");
+if (!existsSync(join(options.site, "index.html"))) fail(`no hay sitio en ${options.site}: bash scripts/web.sh build`);
+
+const script = readFileSync(options.script === "-" ? 0 : options.script, "utf8");
+const data = resolve(options.data);
+mkdirSync(data, { recursive: true });
+const prefsFile = join(data, "preferencias.json");
+
+function readData() {
+  const files = {};
+  let prefs = {};
+  for (const name of readdirSync(data)) {
+    const path = join(data, name);
+    if (!statSync(path).isFile()) continue;
+    if (name === "preferencias.json") {
+      try {
+        prefs = JSON.parse(readFileSync(path, "utf8"));
+      } catch (e) {
+        prefs = {};
+      }
+    } else files[name] = readFileSync(path).toString("base64");
+  }
+  return { files, prefs };
+}
+
+const server = await serveSite(options.site, { documents: options.documents });
+const { browser, close } = await launchBrowser();
+let status = 0;
+try {
+  const [width, height] = (options.size || "412x915").split("x").map(Number);
+  const page = await phonePage(browser, { width, height });
+  if (options.verbose) page.on("console", (m) => process.stderr.write(m.text() + "\n"));
+  page.on("pageerror", (e) => process.stderr.write(`página: ${e.message}\n`));
+  await page.goto(`http://127.0.0.1:${server.address().port}/index.html?prueba`);
+  await page.waitForFunction(() => window.trinca, { timeout: 30000 });
+  const { files, prefs } = readData();
+  await page.evaluate((f, p) => window.trinca.seed(f, p), files, prefs);
+  await page.evaluate((kind) => window.trinca.boot(kind), options.buildKind);
+
+  const lines = script.split("\n");
+  if (lines.length && lines[lines.length - 1] === "") lines.pop();
+  for (let n = 0; n < lines.length; ++n) {
+    const r = await page.evaluate((number, text) => window.trinca.line(number, text), n + 1, lines[n]);
+    if (r.out) process.stdout.write(r.out);
+    if (!r.ok) {
+      process.stderr.write(r.err);
+      status = 2;
+      break;
+    }
+    if (r.action)
+      await touch(page, r.action).catch(async (e) => {
+        const nodes = await page.evaluate(
+          (name) => [...document.querySelectorAll("[data-element]")].filter((n) => n.dataset.element === name).map((n) => n.outerHTML.slice(0, 300) + " rect=" + JSON.stringify(n.getBoundingClientRect())),
+          r.action.element,
+        );
+        throw new Error(`línea ${n + 1}: ${JSON.stringify(r.action)}: ${e.message}\n${nodes.join("\n")}`);
+      });
+    if (r.snapshot) {
+      // The picture once every image and PDF page on it has arrived.
+      await page.evaluate(() => window.trinca.settle());
+      await page.waitForFunction(() => [...document.images].every((i) => i.complete) &&
+        [...document.querySelectorAll(".visorPdf")].every((v) => v.dataset.ready || v.closest("[hidden]")), { timeout: 10000 }).catch(() => {});
+      await page.screenshot({ path: join(data, r.snapshot), fullPage: false });
+    }
+  }
+  await page.evaluate(() => window.trinca.settle());
+  const back = await page.evaluate(() => ({ files: window.trinca.files(), prefs: { ...localStorage } }));
+  for (const [name, base64] of Object.entries(back.files)) writeFileSync(join(data, name), Buffer.from(base64, "base64"));
+  const stored = Object.fromEntries(Object.entries(back.prefs).filter(([k]) => k.startsWith("trinca/")));
+  writeFileSync(prefsFile, JSON.stringify(stored));
+} catch (e) {
+  process.stderr.write(`run-script: ${e.stack || e}\n`);
+  status = 3;
+} finally {
+  await close();
+  server.close();
+}
+process.exit(status);
+
+// A tap in the middle of a node, once it is scrolled into sight and has stopped moving (a
+// picture above it may still be arriving).
+async function tap(node) {
+  for (let attempt = 0; ; ++attempt) {
+    const hit = await node.evaluate(async (n) => {
+      const frame = () => new Promise((done) => requestAnimationFrame(() => done()));
+      await Promise.all(
+        [...document.images].filter((i) => !i.complete).map((i) => new Promise((done) => {
+          i.addEventListener("load", done, { once: true });
+          i.addEventListener("error", done, { once: true });
+        })),
+      );
+      n.scrollIntoView({ block: "center" });
+      await frame();
+      await frame();
+      const r = n.getBoundingClientRect();
+      const top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      return !!top && (top === n || n.contains(top));
+    });
+    if (hit || attempt >= 5) {
+      await node.click();
+      return;
+    }
+  }
+}
+
+// The touch a user makes for one script action, on the element's node.
+async function touch(page, action) {
+  if (action.do === "back") {
+    await tap(await page.$("#atras"));
+    return;
+  }
+  const selector = `[data-element="${action.element.replace(/["\\]/g, "\\$&")}"]`;
+  const node = await page.$(selector);
+  if (!node) throw new Error(`la página no muestra ${action.element}`);
+  // A folded group opens first, as a user would open it to reach the field.
+  const fold = await node.evaluateHandle((n) => n.closest("details:not([open])")?.querySelector("summary") ?? null);
+  if (fold.asElement()) await tap(fold.asElement());
+  switch (action.do) {
+    case "click":
+    case "check":
+      await tap(node);
+      break;
+    case "row": {
+      const row = await node.$(`[data-row="${action.row}"]`);
+      if (!row) throw new Error(`la página no muestra la fila ${action.row} de ${action.element}`);
+      await tap(row);
+      break;
+    }
+    case "select":
+      // A native list opens outside the page; choosing an entry is what reaches the page.
+      await node.focus();
+      await node.select(String(action.index));
+      break;
+    case "type":
+    case "edit": {
+      await node.focus();
+      const current = await node.evaluate((n) => n.value);
+      await page.keyboard.down("Control");
+      await page.keyboard.press("KeyA");
+      await page.keyboard.up("Control");
+      if (action.text !== "") await page.keyboard.sendCharacter(action.text);
+      else if (current !== "") await page.keyboard.press("Backspace");
+      else await page.evaluate((name) => window.trinca.callDirect("edit", name, ""), action.element);
+      if (action.do === "type") await page.keyboard.press("Enter");
+      break;
+    }
+    default:
+      throw new Error(`acción desconocida: ${action.do}`);
+  }
+}

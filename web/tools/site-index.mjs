@@ -1,0 +1,33 @@
+// Lists what the site serves, once it is assembled: documentos.txt and imagenes.txt (one
+// relative path a line, for the core and the renderer) and precache.json (every file with a
+// version made from their bytes, for the offline cache of the service worker).
+import { createHash } from "node:crypto";
+import { readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { join, relative, sep } from "node:path";
+
+const site = process.argv[2];
+function walk(dir) {
+  return readdirSync(dir)
+    .sort()
+    .flatMap((name) => {
+      const path = join(dir, name);
+      return statSync(path).isDirectory() ? walk(path) : [path];
+    });
+}
+const rel = (root, path) => relative(root, path).split(sep).join("/");
+
+const documents = walk(join(site, "documentos")).map((p) => rel(join(site, "documentos"), p));
+writeFileSync(join(site, "documentos.txt"), documents.join("\n") + "\n");
+const images = walk(join(site, "imagenes")).map((p) => rel(join(site, "imagenes"), p));
+writeFileSync(join(site, "imagenes.txt"), images.join("\n") + "\n");
+
+const skip = new Set(["sw.js", "precache.json"]);
+const files = walk(site)
+  .map((p) => rel(site, p))
+  .filter((p) => !skip.has(p));
+const hash = createHash("sha256");
+for (const f of files) hash.update(f + "\0").update(readFileSync(join(site, f)));
+writeFileSync(
+  join(site, "precache.json"),
+  JSON.stringify({ version: hash.digest("hex").slice(0, 16), files: ["./", ...files] }),
+);
