@@ -6,6 +6,7 @@
 #include "calculators/CalculatorTexts.h"
 #include "documents/DocumentTexts.h"
 #include "help/HelpTextTable.h"
+#include "ui/AppTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,8 @@ TEST(TextTable, EveryIdHasItsText) {
         EXPECT_NE(documentText(static_cast<DocumentText>(i)), "") << "DocumentText " << i;
     for (int i = 0; i < static_cast<int>(CommandLineText::Count); ++i)
         EXPECT_NE(commandLineText(static_cast<CommandLineText>(i)), "") << "CommandLineText " << i;
+    for (int i = 0; i < static_cast<int>(AppText::Count); ++i)
+        EXPECT_NE(appText(static_cast<AppText>(i)), "") << "AppText " << i;
     for (int i = 0; i < static_cast<int>(HelpText::Count); ++i)
         EXPECT_NE(helpText(static_cast<HelpText>(i)), "") << "HelpText " << i;
 }
