@@ -2,8 +2,8 @@
 # Fails when a source file includes a header of a folder above its own layer, or of another
 # folder on the same layer. The layers, lowest first; a folder may include its own headers and
 # those of any lower layer:
-#   platform  <  base  <  ui  <  calculators  <  report documents help  <  app  <  cli gui
-# tools/* sit above all of them.
+#   platform  <  base  <  ui  <  calculators  <  report documents help  <  app  <  cli gui web
+# tools/* sit above all of them; web/ is the browser front end.
 set -euo pipefail
 root=${1:-$(dirname "$0")/..}
 cd "$root"
@@ -16,7 +16,7 @@ layer() {
     calculators) echo 3 ;;
     report | documents | help) echo 4 ;;
     app) echo 5 ;;
-    cli | gui) echo 6 ;;
+    cli | gui | web) echo 6 ;;
     tools) echo 7 ;;
     *) echo -1 ;;
     esac
@@ -27,6 +27,7 @@ while IFS= read -r file; do
     case $file in
     src/*/*) from=${file#src/}; from=${from%%/*} ;;
     tools/*) from=tools ;;
+    web/*) from=web ;;
     *) continue ;;
     esac
     from_layer=$(layer "$from")
@@ -47,5 +48,5 @@ while IFS= read -r file; do
             status=1
         fi
     done < <(grep -n '^#include "[A-Za-z_]*/' "$file" || true)
-done < <(find src tools -name '*.h' -o -name '*.cpp' | sort)
+done < <(find src tools web -name '*.h' -o -name '*.cpp' 2>/dev/null | grep -v /node_modules/ | sort)
 exit $status

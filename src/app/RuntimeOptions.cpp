@@ -1,5 +1,8 @@
 #include "app/RuntimeOptions.h"
 
+#include "app/CommandLineTexts.h"
+#include "base/TextTable.h"
+
 #include <stdexcept>
 
 namespace trinca {
@@ -8,7 +11,7 @@ bool takeRuntimeOption(const std::vector<std::string>& args, std::size_t& i, Run
     const std::string& a = args[i];
     auto value = [&]() -> std::string {
         if (i + 1 >= args.size())
-            throw std::runtime_error(a + " necesita un valor");
+            throw std::runtime_error(fill(commandLineText(CommandLineText::NecesitaValor), {a}));
         return args[++i];
     };
     if (a == "--data") {
@@ -26,7 +29,8 @@ bool takeRuntimeOption(const std::vector<std::string>& args, std::size_t& i, Run
         else if (k == "other")
             o.buildKind = BuildKind::Other;
         else
-            throw std::runtime_error("--build-kind no admite «" + k + "»");
+            throw std::runtime_error(
+                fill(commandLineText(CommandLineText::BuildKindNoAdmite), {k}));
     } else {
         return false;
     }

@@ -1,8 +1,10 @@
 #include "cli/Calcular.h"
 
+#include "app/CommandLineTexts.h"
 #include "app/HeadlessRuntime.h"
 #include "base/NumberText.h"
 #include "base/ScreenNames.h"
+#include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/CalculatorTable.h"
 
@@ -149,13 +151,15 @@ std::string calcularMethods() {
 
 int runCalcular(const std::vector<std::string>& args, std::ostream& out) {
     if (args.empty())
-        throw std::runtime_error("falta el método (" + calcularMethods() + ")");
+        throw std::runtime_error(
+            fill(commandLineText(CommandLineText::FaltaMetodo), {calcularMethods()}));
     const CalculatorSpec* method = nullptr;
     for (const CalculatorSpec* m : methods())
         if (args[0] == m->cliName)
             method = m;
     if (!method)
-        throw std::runtime_error("método desconocido: " + args[0] + " (" + calcularMethods() + ")");
+        throw std::runtime_error(fill(commandLineText(CommandLineText::MetodoDesconocido),
+                                      {args[0], calcularMethods()}));
     const CalculatorSpec& spec = *method;
 
     int superficie = -1;
@@ -168,20 +172,21 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out) {
             continue;
         }
         if (i + 1 >= args.size())
-            throw std::runtime_error(a + " necesita un valor");
+            throw std::runtime_error(fill(commandLineText(CommandLineText::NecesitaValor), {a}));
         const std::string& v = args[++i];
         if (a == "--superficie") {
             auto n = parseNumber(v);
             if (!n || *n != static_cast<float>(static_cast<int>(*n)) || *n < 0 || *n > 15)
-                throw std::runtime_error("--superficie espera un número de 0 a 15");
+                throw std::runtime_error(commandLineText(CommandLineText::SuperficieFueraDeRango));
             superficie = static_cast<int>(*n);
             continue;
         }
         const InputSpec* in = inputFor(spec, a);
         if (!in)
-            throw std::runtime_error("el método " + spec.cliName + " no tiene la opción " + a);
+            throw std::runtime_error(
+                fill(commandLineText(CommandLineText::SinOpcion), {spec.cliName, a}));
         if (!parseNumber(v))
-            throw std::runtime_error(a + " espera un número: «" + v + "»");
+            throw std::runtime_error(fill(commandLineText(CommandLineText::EsperaNumero), {a, v}));
         typed["Input" + in->quantity] = v;
     }
 
@@ -203,7 +208,7 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out) {
             app.userType(it->first, it->second);
     }
     if (!app.findElement("BotonCalcular"))
-        throw std::runtime_error("el método " + spec.cliName + " todavía no calcula");
+        throw std::runtime_error(fill(commandLineText(CommandLineText::NoCalcula), {spec.cliName}));
     app.userCall(spec.computeHandler);
     if (json) {
         printJson(app, spec, out);

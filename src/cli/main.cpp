@@ -1,6 +1,8 @@
 // trinca-cli: the application without a window. Runs session scripts and one-off calculations.
+#include "app/CommandLineTexts.h"
 #include "app/Composition.h"
 #include "app/HeadlessRuntime.h"
+#include "base/TextTable.h"
 #include "cli/Calcular.h"
 #include "platform/Version.h"
 #include "ui/ScriptRunner.h"
@@ -45,7 +47,8 @@ const char* const kHelp =
       Métodos: )";
 
 int usage(const std::string& message) {
-    std::cerr << "trinca-cli: " << message << "\nPruebe «trinca-cli --help».\n";
+    std::cerr << "trinca-cli: " << message << "\n"
+              << fill(commandLineText(CommandLineText::Pruebe), {"trinca-cli"}) << "\n";
     return 2;
 }
 
@@ -61,16 +64,17 @@ int runScriptCommand(const std::vector<std::string>& args) {
         if (file.empty() && (a == "-" || a.rfind("--", 0) != 0))
             file = a;
         else
-            throw std::runtime_error("opción desconocida: " + a);
+            throw std::runtime_error(
+                fill(commandLineText(CommandLineText::OpcionDesconocida), {a}));
     }
     if (file.empty())
-        throw std::runtime_error("falta el guion");
+        throw std::runtime_error(commandLineText(CommandLineText::FaltaGuion));
 
     std::ifstream stream;
     if (file != "-") {
         stream.open(file);
         if (!stream)
-            throw std::runtime_error("no se puede leer " + file);
+            throw std::runtime_error(fill(commandLineText(CommandLineText::NoSePuedeLeer), {file}));
     }
     std::istream& in = file == "-" ? std::cin : stream;
 
@@ -86,7 +90,7 @@ int runScriptCommand(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
-        return usage("falta la orden");
+        return usage(commandLineText(CommandLineText::FaltaOrden));
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "ayuda") {
         std::cout << kHelp << calcularMethods() << "\n";
         return 0;
@@ -101,7 +105,7 @@ int main(int argc, char** argv) {
             return runScriptCommand(rest);
         if (args[0] == "calcular")
             return runCalcular(rest, std::cout);
-        return usage("orden desconocida: " + args[0]);
+        return usage(fill(commandLineText(CommandLineText::OrdenDesconocida), {args[0]}));
     } catch (const std::exception& e) {
         return usage(e.what());
     }

@@ -3,6 +3,7 @@
 #include "base/ScreenNames.h"
 #include "documents/DocumentFiles.h"
 #include "documents/DocumentTexts.h"
+#include "documents/SheetCatalogue.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -47,6 +48,10 @@ void cargarFicha(App& app) {
         return;
     }
     locals[kFileName] = file;
+    // The title bar names the sheet as the catalogue does.
+    for (std::string_view entry : catalogueEntries())
+        if (sheetFileName(entry) == file)
+            app.setTitle(std::string(sheetTitle(entry)));
     app.log("Selección de archivo.");
     app.showDocument(kViewer, PdfDocument{"", file, 0});
     if (!copyOutDocument(app, file))

@@ -1,5 +1,6 @@
 #include "gui/MainWindow.h"
 
+#include "gui/GuiTexts.h"
 #include "gui/PdfViewer.h"
 #include "gui/QtRuntime.h"
 #include "gui/ReportPdf.h"
@@ -38,12 +39,12 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     back_ = new QToolButton(bar);
     back_->setObjectName(WidgetInputDriver::kBackButtonName);
     back_->setText("←");
-    back_->setAccessibleName("Volver");
-    back_->setToolTip("Volver");
+    back_->setAccessibleName(guiText(GuiText::Volver));
+    back_->setToolTip(guiText(GuiText::Volver));
     title_ = new QLabel(bar);
     title_->setObjectName("titulo");
     title_->setWordWrap(true);
-    busy_ = new QLabel("Preparando la imagen…", bar);
+    busy_ = new QLabel(guiText(GuiText::PreparandoImagen), bar);
     busy_->setObjectName("ocupado");
     busy_->hide();
     barLayout->addWidget(back_);
@@ -138,7 +139,7 @@ void MainWindow::refresh() {
         barSlot_->setVisible(renderer_.bar() != nullptr);
     }
     const ScreenInstance* s = app.current();
-    title_->setText(s ? QString::fromStdString(s->def->title) : QString());
+    title_->setText(s ? QString::fromStdString(s->shownTitle()) : QString());
     const bool canGoBack = app.canGoBack();
     back_->setVisible(canGoBack);
     title_->setContentsMargins(canGoBack ? 0 : Theme::kMargin - 4, 0, 0, 0);

@@ -1,5 +1,7 @@
 #include "gui/PdfPane.h"
 
+#include "base/TextTable.h"
+#include "gui/GuiTexts.h"
 #include "gui/Theme.h"
 #include "platform/DocumentsFolder.h"
 
@@ -48,6 +50,7 @@ PdfPane::PdfPane(const DocumentsFolder& documents, QWidget* parent)
 
     still_ = new QLabel(view_->viewport());
     still_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    still_->setScaledContents(true);
     still_->hide();
     stillTimer_.setSingleShot(true);
     stillTimer_.setInterval(kRenderWait);
@@ -64,18 +67,18 @@ PdfPane::PdfPane(const DocumentsFolder& documents, QWidget* parent)
         row->addWidget(b);
         return b;
     };
-    QPushButton* previous = button("‹", "Página anterior");
+    QPushButton* previous = button("‹", guiText(GuiText::PaginaAnterior));
     page_ = new QLabel(tools);
     page_->setAlignment(Qt::AlignCenter);
     page_->setMinimumWidth(0);
     page_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(page_, 1);
-    QPushButton* next = button("›", "Página siguiente");
-    QPushButton* out = button("−", "Alejar");
-    QPushButton* fit = button("↔", "Ajustar al ancho");
-    QPushButton* in = button("+", "Acercar");
+    QPushButton* next = button("›", guiText(GuiText::PaginaSiguiente));
+    QPushButton* out = button("−", guiText(GuiText::Alejar));
+    QPushButton* fit = button("↔", guiText(GuiText::AjustarAlAncho));
+    QPushButton* in = button("+", guiText(GuiText::Acercar));
 
-    empty_ = new QLabel("No hay ningún documento que mostrar.", this);
+    empty_ = new QLabel(guiText(GuiText::SinDocumento), this);
     empty_->setWordWrap(true);
     empty_->setProperty("estilo", "leyenda");
 
@@ -112,12 +115,18 @@ double PdfPane::fitZoom() const {
     return width / (page.width() * 96.0 / 72.0);
 }
 
-void PdfPane::keepPicture() {
+void PdfPane::keepPicture(double ratio, QPointF anchor) {
     if (pageCount() == 0 || !view_->isVisible())
         return;
-    if (still_->isHidden())
-        still_->setPixmap(view_->viewport()->grab());
-    still_->setGeometry(view_->viewport()->rect());
+    QWidget* vp = view_->viewport();
+    if (still_->isHidden()) {
+        still_->setPixmap(vp->grab());
+        stillRect_ = QRectF(vp->rect());
+    }
+    // Scaled about the anchor, as the new zoom will lay the page out.
+    stillRect_ =
+        QRectF(anchor + (stillRect_.topLeft() - anchor) * ratio, stillRect_.size() * ratio);
+    still_->setGeometry(stillRect_.toRect());
     still_->show();
     still_->raise();
     stillTimer_.start();
@@ -127,10 +136,8 @@ void PdfPane::setZoom(double zoom, QPointF anchor) {
     const bool fit = zoom <= 0;
     const double target = std::clamp(fit ? fitZoom() : zoom, kMinZoom, kMaxZoom);
     fitted_ = fit;
-    if (std::abs(target - zoom_) < 1e-6) {
-        view_->setZoomFactor(target);
+    if (std::abs(target - zoom_) < 1e-6)
         return;
-    }
     QWidget* vp = view_->viewport();
     if (anchor.x() < 0)
         anchor = QPointF(vp->width() / 2.0, vp->height() / 2.0);
@@ -140,11 +147,28 @@ void PdfPane::setZoom(double zoom, QPointF anchor) {
     const double ratio = target / zoom_;
     const double x = (h->value() + anchor.x()) * ratio - anchor.x();
     const double y = (v->value() + anchor.y()) * ratio - anchor.y();
-    keepPicture();
-    zoom_ = target;
-    view_->setZoomFactor(target);
+    keepPicture(ratio, anchor);
+    applyZoom(target);
     h->setValue(int(std::lround(x)));
     v->setValue(int(std::lround(y)));
+}
+
+void PdfPane::applyZoom(double zoom) {
+    zoom_ = zoom;
+    view_->setZoomFactor(zoom);
+}
+
+void PdfPane::refit() {
+    if (!fitted_ || pageCount() == 0)
+        return;
+    const double target = fitZoom();
+    if (std::abs(target - zoom_) < 1e-6)
+        return;
+    // A new width keeps the reader where they were in the document.
+    QScrollBar* v = view_->verticalScrollBar();
+    const double at = v->maximum() > 0 ? double(v->value()) / v->maximum() : 0.0;
+    applyZoom(target);
+    v->setValue(int(std::lround(at * v->maximum())));
 }
 
 void PdfPane::zoomBy(double factor, QPointF anchor) {
@@ -165,10 +189,7 @@ void PdfPane::gesture(QGestureEvent* event) {
 bool PdfPane::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_) {
         if (event->type() == QEvent::Resize && fitted_)
-            QTimer::singleShot(0, this, [this] {
-                if (fitted_)
-                    setZoom(0);
-            });
+            QTimer::singleShot(0, this, [this] { refit(); });
         return false;
     }
     switch (event->type()) {
@@ -237,8 +258,7 @@ void PdfPane::show(const std::optional<PdfDocument>& doc) {
     empty_->setVisible(!ready);
     if (ready && !same) {
         fitted_ = true;
-        zoom_ = fitZoom();
-        view_->setZoomFactor(zoom_);
+        applyZoom(fitZoom());
     }
     if (ready && doc) {
         int page = std::clamp(doc->page, 0, pageCount() - 1);
@@ -249,10 +269,11 @@ void PdfPane::show(const std::optional<PdfDocument>& doc) {
 
 void PdfPane::updatePageLabel() {
     int count = pageCount();
-    page_->setText(
-        count > 0
-            ? QString("Página %1 de %2").arg(view_->pageNavigator()->currentPage() + 1).arg(count)
-            : QString());
+    page_->setText(count > 0 ? QString::fromStdString(
+                                   fill(guiText(GuiText::PaginaDe).toStdString(),
+                                        {std::to_string(view_->pageNavigator()->currentPage() + 1),
+                                         std::to_string(count)}))
+                             : QString());
 }
 
 } // namespace trinca

@@ -47,7 +47,10 @@ class PdfPane : public PdfViewer {
   private:
     void zoomBy(double factor, QPointF anchor = {-1, -1});
     void gesture(QGestureEvent* event);
-    void keepPicture();
+    void keepPicture(double ratio, QPointF anchor);
+    void applyZoom(double zoom);
+    // Fits the width again after a resize, when fitted.
+    void refit();
     void updatePageLabel();
 
     const DocumentsFolder& documents_;
@@ -62,6 +65,7 @@ class PdfPane : public PdfViewer {
     // The page as last drawn, over the view while the new zoom renders.
     QLabel* still_;
     QTimer stillTimer_;
+    QRectF stillRect_;
     double zoom_ = 1.0;
     bool fitted_ = true;
     double pinchStart_ = 1.0;

@@ -1,7 +1,9 @@
 // trinca: the application with a window. `trinca --script FILE` runs a session script through
 // the widgets, as `trinca-cli script` does through the core.
+#include "app/CommandLineTexts.h"
 #include "app/Composition.h"
 #include "app/RuntimeOptions.h"
+#include "base/TextTable.h"
 #include "gui/MainWindow.h"
 #include "gui/QtRuntime.h"
 #include "gui/Theme.h"
@@ -62,7 +64,7 @@ QSize parseSize(const std::string& text) {
         int v = 0;
         auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
         if (s.empty() || ec != std::errc{} || p != s.data() + s.size() || v < 1 || v > 10000)
-            throw std::runtime_error("--size espera ANCHOxALTO en píxeles, p. ej. 360x640");
+            throw std::runtime_error(commandLineText(CommandLineText::TamanoVentana));
         return v;
     };
     if (x == std::string::npos)
@@ -78,7 +80,8 @@ Arguments parse(int argc, char** argv) {
         const std::string& arg = args[i];
         auto value = [&]() -> std::string {
             if (i + 1 >= args.size())
-                throw std::runtime_error(arg + " necesita un valor");
+                throw std::runtime_error(
+                    fill(commandLineText(CommandLineText::NecesitaValor), {arg}));
             return args[++i];
         };
         if (takeRuntimeOption(args, i, a.runtime)) {
@@ -94,7 +97,8 @@ Arguments parse(int argc, char** argv) {
         } else if (arg.rfind("-platform", 0) == 0 || arg.rfind("-style", 0) == 0) {
             ++i; // Qt's own options, already taken by QApplication
         } else {
-            throw std::runtime_error("opción desconocida: " + arg);
+            throw std::runtime_error(
+                fill(commandLineText(CommandLineText::OpcionDesconocida), {arg}));
         }
     }
     return a;
@@ -128,7 +132,8 @@ int runScriptFile(MainWindow& window, QtRuntime& runtime, const std::string& fil
     if (file != "-") {
         stream.open(file);
         if (!stream) {
-            std::cerr << "trinca: no se puede leer " << file << "\n";
+            std::cerr << "trinca: " << fill(commandLineText(CommandLineText::NoSePuedeLeer), {file})
+                      << "\n";
             return 2;
         }
     }
@@ -160,7 +165,8 @@ int main(int argc, char** argv) {
     try {
         args = parse(argc, argv);
     } catch (const std::exception& e) {
-        std::cerr << "trinca: " << e.what() << "\nPruebe «trinca --help».\n";
+        std::cerr << "trinca: " << e.what() << "\n"
+                  << fill(commandLineText(CommandLineText::Pruebe), {"trinca"}) << "\n";
         return 2;
     }
     if (args.help) {

@@ -1,5 +1,8 @@
 #include "ui/App.h"
 
+#include "base/TextTable.h"
+#include "ui/AppTexts.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <limits>
@@ -100,8 +103,7 @@ void App::reportUnsavedWrites() {
     if (!failure || toldUnsaved_)
         return;
     toldUnsaved_ = true;
-    const std::string message =
-        "No se pudo guardar: " + *failure + ". Lo elegido vale hasta que se cierre la aplicación.";
+    const std::string message = fill(appText(AppText::NoSePudoGuardar), {*failure});
     log(message);
     toldUser_.push_back(message);
     touched();
@@ -218,6 +220,11 @@ void App::setImage(const std::string& name, const std::string& path) {
 
 void App::setVisible(const std::string& name, bool visible) {
     element(name).visible = visible;
+    touched();
+}
+
+void App::setTitle(const std::string& title) {
+    screen().title = title;
     touched();
 }
 

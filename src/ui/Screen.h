@@ -52,7 +52,11 @@ struct ScreenInstance {
     std::vector<Element> elements;
     std::map<std::string, std::any> locals;
     std::vector<TimedSequence> sequences;
+    // What the title bar reads while the screen shows something its definition cannot name;
+    // empty: the definition's title.
+    std::string title;
 
+    const std::string& shownTitle() const { return title.empty() ? def->title : title; }
     Element* find(const std::string& name);
     const Element* find(const std::string& name) const;
 

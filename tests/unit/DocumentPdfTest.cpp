@@ -85,6 +85,8 @@ TEST(SheetPdf, TheChosenSheetIsShownAndCopiedByteForByteOverAnEarlierCopy) {
     EXPECT_EQ(doc->page, 0);
     EXPECT_EQ(contents(t.data() / "FQN-ME-016-QNA-VI.pdf"), kSheetBytes);
     EXPECT_FALSE(t->element("TextoSinFicha").visible);
+    // The title bar names the sheet as the catalogue does.
+    EXPECT_EQ(t->current()->shownTitle(), "ME-Metal Paquetes de cátodos en camión");
     EXPECT_EQ(t->shareCount(), 0); // copied when shown, shared only on request
     t->userCall("CompartirPDF");
     EXPECT_EQ(t->shareCount(), 1);

@@ -1,10 +1,12 @@
 #include "base/TextTable.h"
 
+#include "app/CommandLineTexts.h"
 #include "app/ShellTexts.h"
 #include "calculators/AdviceTexts.h"
 #include "calculators/CalculatorTexts.h"
 #include "documents/DocumentTexts.h"
 #include "help/HelpTextTable.h"
+#include "ui/AppTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,10 @@ TEST(TextTable, EveryIdHasItsText) {
         EXPECT_NE(shellText(static_cast<ShellText>(i)), "") << "ShellText " << i;
     for (int i = 0; i < static_cast<int>(DocumentText::Count); ++i)
         EXPECT_NE(documentText(static_cast<DocumentText>(i)), "") << "DocumentText " << i;
+    for (int i = 0; i < static_cast<int>(CommandLineText::Count); ++i)
+        EXPECT_NE(commandLineText(static_cast<CommandLineText>(i)), "") << "CommandLineText " << i;
+    for (int i = 0; i < static_cast<int>(AppText::Count); ++i)
+        EXPECT_NE(appText(static_cast<AppText>(i)), "") << "AppText " << i;
     for (int i = 0; i < static_cast<int>(HelpText::Count); ++i)
         EXPECT_NE(helpText(static_cast<HelpText>(i)), "") << "HelpText " << i;
 }

@@ -56,6 +56,8 @@ const char* styleName(Style style) {
         return "secundario";
     case Style::Link:
         return "enlace";
+    case Style::Entry:
+        return "entrada";
     case Style::Normal:
         break;
     }
@@ -101,7 +103,7 @@ std::string screenJson(App& app) {
                     ",\"closed\":" + bit(app.closed() || !s);
     if (s) {
         const bool timed = !s->def->perFrame.empty() || !s->sequences.empty();
-        j += ",\"name\":" + jsonString(s->def->name) + ",\"title\":" + jsonString(s->def->title) +
+        j += ",\"name\":" + jsonString(s->def->name) + ",\"title\":" + jsonString(s->shownTitle()) +
              ",\"back\":" + bit(app.canGoBack()) + ",\"timed\":" + bit(timed) + ",\"folds\":{";
         bool first = true;
         for (const auto& [id, title] : s->def->folds) {
@@ -242,6 +244,9 @@ template <class F> void forward(F&& action) {
 
 } // namespace
 
+// Where the page keeps the documents it fetched, for handlers that need their bytes at once.
+constexpr const char* kLocalDocuments = "/documentos";
+
 extern "C" {
 
 // Starts the application over the data folder of the WebAssembly file system; `documents` is
@@ -257,7 +262,8 @@ EMSCRIPTEN_KEEPALIVE void trinca_start(const char* dataFolder, const char* docum
             files.insert(line);
     WebRuntimeOptions options;
     options.dataFolder = dataFolder;
-    options.documents = std::make_unique<WebDocumentsFolder>(documentsUrl, std::move(files));
+    options.documents =
+        std::make_unique<WebDocumentsFolder>(documentsUrl, kLocalDocuments, std::move(files));
     options.echoLog = true;
     const std::string kind = buildKind;
     options.buildKind = kind == "windows" ? BuildKind::Windows

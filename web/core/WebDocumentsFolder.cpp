@@ -1,5 +1,7 @@
 #include "WebDocumentsFolder.h"
 
+#include "platform/AtomicFile.h"
+
 #include <cstdlib>
 #include <emscripten.h>
 
@@ -33,6 +35,8 @@ EM_JS(char*, hostFetchBytes, (const char* url, int* size), {
 std::optional<std::string> WebDocumentsFolder::readAll(const std::string& relative) const {
     if (!exists(relative))
         return std::nullopt;
+    if (auto copy = readWholeFile(local_ / relative))
+        return copy;
     int size = 0;
     char* bytes = hostFetchBytes((baseUrl_ + "/" + relative).c_str(), &size);
     if (!bytes)

@@ -2,18 +2,20 @@
 
 #include "platform/DocumentsFolder.h"
 
+#include <filesystem>
 #include <set>
 #include <string>
 
 namespace trinca {
 
 // The documents a web page serves as static files beside it: which exist comes from the list
-// the site was built with, a file's bytes from a request to the site (answered from the
-// offline cache once it is installed).
+// the site was built with; a file's bytes from the copy the page fetched into the local folder
+// once it started (from the offline cache when there is no network), or else from a request to
+// the site.
 class WebDocumentsFolder final : public DocumentsFolder {
   public:
-    WebDocumentsFolder(std::string baseUrl, std::set<std::string> files)
-        : baseUrl_(std::move(baseUrl)), files_(std::move(files)) {}
+    WebDocumentsFolder(std::string baseUrl, std::filesystem::path local, std::set<std::string> files)
+        : baseUrl_(std::move(baseUrl)), local_(std::move(local)), files_(std::move(files)) {}
 
     std::optional<std::string> readAll(const std::string& relative) const override;
     bool exists(const std::string& relative) const override { return files_.count(relative) > 0; }
@@ -21,6 +23,7 @@ class WebDocumentsFolder final : public DocumentsFolder {
 
   private:
     std::string baseUrl_;
+    std::filesystem::path local_;
     std::set<std::string> files_;
 };
 

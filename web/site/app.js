@@ -3,7 +3,6 @@
 // with ?prueba: nothing then runs by itself and window.trinca takes the script's lines.
 import createTrincaCore from "./trinca-core.mjs";
 import { ScreenRenderer } from "./renderer.js";
-import { drawCapture } from "./capture.js";
 
 const testing = new URLSearchParams(location.search).has("prueba");
 const dataFolder = "/datos";
@@ -82,7 +81,8 @@ function makeHost(Module, renderer) {
       busy(true);
       // The screen as the user sees it once this action has been drawn.
       const job = new Promise((resolve) => requestAnimationFrame(() => resolve()))
-        .then(() => drawCapture(renderer.screen, $("titulo").textContent, document.body.clientWidth, scale))
+        .then(() => import("./capture.js"))
+        .then(({ drawCapture }) => drawCapture(renderer.screen, $("titulo").textContent, document.body.clientWidth, scale))
         .then((bytes) => {
           Module.FS.writeFile(path + ".tmp", bytes);
           Module.FS.rename(path + ".tmp", path);
@@ -149,24 +149,30 @@ function watchMotion(core) {
 }
 
 async function start() {
-  const [documents, images] = await Promise.all([text("documentos.txt"), text("imagenes.txt")]);
+  performance.mark("trinca-modulos");
+  const host = {};
+  const [documents, images, Module] = await Promise.all([
+    text("documentos.txt"),
+    text("imagenes.txt"),
+    createTrincaCore({
+      trincaStorage: window.localStorage,
+      trincaHost: host,
+      print: (line) => console.log(line),
+      printErr: (line) => console.info("trinca:", line),
+    }),
+  ]);
   const imageFiles = new Map();
   for (const f of images.split("\n").filter(Boolean)) {
     const resource = f.replace(/\.(svg|png|jpg)$/, "");
     if (!imageFiles.has(resource)) imageFiles.set(resource, f);
   }
   let renderer = null;
-  const host = {};
-  const Module = await createTrincaCore({
-    trincaStorage: window.localStorage,
-    trincaHost: host,
-    print: (line) => console.log(line),
-    printErr: (line) => console.info("trinca:", line),
-  });
+  performance.mark("trinca-nucleo");
   Module.FS.mkdir(dataFolder);
   Module.FS.mount(Module.IDBFS, {}, dataFolder);
   await new Promise((resolve) => Module.FS.syncfs(true, () => resolve()));
 
+  performance.mark("trinca-datos");
   const core = coreApi(Module);
   const page = $("pagina");
   let frameClock = null;
@@ -203,6 +209,7 @@ async function start() {
       ["string", "string", "string", "number", "string"],
       [dataFolder, "documentos", documents, accelerometer ? 1 : 0, buildKind],
     );
+    performance.mark("trinca-arrancada");
     renderer.revision = -1;
     refresh();
   };
@@ -223,8 +230,30 @@ async function start() {
     return;
   }
   boot();
+  requestAnimationFrame(() => requestAnimationFrame(() => performance.mark("trinca-primera-pantalla")));
+  prefetchDocuments(Module, documents);
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     navigator.serviceWorker.register("sw.js").catch((e) => console.warn("Sin caché fuera de línea:", e));
+}
+
+// The core copies a document out (to share it) inside a handler, where nothing can wait for the
+// network: the documents are fetched into the file system once the first screen is up.
+async function prefetchDocuments(Module, list) {
+  await new Promise((r) => setTimeout(r, 1000));
+  let kept = 0;
+  for (const file of list.split("\n").filter(Boolean)) {
+    try {
+      const response = await fetch("documentos/" + file);
+      if (!response.ok) continue;
+      const bytes = new Uint8Array(await response.arrayBuffer());
+      const path = "/documentos/" + file;
+      Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+      Module.FS.writeFile(path, bytes);
+      document.documentElement.dataset.documentosLocales = String(++kept);
+    } catch (e) {
+      // Offline without the cache yet: the core reads it from the site when asked.
+    }
+  }
 }
 
 // What the test driver uses: seed the storage, start, run script lines, wait for captures.
@@ -267,6 +296,7 @@ function makeTestApi(Module, core, renderer, refresh, boot) {
       return out;
     },
     screenName: () => renderer.screen?.name ?? null,
+    screenModel: () => renderer.screen,
   };
 }
 

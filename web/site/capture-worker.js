@@ -124,7 +124,7 @@ function layout(ctx, { screen, title, width, pictures, scale }, draw) {
         const top = y;
         y += (h - lines.length * 24) / 2;
         ctx.font = font(18);
-        text(lines, 18, secondary ? "#0b4f8a" : "white", margin + 16);
+        text(lines, 18, secondary ? "#0b4f8a" : "white", margin + 16, true);
         y = top + h;
         break;
       }

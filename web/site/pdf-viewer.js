@@ -131,8 +131,9 @@ export class PdfViewer {
   }
 
   updateLabel() {
-    if (this.canvases.length)
-      this.pageLabel.textContent = `Página ${this.currentPage() + 1} de ${this.canvases.length}`;
+    if (!this.canvases.length) return;
+    this.pageLabel.textContent = `${this.currentPage() + 1} de ${this.canvases.length}`;
+    this.pageLabel.setAttribute("aria-label", `Página ${this.currentPage() + 1} de ${this.canvases.length}`);
   }
 
   setZoom(z) {

@@ -27,6 +27,7 @@ for (let i = 0; i < argv.length; ++i) {
     case "--site": options.site = resolve(value()); break;
     case "--build-kind": options.buildKind = value(); break;
     case "--verbose": options.verbose = true; break;
+    case "--size": options.size = value(); break;
     default: fail(`opción desconocida: ${argv[i]}`);
   }
 }
@@ -64,7 +65,8 @@ const server = await serveSite(options.site, { documents: options.documents });
 const { browser, close } = await launchBrowser();
 let status = 0;
 try {
-  const page = await phonePage(browser);
+  const [width, height] = (options.size || "412x915").split("x").map(Number);
+  const page = await phonePage(browser, { width, height });
   if (options.verbose) page.on("console", (m) => process.stderr.write(m.text() + "\n"));
   page.on("pageerror", (e) => process.stderr.write(`página: ${e.message}\n`));
   await page.goto(`http://127.0.0.1:${server.address().port}/index.html?prueba`);
@@ -92,7 +94,10 @@ try {
         throw new Error(`línea ${n + 1}: ${JSON.stringify(r.action)}: ${e.message}\n${nodes.join("\n")}`);
       });
     if (r.snapshot) {
+      // The picture once every image and PDF page on it has arrived.
       await page.evaluate(() => window.trinca.settle());
+      await page.waitForFunction(() => [...document.images].every((i) => i.complete) &&
+        [...document.querySelectorAll(".visorPdf")].every((v) => v.dataset.ready || v.closest("[hidden]")), { timeout: 10000 }).catch(() => {});
       await page.screenshot({ path: join(data, r.snapshot), fullPage: false });
     }
   }

@@ -1,0 +1,30 @@
+#include "gui/GuiTexts.h"
+
+#include "base/TextTable.h"
+
+namespace trinca {
+
+namespace {
+
+const TextTable<GuiText>& table() {
+    static const TextTable<GuiText> texts = {
+        {GuiText::Volver, "Volver"},
+        {GuiText::PreparandoImagen, "Preparando la imagen…"},
+        {GuiText::PaginaAnterior, "Página anterior"},
+        {GuiText::PaginaSiguiente, "Página siguiente"},
+        {GuiText::Alejar, "Alejar"},
+        {GuiText::AjustarAlAncho, "Ajustar al ancho"},
+        {GuiText::Acercar, "Acercar"},
+        {GuiText::SinDocumento, "No hay ningún documento que mostrar."},
+        {GuiText::PaginaDe, "Página {1} de {2}"},
+    };
+    return texts;
+}
+
+} // namespace
+
+QString guiText(GuiText id) {
+    return QString::fromUtf8(table()[id]);
+}
+
+} // namespace trinca

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace trinca {
+
+// What the application engine itself tells the user.
+enum class AppText { NoSePudoGuardar, Count };
+
+std::string appText(AppText id);
+
+} // namespace trinca

@@ -1,0 +1,144 @@
+// node web/tests/benchmark.mjs [--site DIR] [--runs N]: the web page's speed in headless
+// Chromium with the processor slowed down 4× (DevTools' CPU throttling), each figure beside the
+// reference it is measured against in the same run:
+// - first screen drawn, from navigation, with the site cached, against a static page with one
+//   button;
+// - a calculate press until its result is drawn, against one frame (16 ms);
+// - the report's PNG at 4×, drawn and encoded in a worker, against the browser's own
+//   canvas.toBlob of the same picture;
+// - the site's transfer size without the PDFs, compressed, against 1.5 MB.
+import { mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
+import { serveSite } from "../tools/static-server.mjs";
+import { launchBrowser, phonePage } from "./browser.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const argv = process.argv.slice(2);
+const option = (name, fallback) => (argv.includes(name) ? argv[argv.indexOf(name) + 1] : fallback);
+const site = resolve(option("--site", join(here, "../../build-web/site")));
+const runs = Number(option("--runs", "7"));
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const ms = (x) => x.toFixed(1) + " ms";
+
+const staticSite = mkdtempSync(join(tmpdir(), "trinca-estatica-"));
+writeFileSync(
+  join(staticSite, "index.html"),
+  `<!doctype html><html lang="es"><meta charset="utf-8"><meta name="viewport" content="width=device-width">
+<title>Un botón</title><button type="button">Pulsar</button>
+<script>requestAnimationFrame(() => requestAnimationFrame(() => performance.mark("trinca-primera-pantalla")));</script></html>`,
+);
+
+const server = await serveSite(site);
+const staticServer = await serveSite(staticSite);
+const { browser, close } = await launchBrowser();
+try {
+  const page = await phonePage(browser);
+  const cdp = await page.createCDPSession();
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+
+  // Time from navigation to the first screen drawn, the second and later loads (cached).
+  const firstScreen = async (url) => {
+    const times = [];
+    await page.goto(url);
+    await page.waitForFunction(() => performance.getEntriesByName("trinca-primera-pantalla").length, { timeout: 60000 });
+    await new Promise((r) => setTimeout(r, 1500)); // the offline cache fills
+    for (let i = 0; i < runs; ++i) {
+      await page.goto(url);
+      times.push(
+        await page.waitForFunction(() => performance.getEntriesByName("trinca-primera-pantalla")[0]?.startTime, { timeout: 60000 }).then((h) => h.jsonValue()),
+      );
+      if (process.env.TRINCA_BENCH_DETAIL)
+        console.log(await page.evaluate(() => JSON.stringify(performance.getEntries().filter((e) => e.entryType === "mark" || e.entryType === "navigation" || e.name.includes("wasm") || e.name.endsWith(".mjs") || e.name.endsWith(".js")).map((e) => [e.name.split("/").pop(), Math.round(e.startTime), Math.round(e.duration)]))));
+    }
+    return median(times);
+  };
+  const app = await firstScreen(`http://127.0.0.1:${server.address().port}/`);
+  const plain = await firstScreen(`http://127.0.0.1:${staticServer.address().port}/`);
+  console.log(`primera pantalla: ${ms(app)}; página estática con un botón: ${ms(plain)}; cociente ${(app / plain).toFixed(2)} (objetivo ≤ 3)`);
+
+  // A calculate press on the diagonal lashing screen, to its result drawn.
+  await page.goto(`http://127.0.0.1:${server.address().port}/index.html?prueba`);
+  await page.waitForFunction(() => window.trinca);
+  await page.evaluate(() => {
+    window.trinca.seed({}, {});
+    window.trinca.boot();
+  });
+  // The way to the screen, with taps as the test driver makes them.
+  const lines = ["call AbrirMenuPrincipal", "call OpcionCalculo", "call AbrirPantallaADD", "type InputMasa 10000"];
+  for (const [i, line] of lines.entries()) {
+    const r = await page.evaluate((n, l) => window.trinca.line(n, l), i + 1, line);
+    const node = r.action && `[data-element="${r.action.element}"]`;
+    if (r.action?.do === "click") await page.click(node);
+    if (r.action?.do === "type") {
+      await page.click(node, { clickCount: 3 });
+      await page.keyboard.sendCharacter(r.action.text);
+      await page.keyboard.press("Enter");
+    }
+  }
+  const press = await page.evaluate(async (n) => {
+    const button = document.querySelector('[data-element="BotonCalcular"]');
+    const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
+    const handled = [];
+    const drawn = [];
+    for (let i = 0; i < n; ++i) {
+      await frame();
+      const t0 = performance.now();
+      button.click();
+      const t1 = performance.now();
+      await frame();
+      handled.push(t1 - t0);
+      drawn.push(performance.now() - t0);
+    }
+    const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+    return { handled: median(handled), drawn: median(drawn) };
+  }, 30);
+  console.log(`pulsar Calcular hasta el resultado en la página: ${ms(press.handled)} (objetivo ≤ 16 ms); hasta el fotograma siguiente: ${ms(press.drawn)}`);
+
+  // The report at 4×: our worker against canvas.toBlob of the same picture.
+  await page.click('[data-element="BotonImprimir"]');
+  await page.waitForFunction(() => window.trinca.screenName() !== "ScreenADD_QN");
+  const capture = await page.evaluate(async (n) => {
+    const { drawCapture } = await import("./capture.js");
+    const screen = window.trinca.screenModel();
+    const title = document.getElementById("titulo").textContent;
+    const width = document.body.clientWidth;
+    const ours = [];
+    const theirs = [];
+    let png = null;
+    for (let i = 0; i < n; ++i) {
+      const t0 = performance.now();
+      png = await drawCapture(screen, title, width, 4);
+      ours.push(performance.now() - t0);
+    }
+    const bitmap = await createImageBitmap(new Blob([png], { type: "image/png" }));
+    const canvas = document.createElement("canvas");
+    canvas.width = bitmap.width;
+    canvas.height = bitmap.height;
+    canvas.getContext("2d").drawImage(bitmap, 0, 0);
+    for (let i = 0; i < n; ++i) {
+      const t0 = performance.now();
+      await new Promise((r) => canvas.toBlob(r, "image/png"));
+      theirs.push(performance.now() - t0);
+    }
+    const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+    return { ours: median(ours), theirs: median(theirs), width: bitmap.width, height: bitmap.height };
+  }, 5);
+  console.log(
+    `informe en PNG a 4× (${capture.width} × ${capture.height}): ${ms(capture.ours)}; canvas.toBlob del mismo lienzo: ${ms(capture.theirs)}; cociente ${(capture.ours / capture.theirs).toFixed(2)} (objetivo ≤ 1,5)`,
+  );
+} finally {
+  await close();
+  server.close();
+  staticServer.close();
+}
+
+// What a phone downloads, compressed as the server sends it, without the PDFs.
+function walk(dir) {
+  return readdirSync(dir).flatMap((n) => (statSync(join(dir, n)).isDirectory() ? walk(join(dir, n)) : [join(dir, n)]));
+}
+const files = walk(site).filter((f) => !f.endsWith(".pdf"));
+const compressed = files.reduce((sum, f) => sum + (/\.(png|jpg)$/.test(f) ? statSync(f).size : gzipSync(readFileSync(f)).length), 0);
+console.log(`tamaño del sitio sin los PDF, comprimido: ${(compressed / 1e6).toFixed(2)} MB en ${files.length} ficheros (objetivo ≤ 1,5 MB)`);
