@@ -46,7 +46,9 @@ QSize ImageView::sizeHint() const {
 int ImageView::heightForWidth(int width) const {
     if (aspect_ <= 0)
         return kEmptyHeight;
-    return std::min(kMaxHeight, int(width * aspect_ + 0.5));
+    // A tall picture (a sheet, steps one under the other) keeps the full width on a phone and
+    // scrolls; only a wide window caps it.
+    return std::min(std::max(kMaxHeight, 4 * width), int(width * aspect_ + 0.5));
 }
 
 QRectF ImageView::pictureRect() const {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPdfDocument>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <cstdio>
 #include <fstream>
@@ -103,6 +104,27 @@ TEST(ShippedImages, EveryPathIsAValidDrawing) {
         QSvgRenderer r(f);
         EXPECT_TRUE(r.isValid());
         EXPECT_GT(r.viewBoxF().width(), 0);
+    }
+}
+
+// The sheets and instruction pictures fill a phone's width (about 380 pixels of a 412-pixel
+// window): none of their type may come out below 11 pixels there. Their drawings do not scale
+// text, so each font-size is measured against the picture's own width.
+TEST(ShippedImages, SheetAndInstructionTypeIsReadableOnAPhone) {
+    const QRegularExpression size("font-size=\"([0-9.]+)\"");
+    for (const auto& p : imagePaths()) {
+        if (p.rfind("fichas_tecnicas/", 0) != 0 && p.rfind("micro/", 0) != 0)
+            continue;
+        SCOPED_TRACE(p);
+        QFile f(imageFile(p));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        const double width = QSvgRenderer(text.toUtf8()).viewBoxF().width();
+        ASSERT_GT(width, 0);
+        double smallest = 1e9;
+        for (auto it = size.globalMatch(text); it.hasNext();)
+            smallest = std::min(smallest, it.next().captured(1).toDouble());
+        EXPECT_GE(smallest * 380.0 / width, 11.0);
     }
 }
 

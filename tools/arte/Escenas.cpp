@@ -10,6 +10,12 @@ namespace trinca {
 
 namespace {
 
+// The labels' type scale of the panel being drawn (Opciones::letra).
+double gLetra = 1;
+double L(double size) {
+    return size * gLetra;
+}
+
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kAnchoPiso = 2.55; // m, loading floor width
 const std::string kPiso = "#8a6642", kPisoOsc = "#4b3520", kChasis = "#3b4149";
@@ -62,7 +68,7 @@ void arco(Svg& svg, double vx, double vy, double a1, double a2, double r, const 
     // a narrow wedge has no room inside: the label then goes just past the lashing's side
     // and a wedge up to about 40° takes a smaller label, close to the vertex
     const bool estrecho = std::abs(d) < 0.45, pequeno = std::abs(d) < 0.7;
-    const double t = pequeno ? 15 : 18, mitad = pequeno ? 8 : 10;
+    const double t = L(pequeno ? 15 : 18), mitad = L(pequeno ? 8 : 10);
     double am = estrecho ? a1 + d + (d > 0 ? 0.45 : -0.45) : a1 + d / 2;
     double rl =
         estrecho ? r + 13 : std::max(r + mitad + 2, (mitad + 1) / std::sin(std::abs(d) / 2));
@@ -84,19 +90,19 @@ void cota(Svg& svg, double x1, double y1, double x2, double y2, const std::strin
                  kColorSuave, 1.5);
     double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     bool vertical = std::abs(x2 - x1) < std::abs(y2 - y1);
-    svg.text(vertical ? mx + 8 : mx, vertical ? my + 5 : my + (etiquetaDebajo ? 17 : -6), et, 15,
-             kColorSuave, vertical ? "start" : "middle");
+    svg.text(vertical ? mx + 8 : mx, vertical ? my + L(5) : my + (etiquetaDebajo ? L(17) : -6), et,
+             L(15), kColorSuave, vertical ? "start" : "middle");
 }
 
 // A note at the foot of a panel, wrapped to its width.
 void nota(Svg& svg, double x, double y, double w, const std::string& t) {
-    svg.paragraph(x + 10, y, t, 13, kColorSuave, int((w - 20) / 7.4));
+    svg.paragraph(x + 10, y, t, L(13), kColorSuave, int((w - 20) / L(7.4)));
 }
 
 void flechaMarcha(Svg& svg, double x, double y) {
     svg.polygon({{x, y}, {x + 14, y - 8}, {x + 14, y + 8}}, kColorSuave);
     svg.line(x + 12, y, x + 60, y, kColorSuave, 3);
-    svg.text(x + 68, y + 5, "marcha", 14, kColorSuave);
+    svg.text(x + 68, y + L(5), "marcha", L(14), kColorSuave);
 }
 
 // Rear view of the platform: deck, chassis and wheels. cx is the middle, y the deck's top.
@@ -125,7 +131,7 @@ void pisoLateral(Svg& svg, double x0, double x1, double y, double s, double altu
     // the name runs up the headboard's outer face, clear of whatever is drawn above the load
     svg.beginGroup("translate(" + num(x0 - 0.1 * s - 5) + " " + num(y + dh - (ch + dh) / 2) +
                    ") rotate(-90)");
-    svg.text(0, 0, "cabecera", 12, kColorSuave, "middle");
+    svg.text(0, 0, "cabecera", L(12), kColorSuave, "middle");
     svg.endGroup();
 }
 
@@ -198,7 +204,7 @@ void flechaVuelco(Svg& svg, double cx, double cy, double topY, int sx) {
     svg.path("M " + p2(x0, y0) + " Q " + p2(cx + sx * 20, y0) + " " + p2(xf, yf - 8), "none", rojo,
              3);
     svg.polygon({{xf, yf}, {xf - 8, yf - 13}, {xf + 7, yf - 12}}, rojo);
-    svg.text(x0 - sx * 4, y0 + 5, "vuelco", 14, rojo, sx > 0 ? "end" : "start", true);
+    svg.text(x0 - sx * 4, y0 + L(5), "vuelco", L(14), rojo, sx > 0 ? "end" : "start", true);
 }
 
 void trasera(Svg& svg, Calc m, const Carga& c, double x, double y, double w, double h,
@@ -336,7 +342,7 @@ void lateral(Svg& svg, Calc m, const Carga& c, double x, double y, double w, dou
         cota(svg, k.x, k.top - 16, k.x + k.w, k.top - 16, "largo");
         cota(svg, k.x + k.w + 14, k.top, k.x + k.w + 14, k.base, "alto");
     }
-    flechaMarcha(svg, x + w - 140, y + 18);
+    flechaMarcha(svg, x + w - L(140), y + 18);
     if (!o.amarres)
         return;
     switch (m) {
@@ -425,7 +431,7 @@ void superior(Svg& svg, Calc m, const Carga& c, double x, double y, double w, do
     if (o.alfombrilla)
         svg.rect(k.x - 4, k.top - 4, k.w + 8, k.h + 8, "#b03030", "#6a1a1a", 1);
     dibujarCarga(svg, c, Vista::Superior, k.x, k.top, s);
-    flechaMarcha(svg, x + w - 140, yb + marcha);
+    flechaMarcha(svg, x + w - L(140), yb + marcha);
     if (o.cotas) {
         cota(svg, k.x, yb + 16, k.x + k.w, yb + 16, "largo", true); // clear of the anchors
     }
@@ -542,6 +548,7 @@ Vista vistaSecundaria(Calc m) {
 
 void panel(Svg& svg, Calc m, const Carga& c, Vista v, double x, double y, double w, double h,
            const Opciones& o) {
+    gLetra = o.letra;
     svg.rect(x, y, w, h, "#ffffff", "#d5dbe1", 1.5, 8);
     switch (v) {
     case Vista::Trasera:
@@ -558,8 +565,9 @@ void panel(Svg& svg, Calc m, const Carga& c, Vista v, double x, double y, double
         const char* t = v == Vista::Trasera   ? "Vista trasera"
                         : v == Vista::Lateral ? "Vista lateral"
                                               : "Vista superior";
-        svg.text(x + 10, y + 22, t, 14, kColorSuave, "start", true);
+        svg.text(x + 10, y + L(22), t, L(14), kColorSuave, "start", true);
     }
+    gLetra = 1;
 }
 
 } // namespace trinca

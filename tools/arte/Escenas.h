@@ -22,6 +22,7 @@ struct Opciones {
     bool alfombrilla = false; // anti-slip mat under the load
     bool carraca = true;      // ratchet on the lashing
     bool titulo = true;       // name of the view in the corner
+    double letra = 1;         // scale of the labels' type, for pictures shown small
 };
 
 // One view of the vehicle floor with the load and the method's lashings, fitted into the box.

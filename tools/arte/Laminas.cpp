@@ -2,24 +2,36 @@
 
 #include "Ejemplos.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace trinca {
 
 namespace {
+
+// The sheets and instructions are 600 wide and shown about 380 pixels wide on a phone: no type
+// below 17.5 (11 pixels there).
+constexpr double kMinimo = 17.5;
+constexpr double kCuerpo = 18;
+constexpr double kLineaCuerpo = kCuerpo * 1.3;
+// The views' own labels, scaled up to the same minimum.
+constexpr double kLetraVistas = 1.46;
+constexpr double kBanda = 108;
 
 void banda(Svg& svg, double w, double h, const std::string& arriba, const std::string& titulo,
            const std::string& sub) {
     svg.rect(0, 0, w, h, kColorBanda);
     svg.rect(0, h - 5, w, 5, kColorAmarre);
-    svg.text(24, 26, arriba, 14, "#9fc3e6", "start", true);
-    svg.text(24, 54, titulo, 22, "#ffffff", "start", true);
+    svg.text(24, 28, arriba, kMinimo, "#9fc3e6", "start", true);
+    svg.text(24, 60, titulo, 24, "#ffffff", "start", true);
     if (!sub.empty())
-        svg.text(24, 80, sub, 17, "#dce8f3");
+        svg.text(24, 90, sub, kCuerpo, "#dce8f3");
 }
 
 double seccion(Svg& svg, double y, const std::string& t) {
-    svg.rect(24, y - 15, 5, 19, kColorAmarre);
-    svg.text(36, y, t, 17, kColorBanda, "start", true);
-    return y + 24;
+    svg.rect(24, y - 17, 5, 21, kColorAmarre);
+    svg.text(36, y, t, 20, kColorBanda, "start", true);
+    return y + 28;
 }
 
 void casilla(Svg& svg, double x, double y) {
@@ -161,65 +173,63 @@ std::string ilustracion(Calc m, const Carga& c) {
 
 std::string fichaImagen(Calc m, const Carga& c) {
     Svg svg(600, 900);
-    svg.rect(0, 0, 600, 900, "#ffffff");
-    banda(svg, 600, 96, "FICHA TÉCNICA · " + prefijo(m), tituloMetodo(m), c.nombre);
+    svg.rect(0, 0, 600, 4000, "#ffffff"); // the height follows from the texts
+    banda(svg, 600, kBanda, "FICHA TÉCNICA · " + prefijo(m), tituloMetodo(m), c.nombre);
     Ejemplo e = calcular(m, entradaPara(m, c));
-    std::size_t filas = e.resultado.size();
-    for (const auto& d : e.datos)
-        filas += wrapText(d.second, 44).size();
-    const double fila = 20;
-    double alto = fila * double(filas) + 14;
-    auto cs = comprobaciones(m);
-    cs.push_back(c.consejo);
-    // The texts below the drawing must end above the footer line: the drawing gives way.
-    const double linea = 14.5 * 1.3;
-    double textos =
-        24 + linea * double(wrapText(cuandoUsar(m), 70).size()) + 8 + 24 - 16 + alto + 28 + 24;
-    for (const auto& t : cs)
-        textos += linea * double(wrapText(t, 66).size()) + 6;
-    const double pie = 820, dibujo = std::max(180.0, std::min(260.0, pie - 108 - 28 - textos));
     Opciones o;
     o.cotas = m == Calc::AmarresASEV;
-    dosVistas(svg, m, c, 16, 108, 568, dibujo, o);
-    double y = seccion(svg, 108 + dibujo + 28, "Cuándo usar este método");
-    y = svg.paragraph(24, y, cuandoUsar(m), 14.5, kColorTexto, 70) + 8;
+    o.letra = kLetraVistas;
+    const double dibujo = 300;
+    dosVistas(svg, m, c, 16, kBanda + 12, 568, dibujo, o);
+    double y = seccion(svg, kBanda + 12 + dibujo + 36, "Cuándo usar este método");
+    y = svg.paragraph(24, y, cuandoUsar(m), kCuerpo, kColorTexto, 52) + 10;
     y = seccion(svg, y, "Ejemplo con la calculadora");
-    double top = y - 16;
-    svg.rect(24, top, 552, alto, kColorFondo, "#d5dbe1", 1.5, 6);
+    const double fila = 25;
+    std::size_t filas = 0;
+    for (const auto& d : e.datos)
+        filas += wrapText(d.second, 30).size();
+    for (const auto& r : e.resultado)
+        filas += wrapText(r, 46).size();
+    const double top = y - 20;
+    svg.rect(24, top, 552, fila * double(filas) + 16, kColorFondo, "#d5dbe1", 1.5, 6);
     y += 2;
     for (const auto& [k, v] : e.datos) {
-        svg.text(36, y, k, 14, kColorSuave);
-        for (const auto& l : wrapText(v, 44)) {
-            svg.text(220, y, l, 14, kColorTexto);
+        svg.text(36, y, k, kMinimo, kColorSuave);
+        for (const auto& l : wrapText(v, 30)) {
+            svg.text(256, y, l, kMinimo, kColorTexto);
             y += fila;
         }
     }
-    for (const auto& r : e.resultado) {
-        svg.text(36, y, r, 15, "#b0400a", "start", true);
-        y += fila;
-    }
-    y = top + alto + 28;
+    for (const auto& r : e.resultado)
+        y = svg.paragraph(36, y, r, kCuerpo, "#b0400a", 46, fila / kCuerpo, true);
+    y = top + fila * double(filas) + 16 + 36;
     y = seccion(svg, y, "Compruebe antes de salir");
+    auto cs = comprobaciones(m);
+    cs.push_back(c.consejo);
     for (const auto& t : cs) {
         casilla(svg, 30, y);
-        y = svg.paragraph(56, y, t, 14.5, kColorTexto, 66) + 6;
+        y = svg.paragraph(56, y, t, kCuerpo, kColorTexto, 49) + 8;
     }
-    svg.line(24, 826, 576, 826, "#d5dbe1", 1.5);
-    svg.paragraph(24, 846, normaPara(m) + " Valores válidos solo para el ejemplo indicado.", 11.5,
-                  kColorSuave, 92);
+    y += 4;
+    svg.line(24, y, 576, y, "#d5dbe1", 1.5);
+    y = svg.paragraph(24, y + 24, normaPara(m) + " Valores válidos solo para el ejemplo indicado.",
+                      kMinimo, kColorSuave, 54);
+    svg.setHeight(std::ceil(y + 4));
     return svg.document();
 }
 
 std::string instrucciones(Calc m, const Carga& c) {
     Svg svg(600, 900);
-    svg.rect(0, 0, 600, 900, "#ffffff");
-    banda(svg, 600, 96, "INSTRUCCIONES · " + prefijo(m), tituloMetodo(m), c.nombre);
+    svg.rect(0, 0, 600, 4000, "#ffffff"); // the height follows from the steps
+    banda(svg, 600, kBanda, "INSTRUCCIONES · " + prefijo(m), tituloMetodo(m), c.nombre);
     auto ps = pasos(m);
     Vista a = vistaPrincipal(m), b = vistaSecundaria(m);
+    // One step after the other, each its text and then its picture across the width.
+    double y = kBanda + 24;
     for (int i = 0; i < 4; ++i) {
-        double y = 110 + i * 196;
         Opciones o;
         o.titulo = false;
+        o.letra = kLetraVistas;
         Vista v = a;
         switch (i) {
         case 0:
@@ -235,26 +245,33 @@ std::string instrucciones(Calc m, const Carga& c) {
             v = b;
             break;
         }
-        panel(svg, m, c, v, 70, y, 270, 182, o);
-        svg.circle(36, y + 26, 20, kColorAmarre);
-        svg.text(36, y + 34, std::to_string(i + 1), 22, "#ffffff", "middle", true);
-        svg.paragraph(354, y + 28, ps[i], 16, kColorTexto, 26, 1.32);
-        if (i == 0 && o.alfombrilla)
-            svg.text(354, y + 170, "alfombrilla antideslizante", 13, "#b03030", "start", true);
+        svg.circle(44, y + 20, 20, kColorAmarre);
+        svg.text(44, y + 28, std::to_string(i + 1), 22, "#ffffff", "middle", true);
+        double texto = svg.paragraph(78, y + 26, ps[i], kCuerpo, kColorTexto, 46, 1.3);
+        double arriba = std::max(y + 52, texto - 4);
+        panel(svg, m, c, v, 24, arriba, 552, 250, o);
+        y = arriba + 250;
+        if (i == 0 && o.alfombrilla) {
+            svg.text(36, y + 26, "alfombrilla antideslizante", kMinimo, "#b03030", "start", true);
+            y += 34;
+        }
         if (i == 2) {
             bool lc = m != Calc::Amarres && m != Calc::AmarresASEV && m != Calc::AmarresASEVL;
-            svg.text(354, y + 170,
-                     lc ? "cuenta la LC de la etiqueta" : "cuenta la STF de la etiqueta", 13,
+            svg.text(36, y + 26,
+                     lc ? "cuenta la LC de la etiqueta" : "cuenta la STF de la etiqueta", kMinimo,
                      kColorAngulo, "start", true);
+            y += 34;
         }
+        y += 28;
     }
+    svg.setHeight(std::ceil(y));
     return svg.document();
 }
 
 std::string portadaFicha() {
     Svg svg(600, 900);
     svg.rect(0, 0, 600, 900, "#ffffff");
-    banda(svg, 600, 96, "FICHA TÉCNICA", "Fichas por método y carga", "");
+    banda(svg, 600, kBanda, "FICHA TÉCNICA", "Fichas por método y carga", "");
     svg.rect(24, 130, 552, 300, kColorFondo, "#d5dbe1", 1.5, 8);
     // empty platform seen from behind
     svg.rect(150, 360, 300, 14, "#8a6642", "#4b3520", 2);
@@ -267,14 +284,14 @@ std::string portadaFicha() {
                   "La ficha muestra el método de amarre con la carga elegida, un ejemplo "
                   "calculado con la misma calculadora y lo que el conductor debe comprobar "
                   "antes de salir.",
-                  16, kColorSuave, 54);
+                  kCuerpo, kColorSuave, 48);
     return svg.document();
 }
 
 std::string portadaInstrucciones() {
     Svg svg(600, 900);
     svg.rect(0, 0, 600, 900, "#ffffff");
-    banda(svg, 600, 96, "INSTRUCCIONES", "Cómo colocar y tensar los amarres", "");
+    banda(svg, 600, kBanda, "INSTRUCCIONES", "Cómo colocar y tensar los amarres", "");
     const char* t[] = {"Colocar la carga", "Pasar los amarres", "Tensar", "Comprobar"};
     for (int i = 0; i < 4; ++i) {
         double y = 130 + i * 120;
@@ -287,7 +304,7 @@ std::string portadaInstrucciones() {
     svg.paragraph(60, 700,
                   "Las instrucciones muestran, paso a paso, cómo colocar la carga, pasar y tensar "
                   "los amarres del método y qué revisar durante el viaje.",
-                  16, kColorSuave, 54);
+                  kCuerpo, kColorSuave, 48);
     return svg.document();
 }
 

@@ -43,6 +43,8 @@ class Svg {
     std::string document() const;
     double width() const { return width_; }
     double height() const { return height_; }
+    // For pictures whose height follows from what they hold.
+    void setHeight(double height) { height_ = height; }
 
   private:
     double width_;
