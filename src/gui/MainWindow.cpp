@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include "gui/GuiTexts.h"
+#include "gui/PdfViewer.h"
 #include "gui/QtRuntime.h"
 #include "gui/ReportPdf.h"
 #include "gui/ResourcePaths.h"
@@ -14,13 +15,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPdfView>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace trinca {
 
@@ -267,7 +268,8 @@ bool MainWindow::onscreen(const std::string& name) const {
 
 bool MainWindow::snapshot(const QString& path) {
     // PDF pages are drawn by worker threads; give them a moment to arrive.
-    if (findChild<QPdfView*>()) {
+    const auto children = findChildren<QWidget*>();
+    if (std::any_of(children.begin(), children.end(), isPdfViewer)) {
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 300) {

@@ -32,7 +32,7 @@ constexpr int kRenderWait = 350; // ms the still picture stays after a zoom
 } // namespace
 
 PdfPane::PdfPane(const DocumentsFolder& documents, QWidget* parent)
-    : QWidget(parent), documents_(documents) {
+    : PdfViewer(parent), documents_(documents) {
     document_ = new QPdfDocument(this);
     view_ = new QPdfView(this);
     view_->setDocument(document_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Element.h"
+#include "gui/PdfViewer.h"
 
 #include <QBuffer>
 #include <QPointer>
@@ -22,14 +23,14 @@ class DocumentsFolder;
 // scrolls by dragging (with momentum), zooms by pinching, by Ctrl + wheel and with its buttons, and
 // a double tap goes between the fitted width and twice that. While a new zoom is being drawn, the
 // page as it was drawn stays in sight, scaled.
-class PdfPane : public QWidget {
+class PdfPane : public PdfViewer {
     Q_OBJECT
   public:
     PdfPane(const DocumentsFolder& documents, QWidget* parent = nullptr);
     ~PdfPane() override;
 
     // Shows the document at its page; nothing clears the view.
-    void show(const std::optional<PdfDocument>& doc);
+    void show(const std::optional<PdfDocument>& doc) override;
     int pageCount() const;
     QPdfView* view() const { return view_; }
     // The zoom that fits the page's width, and the zoom now.

@@ -2,7 +2,7 @@
 
 #include "gui/ChoiceBox.h"
 #include "gui/ImageView.h"
-#include "gui/PdfPane.h"
+#include "gui/PdfViewer.h"
 #include "gui/ResourcePaths.h"
 #include "gui/Theme.h"
 #include "gui/WrapButton.h"
@@ -336,7 +336,7 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
         break;
     }
     case ElementKind::PdfViewer: {
-        c.main = new PdfPane(documents_, c.cell);
+        c.main = createPdfViewer(documents_, c.cell);
         break;
     }
     }
@@ -451,7 +451,7 @@ void ScreenRenderer::update(Cell& c, const Element& e) {
         updateRows(c, e);
         break;
     case ElementKind::PdfViewer:
-        static_cast<PdfPane*>(c.main)->show(e.document);
+        static_cast<PdfViewer*>(c.main)->show(e.document);
         break;
     }
 }

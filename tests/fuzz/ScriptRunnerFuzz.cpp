@@ -9,6 +9,7 @@
 #include "ui/ScriptRunner.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -32,15 +33,28 @@ struct FewDocuments final : trinca::DocumentsFolder {
     std::string location() const override { return "/documentos"; }
 };
 
+// A scratch folder of this process, removed when it ends.
+struct Scratch {
+    fs::path path;
+    Scratch() {
+        // Syncs are cheap in memory, and an input may sync a few times. libFuzzer may end the
+        // process without running destructors, so tests/fuzz/run.sh names a folder it removes.
+        const char* given = std::getenv("TRINCA_FUZZ_SCRATCH");
+        const fs::path base = given                    ? fs::path(given)
+                              : fs::exists("/dev/shm") ? fs::path("/dev/shm")
+                                                       : fs::temp_directory_path();
+        path = base / ("trinca-fuzz-script-" + std::to_string(::getpid()));
+        fs::create_directories(path);
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
 const fs::path& dataFolder() {
-    static const fs::path dir = [] {
-        const fs::path base =
-            fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path d = base / ("trinca-fuzz-script-" + std::to_string(::getpid()));
-        fs::create_directories(d);
-        return d;
-    }();
-    return dir;
+    static const Scratch scratch;
+    return scratch.path;
 }
 
 // Long waits are allowed but would make one input take seconds: keep them short.

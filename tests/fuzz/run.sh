@@ -10,8 +10,9 @@ jobs=${3:-2}
 here=$(cd "$(dirname "$0")" && pwd)
 findings=${4:-$build/fuzz-findings}
 mkdir -p "$findings"
-scratch=$(mktemp -d)
+scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+export TRINCA_FUZZ_SCRATCH=$scratch/files
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 
