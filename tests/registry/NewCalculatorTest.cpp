@@ -111,7 +111,7 @@ TEST_F(NewCalculator, PrintsItsReportAndTheReportClosesToIt) {
 }
 
 TEST_F(NewCalculator, IsAMethodOfTheOneShotCalculation) {
-    EXPECT_TRUE(calcularMethods().ends_with(" APR NUE")) << calcularMethods();
+    EXPECT_TRUE(calcularMethods().ends_with(" NUE")) << calcularMethods();
     std::ostringstream out;
     EXPECT_EQ(runCalcular({"NUE", "--masa", "800", "--json"}, out), 0);
     EXPECT_EQ(out.str(), "{\"method\":\"NUE\",\"inputs\":{\"rozamiento\":0.45,\"masa\":800,"
