@@ -126,9 +126,8 @@ EM_JS(int, elementInSight, (const char* name), {
         .find((n) => n.dataset.element === wanted);
     if (!node || !node.offsetParent && getComputedStyle(node).position !== "fixed")
         return 0;
+    // An empty label has no height; where it stands is what counts.
     const r = node.getBoundingClientRect();
-    if (r.width === 0 || r.height === 0)
-        return 0;
     // The title bar and the bar at the bottom cover what scrolls under them.
     const top = document.getElementById("barraTitulo").getBoundingClientRect().bottom;
     const bar = document.getElementById("barraResultado");
