@@ -57,6 +57,8 @@ struct Element {
     bool docked = false;
     std::string helpFor;
     std::string fold;
+    // What is wrong with the field's entry, shown under it until the next valid entry.
+    std::string error;
     bool enabled = true;
 };
 

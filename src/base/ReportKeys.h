@@ -72,10 +72,10 @@ inline constexpr const char* kOrigenAS = "impresionOrigen";
 
 // What the report's header shows, written by every print action: the report re-opened later
 // shows what was printed, not what the calculator holds now.
-inline constexpr const char* kMetodoInforme = "informeMetodo";       // the method's full name
-inline constexpr const char* kTipoCargaInforme = "informeTipoCarga"; // the load type chosen
+inline constexpr const char* kMetodoInforme = "informeMetodo";         // the method's full name
+inline constexpr const char* kTipoCargaInforme = "informeTipoCarga";   // the load type chosen
 inline constexpr const char* kSuperficieInforme = "informeSuperficie"; // the surface pair and µ
-inline constexpr const char* kFechaInforme = "informeFecha"; // local time, day/month/year hh:mm
+inline constexpr const char* kFechaInforme = "informeFecha";     // local time, day/month/year hh:mm
 inline constexpr const char* kVersionInforme = "informeVersion"; // the application's version
 // The advice shown with the result: one line per advice, its code and its text apart by a tab.
 inline constexpr const char* kAvisosInforme = "informeAvisos";

@@ -125,17 +125,19 @@ bool valido(const Campo& c, const S& st) {
     return true;
 }
 
+std::string textoDato(const Campo& c, const S& st) {
+    const std::string nombre = avisoText(c.nombre);
+    const std::string valor = numeroTexto(st.*c.field);
+    return c.regla == Regla::Rozamiento
+               ? fill(avisoText(A::DatoRozamiento), {nombre, valor})
+               : fill(avisoText(A::DatoPositivo), {nombre, valor, c.unidad});
+}
+
 // The checks on the inputs: one piece of advice per field out of its plausible range.
 void datosNoValidos(const Reglas& reglas, const S& st, Avisos& out) {
-    for (const auto& c : reglas.campos) {
-        if (valido(c, st))
-            continue;
-        const std::string nombre = avisoText(c.nombre);
-        const std::string valor = numeroTexto(st.*c.field);
-        out.push_back({kDatos, c.regla == Regla::Rozamiento
-                                   ? fill(avisoText(A::DatoRozamiento), {nombre, valor})
-                                   : fill(avisoText(A::DatoPositivo), {nombre, valor, c.unidad})});
-    }
+    for (const auto& c : reglas.campos)
+        if (!valido(c, st))
+            out.push_back({kDatos, textoDato(c, st)});
 }
 
 void imposible(const Reglas& reglas, const S& st, Avisos& out) {
@@ -346,6 +348,21 @@ Avisos avisosAPR(const S& st) {
     usado.angulo = r.angulo;
     usado.angulob = r.angulob;
     return avisos(kReglasAPR, usado, imp, [](Avisos&) {});
+}
+
+std::vector<AvisoDeCampo> datosNoValidosPorCampo(Calc id, const S& st) {
+    static const std::pair<Calc, const Reglas*> reglas[] = {
+        {Calc::Amarres, &kReglasASED},       {Calc::AmarresASEV, &kReglasAS},
+        {Calc::AmarresASEVL, &kReglasASEVL}, {Calc::AmarresADD, &kReglasADD},
+        {Calc::AmarresADR, &kReglasADR},     {Calc::AmarresAEB, &kReglasAEB},
+        {Calc::AmarresAPR, &kReglasAPR}};
+    std::vector<AvisoDeCampo> out;
+    for (const auto& [calc, r] : reglas)
+        if (calc == id)
+            for (const auto& c : r->campos)
+                if (!valido(c, st))
+                    out.push_back({c.field, textoDato(c, st)});
+    return out;
 }
 
 Avisos avisosCalculo(Calc id, const S& st) {

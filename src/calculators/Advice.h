@@ -28,6 +28,14 @@ Avisos avisosAPR(const CalculatorState& st);
 // The same, for the calculator given by its class: the advice its registry row names.
 Avisos avisosCalculo(Calc id, const CalculatorState& st);
 
+// The "datos-no-validos" advice of a calculator field by field: the stored input each text is
+// about, in the order the advice lists them.
+struct AvisoDeCampo {
+    float CalculatorState::*field;
+    std::string texto;
+};
+std::vector<AvisoDeCampo> datosNoValidosPorCampo(Calc id, const CalculatorState& st);
+
 // The advice on an LC that its end-of-editing moved into 2 to 10 x STF, if it did.
 std::optional<Aviso> avisoLcAjustada(const CalculatorState& st);
 

@@ -199,12 +199,14 @@ void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
         store(app, edit, st, element);
     } catch (const NotANumber& e) {
         clearStaleResults(app, spec, before);
-        replaceAdvice(app, spec, kTextoNoValido,
-                      avisoTextoNoValido(e.typed, e.kept, e.element.substr(5)));
+        const Aviso aviso = avisoTextoNoValido(e.typed, e.kept, e.element.substr(5));
+        replaceAdvice(app, spec, kTextoNoValido, aviso);
+        markFieldText(app, e.element, aviso.texto);
         throw;
     }
     clearStaleResults(app, spec, before);
     replaceAdvice(app, spec, kTextoNoValido, std::nullopt);
+    markFieldText(app, element, std::nullopt);
     if (edit.kind == EditKind::LC)
         replaceAdvice(app, spec, kLcAjustada, avisoLcAjustada(st));
     if (edit.tracesValue) {
@@ -310,8 +312,8 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
         def.handlers["FinEdicionValor" + edit.quantity] = [&spec, &edit](App& app) {
             finEdicion(app, spec, edit);
         };
-    def.handlers["AbrirPantallaInstruccion"] = opensScreen(spec.instruccionScreen);
-    def.handlers["AbrirPantallaFichaTecnica"] = opensScreen(spec.fichaScreen);
+    def.handlers["AbrirPantallaInstruccion"] = opensScreen(spec.instructionScreen());
+    def.handlers["AbrirPantallaFichaTecnica"] = opensScreen(spec.sheetScreen());
     def.handlers["VolverMenuAmarresFree"] = opensScreen(spec.volverFree);
     def.handlers["VolverMenuAmarresPro"] = opensScreen(spec.volverPro);
     if (!spec.exitScreen.empty())

@@ -1,9 +1,12 @@
 #include "calculators/ResultAdvice.h"
 
+#include "calculators/Advice.h"
 #include "calculators/CalculatorTable.h"
 #include "ui/App.h"
 
 #include <algorithm>
+#include <any>
+#include <set>
 
 namespace trinca {
 
@@ -28,11 +31,53 @@ bool inputsDiffer(const CalculatorSpec& spec, const CalculatorState& a, const Ca
 
 } // namespace
 
+namespace {
+
+constexpr const char* kUnreadFields = "camposSinLeer";
+
+std::set<std::string>& unreadFields(App& app) {
+    auto& locals = app.screen().locals;
+    auto it = locals.find(kUnreadFields);
+    if (it == locals.end())
+        it = locals.emplace(kUnreadFields, std::set<std::string>{}).first;
+    return std::any_cast<std::set<std::string>&>(it->second);
+}
+
+// Each input the advice finds out of range says so under its own field too.
+void markFieldData(App& app, const CalculatorSpec& spec, const CalculatorState& st) {
+    const auto wrong = datosNoValidosPorCampo(spec.id, st);
+    const auto& unread = unreadFields(app);
+    for (const auto& in : spec.inputs) {
+        const std::string element = "Input" + in.quantity;
+        if (unread.count(element) || !app.findElement(element))
+            continue;
+        std::string error;
+        for (const auto& w : wrong)
+            if (w.field == in.field)
+                error = w.texto;
+        app.setError(element, error);
+    }
+}
+
+} // namespace
+
 void computeWithAdvice(App& app, const CalculatorSpec& spec) {
     spec.compute(app);
     CalculatorState& st = app.session()[spec.id];
     st.avisos = spec.advice ? spec.advice(st) : Avisos{};
     show(app, st.avisos);
+    markFieldData(app, spec, st);
+}
+
+void markFieldText(App& app, const std::string& element, const std::optional<std::string>& error) {
+    if (!app.findElement(element))
+        return;
+    auto& unread = unreadFields(app);
+    if (error)
+        unread.insert(element);
+    else
+        unread.erase(element);
+    app.setError(element, error.value_or(""));
 }
 
 bool clearStaleResults(App& app, const CalculatorSpec& spec, const CalculatorState& before) {

@@ -27,6 +27,10 @@ bool clearStaleResults(App& app, const CalculatorSpec& spec, const CalculatorSta
 void replaceAdvice(App& app, const CalculatorSpec& spec, const std::string& code,
                    const std::optional<Aviso>& aviso);
 
+// Under a field: what was wrong with its typed text (none: it now reads well). A text that does
+// not read stays marked until the next valid entry, whatever a computation says.
+void markFieldText(App& app, const std::string& element, const std::optional<std::string>& error);
+
 // Empties the advice, as a freshly loaded screen shows it.
 void clearAdvice(App& app, const CalculatorSpec& spec);
 

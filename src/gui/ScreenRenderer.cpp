@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -354,6 +355,15 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
     c.hint->setProperty("estilo", "pista");
     c.hint->hide();
     box->addWidget(c.hint);
+    if (e.kind == ElementKind::TextField) {
+        // What is wrong with the entry, right under it.
+        c.error = new QLabel(c.cell);
+        c.error->setObjectName(q("error_" + e.name));
+        c.error->setWordWrap(true);
+        c.error->setProperty("estilo", "error");
+        c.error->hide();
+        box->addWidget(c.error);
+    }
     return c;
 }
 
@@ -381,6 +391,16 @@ void ScreenRenderer::update(Cell& c, const Element& e) {
         auto* edit = static_cast<QLineEdit*>(c.main);
         if (edit->text() != q(e.text))
             edit->setText(q(e.text));
+        const bool wrong = !e.error.empty();
+        if (c.error->text() != q(e.error))
+            c.error->setText(q(e.error));
+        c.error->setVisible(wrong);
+        if (edit->property("error").toBool() != wrong) {
+            edit->setProperty("error", wrong);
+            edit->style()->unpolish(edit);
+            edit->style()->polish(edit);
+        }
+        edit->setAccessibleDescription(wrong ? q(e.error) : showHint ? q(e.hint) : QString());
         break;
     }
     case ElementKind::DropDown: {

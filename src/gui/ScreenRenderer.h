@@ -57,6 +57,7 @@ class ScreenRenderer : public QObject {
         QWidget* main = nullptr;
         QLabel* caption = nullptr;
         QLabel* hint = nullptr;
+        QLabel* error = nullptr;
         QHBoxLayout* line = nullptr; // a field and the help buttons beside it
         bool besideField = false;    // a help button drawn as "?" beside its field
         std::string fold;

@@ -23,6 +23,8 @@ QLabel[estilo="resultado"] { font-size: 21px; font-weight: bold; color: #7a3300;
   background: #fff1e0; border: 1px solid #f0b070; border-radius: 8px; padding: 10px; }
 QLabel[estilo="leyenda"] { font-size: 15px; color: #44515f; }
 QLabel[estilo="pista"] { font-size: 14px; color: #8a4b00; }
+QLabel[estilo="error"] { font-size: 14px; color: #b3261e; }
+QLineEdit[error="true"] { border: none; border-bottom: 2px solid #b3261e; background: #fdf1f0; }
 QPushButton { min-height: 48px; border-radius: 8px; padding: 0 16px; font-size: 18px;
   background: #0b4f8a; color: white; border: none; }
 QPushButton:pressed { background: #083a66; }
@@ -48,6 +50,7 @@ QCheckBox { min-height: 48px; font-size: 17px; }
 QCheckBox::indicator { width: 28px; height: 28px; }
 #barraResultado { background: white; border-top: 1px solid #c9d3dd; }
 #barraResultado QLabel[estilo="resultado"] { font-size: 20px; padding: 4px 8px; }
+#barraResultado QLabel[estilo="parrafo"] { font-size: 15px; color: #44515f; }
 QPushButton[estilo="ayuda"] { padding: 0; border-radius: 24px; background: white; color: #0b4f8a;
   border: 2px solid #0b4f8a; font-size: 22px; font-weight: bold; }
 QPushButton[estilo="plegable"] { background: #e8edf2; color: #44515f; border: 1px dashed #8795a3;

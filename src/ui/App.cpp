@@ -223,6 +223,14 @@ void App::setVisible(const std::string& name, bool visible) {
     touched();
 }
 
+void App::setError(const std::string& name, const std::string& error) {
+    Element& e = element(name);
+    if (e.error == error)
+        return;
+    e.error = error;
+    touched();
+}
+
 void App::setTitle(const std::string& title) {
     screen().title = title;
     touched();

@@ -88,6 +88,8 @@ class App {
     void setChecked(const std::string& name, bool on);
     void setImage(const std::string& name, const std::string& path);
     void setVisible(const std::string& name, bool visible);
+    // The message a front end shows under a field; empty: none.
+    void setError(const std::string& name, const std::string& error);
     // The title bar's text while this screen shows, in place of its definition's title.
     void setTitle(const std::string& title);
     // A control that cannot be used now, with a short reason shown beside it.

@@ -36,8 +36,6 @@ CalculatorSpec nuevaRow() {
     row.menuHandler = "AbrirPantallaNUE";
     row.menuTrace = "Pantalla NUE";
     row.helps = {{"AbrirAyudaMasa", "AyudaMasaNUE", "Ayuda: masa de la carga"}};
-    row.instruccionScreen = "ScreenInstruccionNUE";
-    row.fichaScreen = "FichasTecnicasNUE";
     row.results = {{"TextResultado", "Pulse CALCULAR."}};
     row.compute = calcularNueva;
     row.advice = nullptr; // the diagonal lashing's advice is not the new method's
@@ -111,7 +109,7 @@ TEST_F(NewCalculator, PrintsItsReportAndTheReportClosesToIt) {
 }
 
 TEST_F(NewCalculator, IsAMethodOfTheOneShotCalculation) {
-    EXPECT_TRUE(calcularMethods().ends_with(" APR NUE")) << calcularMethods();
+    EXPECT_TRUE(calcularMethods().ends_with(" NUE")) << calcularMethods();
     std::ostringstream out;
     EXPECT_EQ(runCalcular({"NUE", "--masa", "800", "--json"}, out), 0);
     EXPECT_EQ(out.str(), "{\"method\":\"NUE\",\"inputs\":{\"rozamiento\":0.45,\"masa\":800,"

@@ -51,3 +51,30 @@ export async function phonePage(browser, { width = 412, height = 915 } = {}) {
   await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
   return page;
 }
+
+// A tap in the middle of a node, once it is scrolled into sight and has stopped moving (a
+// picture above it may still be arriving).
+export async function tap(node) {
+  for (let attempt = 0; ; ++attempt) {
+    const hit = await node.evaluate(async (n) => {
+      const frame = () => new Promise((done) => requestAnimationFrame(() => done()));
+      await Promise.all(
+        [...document.images].filter((i) => !i.complete).map((i) => new Promise((done) => {
+          i.addEventListener("load", done, { once: true });
+          i.addEventListener("error", done, { once: true });
+        })),
+      );
+      n.scrollIntoView({ block: "center" });
+      await frame();
+      await frame();
+      const r = n.getBoundingClientRect();
+      const top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      return !!top && (top === n || n.contains(top));
+    });
+    if (hit || attempt >= 5) {
+      await node.click();
+      return;
+    }
+  }
+}
+

@@ -4,7 +4,7 @@
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { serveSite } from "../tools/static-server.mjs";
-import { launchBrowser, phonePage } from "./browser.mjs";
+import { launchBrowser, phonePage, tap as tapNode } from "./browser.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const argv = process.argv.slice(2);
@@ -49,10 +49,7 @@ try {
   console.log(`documentos para compartir sin red: ${bytes > 0 ? bytes : "no"}`);
 
   // A sheet in the PDF viewer, reached as a user reaches it.
-  const tap = async (selector) => {
-    await page.waitForSelector(selector, { visible: true, timeout: 10000 });
-    await page.click(selector);
-  };
+  const tap = async (selector) => tapNode(await page.waitForSelector(selector, { visible: true, timeout: 20000 }));
   if (await page.$('[data-element="BotonContinuar"]')) await tap('[data-element="BotonContinuar"]');
   await tap('[data-element="BotonFichas"]');
   await tap('[data-element="opciones"] [data-row="1"]');

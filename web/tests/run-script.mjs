@@ -10,7 +10,7 @@ import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSy
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { serveSite } from "../tools/static-server.mjs";
-import { launchBrowser, phonePage } from "./browser.mjs";
+import { launchBrowser, phonePage, tap } from "./browser.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const options = { site: resolve(here, "../../build-web/site"), buildKind: "other", documents: null };
@@ -114,32 +114,6 @@ try {
   server.close();
 }
 process.exit(status);
-
-// A tap in the middle of a node, once it is scrolled into sight and has stopped moving (a
-// picture above it may still be arriving).
-async function tap(node) {
-  for (let attempt = 0; ; ++attempt) {
-    const hit = await node.evaluate(async (n) => {
-      const frame = () => new Promise((done) => requestAnimationFrame(() => done()));
-      await Promise.all(
-        [...document.images].filter((i) => !i.complete).map((i) => new Promise((done) => {
-          i.addEventListener("load", done, { once: true });
-          i.addEventListener("error", done, { once: true });
-        })),
-      );
-      n.scrollIntoView({ block: "center" });
-      await frame();
-      await frame();
-      const r = n.getBoundingClientRect();
-      const top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-      return !!top && (top === n || n.contains(top));
-    });
-    if (hit || attempt >= 5) {
-      await node.click();
-      return;
-    }
-  }
-}
 
 // The touch a user makes for one script action, on the element's node.
 async function touch(page, action) {
