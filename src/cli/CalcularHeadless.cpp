@@ -1,5 +1,5 @@
 #include "app/HeadlessRuntime.h"
-#include "cli/Calcular.h"
+#include "app/Calcular.h"
 
 #include <memory>
 

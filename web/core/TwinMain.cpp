@@ -3,7 +3,7 @@
 #include "WebRuntime.h"
 #include "app/Composition.h"
 #include "app/RuntimeOptions.h"
-#include "cli/Calcular.h"
+#include "app/Calcular.h"
 #include "platform/Version.h"
 #include "ui/ScriptRunner.h"
 

@@ -1,4 +1,4 @@
-#include "cli/Calcular.h"
+#include "app/Calcular.h"
 
 #include "app/CommandLineTexts.h"
 #include "base/NumberText.h"
