@@ -312,8 +312,8 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
         def.handlers["FinEdicionValor" + edit.quantity] = [&spec, &edit](App& app) {
             finEdicion(app, spec, edit);
         };
-    def.handlers["AbrirPantallaInstruccion"] = opensScreen(spec.instruccionScreen);
-    def.handlers["AbrirPantallaFichaTecnica"] = opensScreen(spec.fichaScreen);
+    def.handlers["AbrirPantallaInstruccion"] = opensScreen(spec.instructionScreen());
+    def.handlers["AbrirPantallaFichaTecnica"] = opensScreen(spec.sheetScreen());
     def.handlers["VolverMenuAmarresFree"] = opensScreen(spec.volverFree);
     def.handlers["VolverMenuAmarresPro"] = opensScreen(spec.volverPro);
     if (!spec.exitScreen.empty())

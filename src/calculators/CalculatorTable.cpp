@@ -41,7 +41,7 @@ OpenSpec help(const std::string& topic, const std::string& screen) {
 }
 
 OpenSpec reducir() {
-    return {"AbrirPantallaReducir", "AyudaReducir", calcText(T::AyudaReducir)};
+    return {"AbrirPantallaReducir", screens::kAyudaReducir, calcText(T::AyudaReducir)};
 }
 
 // The fields of the two pair methods beyond the common ones.
@@ -87,8 +87,6 @@ std::deque<CalculatorSpec> buildSpecs() {
                      {"AnguloB", &S::angulob, EditKind::Angle}},
         .helps = {help("Rozamiento", "AyudaRozamiento"), help("Masa", "AyudaMasa"),
                   help("Angulo", "AyudaAngulo"), help("STF", "AyudaSTF")},
-        .instruccionScreen = "ScreenInstruccion",
-        .fichaScreen = "FichasTecnicas",
         .volverFree = screens::kSeleccionAmarresFree,
         .volverPro = screens::kSeleccionAmarresPro,
         .backHandler = kVolverPro,
@@ -141,8 +139,6 @@ std::deque<CalculatorSpec> buildSpecs() {
                      {"AnguloB", &S::angulob, EditKind::Angle, true}},
         .helps = {help("Rozamiento", "AyudaRozamientoADD"), help("Masa", "AyudaMasaADD"),
                   help("Angulo", "AyudaAnguloADD"), help("AnguloB", "AyudaAngulobADD"), reducir()},
-        .instruccionScreen = "ScreenInstruccionADD",
-        .fichaScreen = "FichasTecnicasADD",
         .volverFree = screens::kSeleccionAmarres,
         .volverPro = screens::kSeleccionAmarres,
         .backHandler = kVolverPro,
@@ -195,8 +191,6 @@ std::deque<CalculatorSpec> buildSpecs() {
                      {"Angulo", &S::angulo, EditKind::Angle}},
         .helps = {help("Rozamiento", "AyudaRozamientoADR"), help("Masa", "AyudaMasaADR"),
                   help("Angulo", "AyudaAnguloADR")},
-        .instruccionScreen = "ScreenInstruccionADR",
-        .fichaScreen = "FichasTecnicasADR",
         .volverFree = screens::kSeleccionAmarresFree,
         .volverPro = screens::kSeleccionAmarresPro,
         .backHandler = kVolverPro,
@@ -259,8 +253,6 @@ std::deque<CalculatorSpec> buildSpecs() {
         .helps = {help("Rozamiento", "AyudaRozamientoAEB"), help("Masa", "AyudaMasaAEB"),
                   help("Angulo", "AyudaAnguloAEB"), help("AnguloB", "AyudaAngulobAEB"),
                   help("LC", "AyudaLCAEB"), reducir()},
-        .instruccionScreen = "ScreenInstruccionAEB",
-        .fichaScreen = "FichasTecnicasAEB",
         .volverFree = screens::kSeleccionAmarresFree,
         .volverPro = screens::kSeleccionAmarres,
         .backHandler = kVolverPro,
@@ -326,8 +318,6 @@ std::deque<CalculatorSpec> buildSpecs() {
         .helps = {help("Rozamiento", "AyudaRozamientoAPR"), help("Masa", "AyudaMasaAPR"),
                   help("Angulo", "AyudaAnguloAPR"), help("Angulob", "AyudaAngulobAPR"),
                   help("STF", "AyudaSTFAPR"), help("LC", "AyudaLCAPR"), reducir()},
-        .instruccionScreen = "ScreenInstruccionAPR",
-        .fichaScreen = "FichasTecnicasAPR",
         .volverFree = screens::kSeleccionAmarresFree,
         .volverPro = screens::kSeleccionAmarres,
         .backHandler = kVolverPro,
@@ -391,8 +381,6 @@ std::deque<CalculatorSpec> buildSpecs() {
                   help("DimensionesASEV", "AyudaDimensionesASEV"),
                   help("Angulo", "AyudaAnguloASEV"), help("STF", "AyudaSTFASEV"),
                   help("LC", "AyudaLCASEV"), reducir()},
-        .instruccionScreen = "ScreenInstruccionASEV",
-        .fichaScreen = "FichasTecnicasASEV",
         .volverFree = screens::kSeleccionAmarresFree,
         .volverPro = screens::kSeleccionAmarresPro,
         .backHandler = "Salir",
@@ -486,8 +474,6 @@ std::deque<CalculatorSpec> buildSpecs() {
                   help("DimensionesASEVL", "AyudaDimensionesASEVL"),
                   help("Angulo", "AyudaAnguloASEVL"), help("STF", "AyudaSTFASEVL"),
                   help("LC", "AyudaLCASEVL")},
-        .instruccionScreen = "ScreenInstruccionASEVL",
-        .fichaScreen = "FichasTecnicasASEVL",
         .volverFree = screens::kSeleccionAmarresFree,
         .volverPro = screens::kSeleccionAmarresPro,
         .backHandler = kVolverPro,

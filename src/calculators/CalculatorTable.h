@@ -110,8 +110,6 @@ struct CalculatorSpec {
     bool tracesEachDefault = false; // the first entry traces every default it writes
     std::vector<EndEditSpec> endEdits{};
     std::vector<OpenSpec> helps{}; // AbrirAyuda… and AbrirPantallaReducir
-    std::string instruccionScreen{};
-    std::string fichaScreen{};
     std::string volverFree{};
     std::string volverPro{};
     std::string backHandler{}; // the action of the screen's back button
@@ -153,6 +151,9 @@ struct CalculatorSpec {
     // "Amarres" + suffix names the class; help, instruction and sheet owners take the suffix.
     std::string classSuffix() const { return className.substr(7); }
     std::string sheetOwner() const { return "FichasTecnicas" + classSuffix(); }
+    // The instruction and technical-sheet screens the calculator opens, named after its class.
+    std::string instructionScreen() const { return "ScreenInstruccion" + classSuffix(); }
+    std::string sheetScreen() const { return sheetOwner(); }
 };
 
 // Every calculator, in the order of the method menu. References stay valid for the whole run.

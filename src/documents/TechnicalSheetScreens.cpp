@@ -26,7 +26,7 @@ std::string sheetName(const CalculatorSpec& calculator, int index) {
 
 ScreenDef technicalSheetScreen(const CalculatorSpec& calculator, std::string cliente) {
     ScreenDef def;
-    def.name = calculator.fichaScreen;
+    def.name = calculator.sheetScreen();
     def.title = documentText(DocumentText::FichaTecnica);
     def.owner = calculator.sheetOwner();
     def.back = "CerrarPantalla";

@@ -73,7 +73,7 @@ std::string instructionImage(const CalculatorSpec& spec, int index) {
 
 ScreenDef instructionScreen(const CalculatorSpec& spec) {
     ScreenDef def;
-    def.name = spec.instruccionScreen;
+    def.name = spec.instructionScreen();
     def.title = fill(helpText(HelpText::InstruccionesTitulo), {spec.methodTitle});
     def.owner = "AyudaInstruccion" + spec.classSuffix();
     def.back = "CerrarPantalla";

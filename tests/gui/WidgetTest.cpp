@@ -21,8 +21,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
+#include <QPicture>
 #include <QPushButton>
 #include <QSensorBackend>
 #include <QSensorBackendFactory>
@@ -141,6 +143,8 @@ class WidgetTest : public QObject {
     void pdfZoomsByDoubleTapAndCtrlWheelKeepingThePictureMeanwhile();
     void captureIsFourTimesTheWidgetAndCompleteWhenReported();
     void captureOfAnAreaIsCroppedToIt();
+    void bandedPngIsThePictureDrawnWhole_data();
+    void bandedPngIsThePictureDrawnWhole();
     void reportPdfIsOneA4PageOfSelectableTextWrittenWhole();
     void reportFilesAreCompleteWhenShared();
     void noAccelerometerMeansNoReadings();
@@ -415,6 +419,52 @@ void WidgetTest::captureOfAnAreaIsCroppedToIt() {
     writer.capture(&widget, path, 4, QRect(10, 20, 50, 30));
     writer.waitAll();
     QCOMPARE(QImage(path).size(), QSize(200, 120) * widget.devicePixelRatioF());
+}
+
+void WidgetTest::bandedPngIsThePictureDrawnWhole_data() {
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("bandRows");
+    QTest::newRow("bands and a short last one") << QSize(37, 301) << 1.0 << 64;
+    QTest::newRow("one pixel wide") << QSize(1, 5) << 1.0 << 2;
+    QTest::newRow("exactly one band") << QSize(200, 64) << 1.0 << 64;
+    QTest::newRow("bands of one row, scaled") << QSize(90, 130) << 2.0 << 1;
+}
+
+// Drawn band by band on several threads, filtered in place and written piece by piece, the file
+// must hold exactly the picture drawn whole.
+void WidgetTest::bandedPngIsThePictureDrawnWhole() {
+    QFETCH(QSize, pixels);
+    QFETCH(double, scale);
+    QFETCH(int, bandRows);
+    QPicture picture;
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(QRectF(2, 3, 20, 40), QColor(200, 30, 40));
+        p.setBrush(QColor(20, 120, 220));
+        p.drawEllipse(QRectF(5, 30, 30, 70));
+        p.setPen(QPen(QColor(10, 160, 60), 3));
+        p.drawLine(QPointF(0, 0), QPointF(pixels.width(), pixels.height()));
+    }
+    const auto draw = [&](QImage& image) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                         QPainter::SmoothPixmapTransform);
+        p.scale(scale, scale);
+        p.drawPicture(0, 0, picture);
+    };
+    QImage whole(pixels, QImage::Format_RGBX8888);
+    draw(whole);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bandas.png");
+    QVERIFY(CaptureWriter::writeBanded(picture, pixels, scale, path, bandRows));
+    const QImage read(path);
+    QCOMPARE(read.size(), pixels);
+    QVERIFY(read.convertToFormat(QImage::Format_RGB888) ==
+            whole.convertToFormat(QImage::Format_RGB888));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"bandas.png"});
 }
 
 void WidgetTest::reportPdfIsOneA4PageOfSelectableTextWrittenWhole() {

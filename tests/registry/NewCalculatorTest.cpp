@@ -36,8 +36,6 @@ CalculatorSpec nuevaRow() {
     row.menuHandler = "AbrirPantallaNUE";
     row.menuTrace = "Pantalla NUE";
     row.helps = {{"AbrirAyudaMasa", "AyudaMasaNUE", "Ayuda: masa de la carga"}};
-    row.instruccionScreen = "ScreenInstruccionNUE";
-    row.fichaScreen = "FichasTecnicasNUE";
     row.results = {{"TextResultado", "Pulse CALCULAR."}};
     row.compute = calcularNueva;
     row.advice = nullptr; // the diagonal lashing's advice is not the new method's

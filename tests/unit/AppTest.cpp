@@ -136,8 +136,8 @@ TEST(Catalog, EveryScreenNameLoadsWithItsElements) {
         "ImpresionADR",        "Historial"};
     for (const auto& spec : calculatorSpecs()) {
         expected.insert(spec.screenName());
-        expected.insert(spec.instruccionScreen);
-        expected.insert(spec.fichaScreen);
+        expected.insert(spec.instructionScreen());
+        expected.insert(spec.sheetScreen());
         for (const auto& h : spec.helps)
             expected.insert(h.screen);
     }

@@ -48,11 +48,11 @@ TEST(TechnicalSheet, ImageAndLinkFollowTheLoadTypeWithinEachClassRange) {
         TestApp t;
         t->session().pantalla = spec.code;
         t->session()[c.calc].seleccionTipoCarga = c.index;
-        t->loadScreen(spec.fichaScreen);
+        t->loadScreen(spec.sheetScreen());
         EXPECT_EQ(shownImage(t.app()), c.image);
         t->userCall("DescargarPDF");
         EXPECT_EQ(t->lastUrl().value_or(""), *c.link ? sheetUrl(Settings::cliente(), c.link) : "");
-        EXPECT_EQ(t.screen(), spec.fichaScreen);
+        EXPECT_EQ(t.screen(), spec.sheetScreen());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "calculators/CalculatorTexts.h"
 #include "documents/DocumentTexts.h"
 #include "help/HelpTextTable.h"
+#include "report/ReportTextTable.h"
 #include "ui/AppTexts.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,8 @@ TEST(TextTable, EveryIdHasItsText) {
         EXPECT_NE(commandLineText(static_cast<CommandLineText>(i)), "") << "CommandLineText " << i;
     for (int i = 0; i < static_cast<int>(AppText::Count); ++i)
         EXPECT_NE(appText(static_cast<AppText>(i)), "") << "AppText " << i;
+    for (int i = 0; i < static_cast<int>(ReportText::Count); ++i)
+        EXPECT_NE(reportText(static_cast<ReportText>(i)), "") << "ReportText " << i;
     for (int i = 0; i < static_cast<int>(HelpText::Count); ++i)
         EXPECT_NE(helpText(static_cast<HelpText>(i)), "") << "HelpText " << i;
 }

@@ -29,8 +29,16 @@ Module.trincaStorage = (() => {
       const v = entries[key];
       return typeof v === "string" ? v : null;
     },
+    removeItem(key) {
+      if (!(key in entries)) return;
+      delete entries[key];
+      this.write();
+    },
     setItem(key, value) {
       entries[key] = value;
+      this.write();
+    },
+    write() {
       const temporary = file + ".tmp";
       const fd = fs.openSync(temporary, "w");
       try {

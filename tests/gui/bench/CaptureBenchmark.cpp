@@ -24,6 +24,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 
 using namespace trinca;
 using namespace trinca::bench;
@@ -61,23 +62,33 @@ struct Result {
     double blockedMs = 0; // the user-interface thread, ours only
     double totalMs = 0;   // until the file is complete and synced
     double peakMb = 0;    // above the memory in use just before
+    double cpuMs = 0;     // of every thread of the process
 };
+
+double cpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
 
 Result runOurs(QWidget* window, const QString& path) {
     CaptureWriter writer;
     const long idleKb = statusKb("VmRSS:");
     resetPeak();
+    const double cpu0 = cpuMs();
     const auto t0 = std::chrono::steady_clock::now();
     writer.capture(window, path, kScale);
     const auto t1 = std::chrono::steady_clock::now();
     writer.waitAll();
     const auto t2 = std::chrono::steady_clock::now();
-    return {ms(t1 - t0), ms(t2 - t0), (statusKb("VmHWM:") - idleKb) / 1024.0};
+    return {ms(t1 - t0), ms(t2 - t0), (statusKb("VmHWM:") - idleKb) / 1024.0, cpuMs() - cpu0};
 }
 
 Result runQt(QWidget* window, const QString& path) {
     const long idleKb = statusKb("VmRSS:");
     resetPeak();
+    const double cpu0 = cpuMs();
     const auto t0 = std::chrono::steady_clock::now();
     {
         QImage whole(window->size() * kScale, QImage::Format_RGB32);
@@ -94,7 +105,7 @@ Result runQt(QWidget* window, const QString& path) {
             std::fprintf(stderr, "QImage::save failed\n");
     }
     const auto t1 = std::chrono::steady_clock::now();
-    return {0, ms(t1 - t0), (statusKb("VmHWM:") - idleKb) / 1024.0};
+    return {0, ms(t1 - t0), (statusKb("VmHWM:") - idleKb) / 1024.0, cpuMs() - cpu0};
 }
 
 // A fresh process: the window, then one capture by the side asked for.
@@ -107,7 +118,8 @@ int coldChild(int argc, char** argv, bool ours) {
     QCoreApplication::processEvents();
     const QString path = dir.filePath("captura.png");
     const Result r = ours ? runOurs(window.get(), path) : runQt(window.get(), path);
-    std::printf("%f %f %f %lld\n", r.blockedMs, r.totalMs, r.peakMb, QFileInfo(path).size());
+    std::printf("%f %f %f %f %lld\n", r.blockedMs, r.totalMs, r.peakMb, r.cpuMs,
+                QFileInfo(path).size());
     return 0;
 }
 
@@ -118,17 +130,18 @@ bool coldRun(const char* self, bool ours, Result& r) {
     if (!pipe)
         return false;
     long long bytes = 0;
-    const bool ok =
-        std::fscanf(pipe, "%lf %lf %lf %lld", &r.blockedMs, &r.totalMs, &r.peakMb, &bytes) == 4;
+    const bool ok = std::fscanf(pipe, "%lf %lf %lf %lf %lld", &r.blockedMs, &r.totalMs, &r.peakMb,
+                                &r.cpuMs, &bytes) == 5;
     return ::pclose(pipe) == 0 && ok;
 }
 
 struct Side {
-    Samples blocked, total, peak;
+    Samples blocked, total, peak, cpu;
     void add(const Result& r) {
         blocked.add(r.blockedMs);
         total.add(r.totalMs);
         peak.add(r.peakMb);
+        cpu.add(r.cpuMs);
     }
 };
 
@@ -139,6 +152,8 @@ void report(const char* title, const Side& ours, const Side& qt, double goal) {
     const double ratio = ours.total.median() / qt.total.median();
     std::printf("  %-34s %8.3f     (1/%.1f; objetivo <= 1/%.0f)\n", "razón de medianas", ratio,
                 1 / ratio, goal);
+    printRow("tiempo de CPU, nuestro", ours.cpu, "ms");
+    printRow("tiempo de CPU, Qt", qt.cpu, "ms");
     printRow("hilo de interfaz bloqueado", ours.blocked, "ms");
     printRow("memoria sobre la previa, nuestro", ours.peak, "MB");
     printRow("memoria sobre la previa, Qt", qt.peak, "MB");
