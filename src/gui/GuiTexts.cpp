@@ -16,7 +16,7 @@ const TextTable<GuiText>& table() {
         {GuiText::AjustarAlAncho, "Ajustar al ancho"},
         {GuiText::Acercar, "Acercar"},
         {GuiText::SinDocumento, "No hay ningún documento que mostrar."},
-        {GuiText::PaginaDe, "Página {1} de {2}"},
+        {GuiText::PaginaDe, "{1} de {2}"},
     };
     return texts;
 }
