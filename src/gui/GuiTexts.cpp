@@ -16,7 +16,8 @@ const TextTable<GuiText>& table() {
         {GuiText::AjustarAlAncho, "Ajustar al ancho"},
         {GuiText::Acercar, "Acercar"},
         {GuiText::SinDocumento, "No hay ningún documento que mostrar."},
-        {GuiText::PaginaDe, "{1} de {2}"},
+        {GuiText::PaginaDe, "Página {1} de {2}"},
+        {GuiText::SinVisor, "No se puede mostrar el documento en esta instalación."},
     };
     return texts;
 }

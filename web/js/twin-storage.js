@@ -6,9 +6,11 @@ Module.trincaStorage = (() => {
   let file = null;
   let entries = {};
   return {
+    // A null folder keeps the entries in memory only.
     open(folder) {
-      file = path.join(folder, "preferencias.json");
+      file = folder === null ? null : path.join(folder, "preferencias.json");
       entries = {};
+      if (file === null) return;
       let text = null;
       try {
         text = fs.readFileSync(file, "utf8");
@@ -39,6 +41,7 @@ Module.trincaStorage = (() => {
       this.write();
     },
     write() {
+      if (file === null) return;
       const temporary = file + ".tmp";
       const fd = fs.openSync(temporary, "w");
       try {
