@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScroller>
 #include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -66,6 +67,8 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A finger drags the page, with momentum; a mouse still clicks and wheels as before.
+    QScroller::grabGesture(scroll_->viewport(), QScroller::TouchGesture);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

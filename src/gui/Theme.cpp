@@ -56,6 +56,11 @@ QPushButton[estilo="ayuda"] { padding: 0; border-radius: 24px; background: white
   border: 2px solid #0b4f8a; font-size: 22px; font-weight: bold; }
 QPushButton[estilo="plegable"] { background: #e8edf2; color: #44515f; border: 1px dashed #8795a3;
   border-radius: 6px; font-size: 16px; }
+QScrollBar:vertical { background: transparent; width: 8px; margin: 0; border: none; }
+QScrollBar::handle:vertical { background: #9aa5b1; min-height: 40px; border-radius: 4px; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; border: none;
+  subcontrol-origin: margin; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
 QPdfView QScrollBar:vertical { width: 14px; }
 QPdfView QScrollBar:horizontal { height: 14px; }
 #herramientasPdf QPushButton { min-width: 48px; max-width: 48px; padding: 0; font-size: 22px; }

@@ -70,6 +70,50 @@ const TextTable<ReportText>& table() {
          "deslizamiento, redondeado hacia arriba. Use al menos 2 amarres por encima aunque el "
          "cálculo dé menos."},
         {ReportText::Resultado, "RESULTADO: "},
+        {ReportText::DatosTitulo, "DATOS INTRODUCIDOS:\n\n"},
+        {ReportText::DespliegueTitulo, "DESPLIEGUE DE LA FÓRMULA:\n \n"},
+        {ReportText::DespliegueEvitarTitulo, "DESPLIEGUE DE LA FÓRMULA PARA EVITAR:\n \n"},
+        {ReportText::DatosAEB, "m = masa(kg) = {1}\nµ = rozamiento = {2}\nFR (daN) = LC (daN) * 10 "
+                               "= {3}\nα1 = {4}\nβ = β1 = β2 = {5}\n"},
+        {ReportText::DespliegueAEB,
+         "n ≥ ({1} * 9,81 * (0,5 - 1 * 0,75 * {2})) / ({3} * 10 * (cos({4}) * sen({5}) + cos(0) * "
+         "sen ({5}) * sen(90) + 0,75 * {2} * sen({4}) + 0,75 * {2} * sen(0)))) = {6}"},
+        {ReportText::DatosADD, "m = masa(kg) = {1}\nµ = rozamiento = {2}\nα = {3}\nβ = {4}\n"},
+        {ReportText::DespliegueADD, "FR ≥ ({1} * 9,81 * (0,8 – ({2} * 0,75 * 1))) / (2 * (cos({3}) "
+                                    "* cos({4}) + {2} * 0,75 * sen({3})) / 10 = {5}"},
+        {ReportText::DatosAPR,
+         "m = masa(kg) = {1}\nµ = rozamiento = {2}\nLC(daN) = {3}\nα = {4}\nβ = {5}\n"},
+        {ReportText::DespliegueAPR,
+         "n ≥ ({1} * 9,81 * (0,8 - 0,75 * {2}* 1)/(2 *{3} * 10 * sen({4} * 0,75 * {2} + 2 * {3} * "
+         "10 * cos({4}) * cos({5}) = {6}"},
+        {ReportText::DatosAS,
+         "m = masa(kg) = {1}\nµ = rozamiento = {2}\nSTF(daN) * 10 = {3} N \nLC(daN) * 10 = {4} N "
+         "\nα = {5}\nAlto(m) = {6}/ Ancho(m) = {7}/ Largo(m) = {8}"},
+        {ReportText::VuelcoLongitudinal,
+         "VUELCO LONG. (Cx=0,8 y Fs=1,25) ->  (({1} * 9,81) * (0.8 * {2} - 1 * {3})  / ((2 * {4} * "
+         "sen({5}) * {3})) * 1,25 = {6}\n"},
+        {ReportText::VuelcoTransversalSTF,
+         "VUELCO TRANSV. (Ft=STF, Cy=0,5 y Fs=1,10) ->  (({1} * 9,81) / ((2 * {2} * sen({3}))) * "
+         "(0,5 * ({4}/{5}) – 1)) * 1,1 = {6}\n"},
+        {ReportText::VuelcoTransversalLC,
+         "VUELCO TRANSV. (Ft=LC/2, Cy=0,6 y Fs=1,10) ->  (({1} * 9,81) / ((2 * {2}/2 * sen({3}))) "
+         "* (0,6 * ({4}/{5}) – 1)) * 1,1 = {6}\n"},
+        {ReportText::DeslizamientoLongitudinal,
+         "DESLIZ. LONG. (Cx=0,8 y Fs=1,25)-> ((0,8 - ({1} * 1)) * {2} * 9,81) / (2 * {1} * "
+         "sen({3}) * {4} * 10) * 1,25 = {5}\n"},
+        {ReportText::DeslizamientoTransversal,
+         "DESLIZ. TRANSV. (Cy=0,5 y Fs=1,10)-> ((0,5 - ({1} * 1)) * {2} * 9,81) / (2 * {1} * "
+         "sen({3}) * {4} * 10) * 1,10 = {5}\n"},
+        {ReportText::DatosASED,
+         "m = masa(kg) = {1}\nµ = rozamiento = {2}\nSTF(daN) * 10 = {3} N \nα = {4}\n"},
+        {ReportText::DespliegueASED,
+         "n ≥ ((0,8 - {1}) * ({2} * 9,81)) / (({1} + {1}) * sen({3}) * {4} * 10) * 1,25 = {5}"},
+        {ReportText::DatosADR, "m = masa(kg) = {1}\nµ = rozamiento = {2}\nα = {3}\n"},
+        {ReportText::CasoADR, "{1} (c={2}) ->  LC ≥ (({3} * ({2} - {4} * 0,75)) * 9,81) / (2 * "
+                              "(cos({5}) + {4} * 0,75 * sen({5}))) / 10 = {6}\n"},
+        {ReportText::ConBloqueoLongitudinal, "CON BLOQUEO LONG."},
+        {ReportText::ConBloqueoTransversal, "CON BLOQUEO TRANSV."},
+        {ReportText::SinBloqueo, "SIN BLOQUEO"},
     };
     return texts;
 }

@@ -4,7 +4,8 @@
 
 namespace trinca {
 
-// What the report, its document and the report history give the user to read.
+// What the report, its document and the report history give the user to read: the data and formula
+// texts keep the printed form's commas and spacing character for character.
 enum class ReportText {
     InformeTitulo,
     Compartir,
@@ -53,6 +54,28 @@ enum class ReportText {
     NotasADR,
     NotaRecomendacionAS,
     Resultado,
+    DatosTitulo,
+    DespliegueTitulo,
+    DespliegueEvitarTitulo,
+    DatosAEB,
+    DespliegueAEB,
+    DatosADD,
+    DespliegueADD,
+    DatosAPR,
+    DespliegueAPR,
+    DatosAS,
+    VuelcoLongitudinal,
+    VuelcoTransversalSTF,
+    VuelcoTransversalLC,
+    DeslizamientoLongitudinal,
+    DeslizamientoTransversal,
+    DatosASED,
+    DespliegueASED,
+    DatosADR,
+    CasoADR,
+    ConBloqueoLongitudinal,
+    ConBloqueoTransversal,
+    SinBloqueo,
     Count
 };
 
