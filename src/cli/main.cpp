@@ -3,7 +3,7 @@
 #include "app/Composition.h"
 #include "app/HeadlessRuntime.h"
 #include "base/TextTable.h"
-#include "cli/Calcular.h"
+#include "app/Calcular.h"
 #include "platform/Version.h"
 #include "ui/ScriptRunner.h"
 

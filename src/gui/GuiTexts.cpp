@@ -16,7 +16,9 @@ const TextTable<GuiText>& table() {
         {GuiText::AjustarAlAncho, "Ajustar al ancho"},
         {GuiText::Acercar, "Acercar"},
         {GuiText::SinDocumento, "No hay ningún documento que mostrar."},
-        {GuiText::PaginaDe, "Página {1} de {2}"},
+        // Between five buttons on a 360-pixel window: no room for the word "Página".
+        {GuiText::PaginaDe, "{1} de {2}"},
+        {GuiText::SinVisor, "No se puede mostrar el documento en esta instalación."},
     };
     return texts;
 }

@@ -15,6 +15,7 @@ enum class GuiText {
     Acercar,
     SinDocumento,
     PaginaDe,
+    SinVisor,
     Count
 };
 

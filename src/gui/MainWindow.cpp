@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScroller>
 #include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -66,6 +67,8 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A finger drags the page, with momentum; a mouse still clicks and wheels as before.
+    QScroller::grabGesture(scroll_->viewport(), QScroller::TouchGesture);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -74,10 +77,11 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     layout->addWidget(notice_);
     layout->addWidget(scroll_, 1);
     // The screen's bar, below what scrolls.
-    barSlot_ = new QWidget(this);
+    barSlot_ = new QScrollArea(this);
     barSlot_->setObjectName("ranuraBarra");
-    auto* slot = new QVBoxLayout(barSlot_);
-    slot->setContentsMargins(0, 0, 0, 0);
+    barSlot_->setWidgetResizable(true);
+    barSlot_->setFrameShape(QFrame::NoFrame);
+    barSlot_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     barSlot_->hide();
     layout->addWidget(barSlot_);
 
@@ -129,15 +133,16 @@ void MainWindow::refresh() {
             old->hide();
             old->deleteLater();
         }
-        for (QWidget* w : barSlot_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            w->blockSignals(true);
-            w->hide();
-            w->deleteLater();
+        if (QWidget* oldBar = barSlot_->takeWidget()) {
+            oldBar->blockSignals(true);
+            oldBar->hide();
+            oldBar->deleteLater();
         }
         if (QWidget* bar = renderer_.bar())
-            barSlot_->layout()->addWidget(bar);
+            barSlot_->setWidget(bar);
         barSlot_->setVisible(renderer_.bar() != nullptr);
     }
+    fitBar();
     const ScreenInstance* s = app.current();
     title_->setText(s ? QString::fromStdString(s->shownTitle()) : QString());
     const bool canGoBack = app.canGoBack();
@@ -237,6 +242,23 @@ void MainWindow::goBack() {
     refresh();
 }
 
+void MainWindow::fitBar() {
+    QWidget* bar = barSlot_->widget();
+    if (!bar || !bar->layout())
+        return;
+    bar->layout()->activate();
+    // Measured without the room of a scroll bar, so that one never makes it need more.
+    const int bare = width() - barSlot_->verticalScrollBar()->sizeHint().width();
+    const int needed = bar->layout()->totalHeightForWidth(bare) + 1;
+    const int room = height() * 45 / 100;
+    barSlot_->setFixedHeight(std::min(needed > 0 ? needed : bar->sizeHint().height(), room));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitBar();
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Back || event->key() == Qt::Key_Escape) {
         goBack();
@@ -263,7 +285,16 @@ bool MainWindow::onscreen(const std::string& name) const {
         seen.translate(p->pos());
     }
     seen = seen.intersected(rect());
-    return !w->rect().isEmpty() && seen.size() == w->size();
+    if (w->rect().isEmpty()) {
+        // Nothing to see (an empty label): in sight when its place is.
+        QPoint at = w->mapTo(this, QPoint());
+        QWidget* clip = w->parentWidget();
+        for (; clip && clip != this; clip = clip->parentWidget())
+            if (!QRect(clip->mapTo(this, QPoint()), clip->size()).adjusted(0, 0, 1, 1).contains(at))
+                return false;
+        return rect().adjusted(0, 0, 1, 1).contains(at);
+    }
+    return seen.size() == w->size();
 }
 
 bool MainWindow::snapshot(const QString& path) {

@@ -44,6 +44,7 @@ class MainWindow : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void goBack();
@@ -52,6 +53,8 @@ class MainWindow : public QWidget {
     void writePdf(const std::string& path, const ReportDocument& report);
     static QRect contentArea(QWidget* page);
     void setBusy(bool busy);
+    // The bar takes the height it needs, up to a part of the window; beyond, it scrolls.
+    void fitBar();
 
     QtRuntime& runtime_;
     bool scripted_;
@@ -62,7 +65,7 @@ class MainWindow : public QWidget {
     QLabel* busy_;
     QLabel* notice_;
     QScrollArea* scroll_;
-    QWidget* barSlot_;
+    QScrollArea* barSlot_;
     QTimer frames_;
     QElapsedTimer clock_;
     std::vector<std::pair<std::string, int>> pendingCaptures_;

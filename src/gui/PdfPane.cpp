@@ -149,8 +149,14 @@ void PdfPane::setZoom(double zoom, QPointF anchor) {
     const double y = (v->value() + anchor.y()) * ratio - anchor.y();
     keepPicture(ratio, anchor);
     applyZoom(target);
-    h->setValue(int(std::lround(x)));
-    v->setValue(int(std::lround(y)));
+    // The view lays the pages out again in steps; the place is set once it has.
+    const int tx = int(std::lround(x)), ty = int(std::lround(y));
+    h->setValue(tx);
+    v->setValue(ty);
+    QTimer::singleShot(0, this, [h, v, tx, ty] {
+        h->setValue(tx);
+        v->setValue(ty);
+    });
 }
 
 void PdfPane::applyZoom(double zoom) {

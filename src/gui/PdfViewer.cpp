@@ -1,5 +1,7 @@
 #include "gui/PdfViewer.h"
 
+#include "gui/GuiTexts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -45,7 +47,7 @@ class MissingViewer : public PdfViewer {
   public:
     explicit MissingViewer(QWidget* parent) : PdfViewer(parent) {
         auto* layout = new QVBoxLayout(this);
-        auto* label = new QLabel("No se puede mostrar el documento en esta instalación.", this);
+        auto* label = new QLabel(guiText(GuiText::SinVisor), this);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);

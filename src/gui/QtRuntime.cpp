@@ -42,14 +42,4 @@ std::filesystem::path QtRuntime::defaultDataFolder() {
     return std::filesystem::path(dir.toStdString());
 }
 
-BuildKind QtRuntime::hostKind() {
-#if defined(Q_OS_WIN)
-    return BuildKind::Windows;
-#elif defined(Q_OS_MACOS)
-    return BuildKind::MacOS;
-#else
-    return BuildKind::Other;
-#endif
-}
-
 } // namespace trinca

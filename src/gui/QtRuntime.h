@@ -30,7 +30,6 @@ class QtRuntime {
     const std::filesystem::path& dataFolder() const { return options_.dataFolder; }
 
     static std::filesystem::path defaultDataFolder();
-    static BuildKind hostKind();
 
   private:
     QtRuntimeOptions options_;

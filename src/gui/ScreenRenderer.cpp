@@ -131,10 +131,11 @@ QWidget* ScreenRenderer::build() {
                     bar->setAttribute(Qt::WA_StyledBackground);
                     barLayout = new QVBoxLayout(bar);
                     barLayout->setContentsMargins(Theme::kMargin, 8, Theme::kMargin, 8);
-                    barLayout->setSpacing(6);
+                    barLayout->setSpacing(2);
                     barButtons = new QHBoxLayout;
                     barButtons->setSpacing(8);
                     barLayout->addLayout(barButtons);
+                    barLayout->addSpacing(4);
                 }
                 // The bar's actions share one line; what they give comes under them.
                 if (e.kind == ElementKind::Button)
@@ -427,6 +428,9 @@ void ScreenRenderer::update(Cell& c, const Element& e) {
         auto* label = static_cast<QLabel*>(c.main);
         if (label->text() != q(e.text))
             label->setText(q(e.text));
+        // An empty label of the bar takes none of its little room.
+        if (e.docked)
+            label->setMaximumHeight(e.text.empty() ? 0 : QWIDGETSIZE_MAX);
         label->setAccessibleName(q(e.text));
         break;
     }

@@ -48,13 +48,21 @@ QComboBox QAbstractItemView { font-size: 18px; background: white; }
 QComboBox QAbstractItemView::item { min-height: 48px; }
 QCheckBox { min-height: 48px; font-size: 17px; }
 QCheckBox::indicator { width: 28px; height: 28px; }
-#barraResultado { background: white; border-top: 1px solid #c9d3dd; }
-#barraResultado QLabel[estilo="resultado"] { font-size: 20px; padding: 4px 8px; }
+#barraResultado { background: #fff1e0; border-top: 2px solid #f0b070; }
+#barraResultado QLabel[estilo="resultado"] { font-size: 18px; padding: 0 4px; border: none;
+  border-radius: 0; background: transparent; }
 #barraResultado QLabel[estilo="parrafo"] { font-size: 15px; color: #44515f; }
 QPushButton[estilo="ayuda"] { padding: 0; border-radius: 24px; background: white; color: #0b4f8a;
   border: 2px solid #0b4f8a; font-size: 22px; font-weight: bold; }
 QPushButton[estilo="plegable"] { background: #e8edf2; color: #44515f; border: 1px dashed #8795a3;
   border-radius: 6px; font-size: 16px; }
+QScrollBar:vertical { background: transparent; width: 8px; margin: 0; border: none; }
+QScrollBar::handle:vertical { background: #9aa5b1; min-height: 40px; border-radius: 4px; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; border: none;
+  subcontrol-origin: margin; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
+QPdfView QScrollBar:vertical { width: 14px; }
+QPdfView QScrollBar:horizontal { height: 14px; }
 #herramientasPdf QPushButton { min-width: 48px; max-width: 48px; padding: 0; font-size: 22px; }
 #herramientasPdf QLabel { font-size: 15px; }
 )";

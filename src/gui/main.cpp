@@ -42,15 +42,8 @@ const char* const kHelp = R"(Uso:
       Escribe esta ayuda, o el nombre y la versión del programa.
 )";
 
-// Empty folders stand for the user's data folder and the installed documents.
-RuntimeOptions hostOptions() {
-    RuntimeOptions o;
-    o.buildKind = QtRuntime::hostKind();
-    return o;
-}
-
 struct Arguments {
-    RuntimeOptions runtime = hostOptions();
+    RuntimeOptions runtime; // empty folders: the user's data folder, the installed documents
     std::string script;
     QSize size;
     bool help = false;

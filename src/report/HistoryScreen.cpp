@@ -1,8 +1,10 @@
 #include "report/HistoryScreen.h"
 
 #include "base/ScreenNames.h"
+#include "base/TextTable.h"
 #include "calculators/CalculatorTable.h"
 #include "platform/LocalTime.h"
+#include "report/ReportTextTable.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -23,16 +25,16 @@ void cargar(App& app) {
     app.clearRows(kLista);
     for (const HistoryEntry& e : entries) {
         Row row;
-        row.title = formatLocalDateTime(e.time) + " · " + e.method;
+        row.title =
+            fill(reportText(ReportText::HistorialFila), {formatLocalDateTime(e.time), e.method});
         row.detail = e.summary;
         row.text = row.title + "\n" + row.detail;
         row.action = kAbrir;
         row.value = std::to_string(e.id);
         app.addRow(kLista, std::move(row));
     }
-    app.setText(kAviso, entries.empty() ? "Todavía no hay informes. Cada informe que imprima "
-                                          "queda guardado aquí."
-                                        : "Toque un informe para verlo de nuevo.");
+    app.setText(kAviso, entries.empty() ? reportText(ReportText::HistorialVacio)
+                                        : reportText(ReportText::HistorialToque));
 }
 
 // Shows the entry again from what was stored, on the report screen its print opened.
@@ -71,7 +73,7 @@ std::string reportScreenFor(const std::string& code) {
 void addHistoryScreen(ScreenCatalog& catalog) {
     ScreenDef def;
     def.name = screens::kHistorial;
-    def.title = "Historial de informes";
+    def.title = reportText(ReportText::HistorialTitulo);
     def.owner = "Historial";
     def.back = "VolverMenuPrincipal";
     def.elements = {

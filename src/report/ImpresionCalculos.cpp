@@ -2,6 +2,8 @@
 
 #include "base/NumberText.h"
 #include "base/ReportKeys.h"
+#include "base/TextTable.h"
+#include "report/ReportTextTable.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -11,25 +13,25 @@ namespace {
 
 struct FormField {
     const char* element;
-    const char* caption;
+    ReportText caption;
     const char* key;
 };
 
 const FormField kFields[] = {
-    {"rozamiento", "Coeficiente de rozamiento µ", reportkeys::kRozamientoAEB},
-    {"masa", "Masa de la carga (kg)", reportkeys::kMasaAEB},
-    {"anguloA1", "Ángulo vertical α1 (grados)", reportkeys::kAnguloA1AEB},
-    {"anguloA2", "Ángulo horizontal β (grados)", reportkeys::kAnguloA2AEB},
-    {"LCAmarre", "LC de cada amarre (daN)", reportkeys::kLCAEB},
+    {"rozamiento", ReportText::CaptionRozamiento, reportkeys::kRozamientoAEB},
+    {"masa", ReportText::CaptionMasa, reportkeys::kMasaAEB},
+    {"anguloA1", ReportText::CaptionAnguloA1, reportkeys::kAnguloA1AEB},
+    {"anguloA2", ReportText::CaptionAnguloB, reportkeys::kAnguloA2AEB},
+    {"LCAmarre", ReportText::CaptionLC, reportkeys::kLCAEB},
 };
 
 } // namespace
 
 void addImpresionCalculosForm(ScreenDef& def) {
     for (const auto& f : kFields)
-        def.elements.push_back(layout::field(f.element, f.caption, ""));
-    def.elements.push_back(
-        layout::button("BotonImpresionCalculos", "Guardar para el informe", "ImpresionAEB"));
+        def.elements.push_back(layout::field(f.element, reportText(f.caption), ""));
+    def.elements.push_back(layout::button(
+        "BotonImpresionCalculos", reportText(ReportText::GuardarParaInforme), "ImpresionAEB"));
     def.handlers["ImpresionAEB"] = impresionCalculosAEB;
 }
 

@@ -1,7 +1,9 @@
 #include "report/ReportModel.h"
 
 #include "base/ReportKeys.h"
+#include "base/TextTable.h"
 #include "calculators/PrintHeader.h"
+#include "report/ReportTextTable.h"
 #include "report/ResultWords.h"
 
 namespace trinca {
@@ -14,16 +16,16 @@ namespace k = reportkeys;
 // existed shows only the fixed lines.
 std::string header(PreferenceStore& values) {
     std::string text;
-    const auto line = [&](const char* caption, const std::string& value) {
+    const auto line = [&](ReportText caption, const std::string& value) {
         if (!value.empty())
-            text += (text.empty() ? "" : "\n") + std::string(caption) + value;
+            text += (text.empty() ? "" : "\n") + fill(reportText(caption), {value});
     };
-    line("Método: ", values.getString(k::kMetodoInforme));
-    line("Tipo de carga: ", values.getString(k::kTipoCargaInforme));
-    line("Superficie: ", values.getString(k::kSuperficieInforme));
-    line("Fecha: ", values.getString(k::kFechaInforme));
-    line("Norma: ", "EN 12195-1:2010");
-    line("Versión de Trinca: ", values.getString(k::kVersionInforme));
+    line(ReportText::CabeceraMetodo, values.getString(k::kMetodoInforme));
+    line(ReportText::CabeceraTipoCarga, values.getString(k::kTipoCargaInforme));
+    line(ReportText::CabeceraSuperficie, values.getString(k::kSuperficieInforme));
+    line(ReportText::CabeceraFecha, values.getString(k::kFechaInforme));
+    line(ReportText::CabeceraNorma, reportText(ReportText::Norma));
+    line(ReportText::CabeceraVersion, values.getString(k::kVersionInforme));
     return text;
 }
 
@@ -37,11 +39,11 @@ ReportDocument buildReport(PreferenceStore& values, ReportLayout layout) {
         adviceText += (adviceText.empty() ? "" : "\n") + text;
     ReportDocument d;
     d.blocks = {
-        {ReportBlockKind::Title, "Informe de cálculo de amarres"},
+        {ReportBlockKind::Title, reportText(ReportText::DocumentoTitulo)},
         {ReportBlockKind::Header, header(values)},
         {ReportBlockKind::Data, t.datos},
         {ReportBlockKind::Formula, t.despliegue},
-        {ReportBlockKind::Result, kResultadoInforme + t.resultado},
+        {ReportBlockKind::Result, reportText(ReportText::Resultado) + t.resultado},
         {ReportBlockKind::Words, w.words},
         {ReportBlockKind::Advice, adviceText},
         {ReportBlockKind::Notes, w.notes},

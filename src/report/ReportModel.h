@@ -14,7 +14,4 @@ namespace trinca {
 // PDF and the history all show this and nothing else.
 ReportDocument buildReport(PreferenceStore& values, ReportLayout layout);
 
-// What stands in front of the result on the report.
-inline constexpr const char* kResultadoInforme = "RESULTADO: ";
-
 } // namespace trinca

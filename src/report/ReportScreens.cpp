@@ -2,12 +2,14 @@
 
 #include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
+#include "base/TextTable.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/PrintHeader.h"
 #include "platform/MapPreferenceStore.h"
 #include "platform/RecordingPreferenceStore.h"
 #include "report/HistoryScreen.h"
 #include "report/ReportModel.h"
+#include "report/ReportTextTable.h"
 #include "report/ReportTexts.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
@@ -200,7 +202,7 @@ void borrar(App& app) {
     app.loadScreen(screens::kHistorial);
 }
 
-Element hiddenButton(const char* name, const char* text, const char* action,
+Element hiddenButton(const char* name, const std::string& text, const char* action,
                      Style style = Style::Primary) {
     Element b = button(name, text, action, style);
     b.visible = false;
@@ -210,21 +212,22 @@ Element hiddenButton(const char* name, const char* text, const char* action,
 ScreenDef reportScreen(const char* name) {
     ScreenDef def;
     def.name = name;
-    def.title = "Informe de cálculo";
+    def.title = reportText(ReportText::InformeTitulo);
     def.owner = "ImpresionCalculosFinal";
     def.elements = {
         label(kTituloInforme, "", Style::Heading),
         label(kCabecera, "", Style::Paragraph),
         label(kDatosIntroducidos, "", Style::Paragraph),
         label(kDespliegue, "", Style::Paragraph),
-        label(kResultado, kResultadoInforme, Style::Result),
+        label(kResultado, reportText(ReportText::Resultado), Style::Result),
         label(kPalabras, "", Style::Result),
         label(kConsejos, "", Style::Paragraph),
         label(kNotas, "", Style::Paragraph),
-        hiddenButton(kCompartir, "Compartir", "CompartirCalculo"),
-        hiddenButton(kCompartirPDF, "Compartir PDF", "CompartirPDF"),
-        hiddenButton(kCerrar, "Cerrar", "Cerrar", Style::Secondary),
-        hiddenButton(kBorrar, "Borrar del historial", "BorrarInforme", Style::Link),
+        hiddenButton(kCompartir, reportText(ReportText::Compartir), "CompartirCalculo"),
+        hiddenButton(kCompartirPDF, reportText(ReportText::CompartirPDF), "CompartirPDF"),
+        hiddenButton(kCerrar, reportText(ReportText::Cerrar), "Cerrar", Style::Secondary),
+        hiddenButton(kBorrar, reportText(ReportText::BorrarDelHistorial), "BorrarInforme",
+                     Style::Link),
     };
     def.onLoad = {"Cargar"};
     def.handlers["Cargar"] = cargar;

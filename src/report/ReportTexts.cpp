@@ -2,8 +2,10 @@
 
 #include "base/NumberText.h"
 #include "base/ReportKeys.h"
+#include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/CalculatorTable.h"
+#include "report/ReportTextTable.h"
 #include "report/SlidingAndStraightTexts.h"
 
 namespace trinca {
@@ -12,19 +14,13 @@ namespace {
 
 namespace k = reportkeys;
 
-// The texts carry the decimal commas, dashes and spacing of the printed report form character
-// for character: drivers compare them with the paper sheet, so none of it is tidied here.
-const char* const kDatos = "DATOS INTRODUCIDOS:\n\n";
-const char* const kDespliegue = "DESPLIEGUE DE LA FÓRMULA:\n \n";
-const char* const kDespliegueAS = "DESPLIEGUE DE LA FÓRMULA PARA EVITAR:\n \n";
-
 // A stored result that no number of lashings reaches reads "imposible"; the stored text keeps its
 // number, since files written before rely on it.
 std::string storedResult(PreferenceStore& prefs, const char* key, const char* unit = "") {
     const std::string text = prefs.getString(key);
     const auto value = parseNumber(text);
     if ((value && esImposible(*value)) || text == "inf" || text == "-inf")
-        return "imposible";
+        return reportText(ReportText::Imposible);
     return text + unit;
 }
 
@@ -35,21 +31,26 @@ struct Values {
     std::string times10(const char* key) const { return formatFloat(10.0f * prefs.getFloat(key)); }
 };
 
+// The data and formula texts come from the table, the values from the store: the table keeps the
+// printed form's decimal commas, dashes and spacing, which drivers compare with the paper sheet.
+std::string datos(ReportText id, std::initializer_list<std::string_view> values) {
+    return reportText(ReportText::DatosTitulo) + fill(reportText(id), values);
+}
+
+std::string despliegue(ReportText id, std::initializer_list<std::string_view> values) {
+    return reportText(ReportText::DespliegueTitulo) + fill(reportText(id), values);
+}
+
 ReportTexts aeb(PreferenceStore& prefs) {
     Values v{prefs};
     const std::string masa = v(k::kMasaAEB);
     const std::string mu = v(k::kRozamientoAEB);
     const std::string a1 = v(k::kAnguloA1AEB);
     const std::string b = v(k::kAnguloA2AEB);
-    const std::string lc = v(k::kLCAEB);
     ReportTexts t;
-    t.datos = std::string(kDatos) + "m = masa(kg) = " + masa + "\n" + "µ = rozamiento = " + mu +
-              "\n" + "FR (daN) = LC (daN) * 10 = " + v.times10(k::kLCAEB) + "\n" + "α1 = " + a1 +
-              "\n" + "β = β1 = β2 = " + b + "\n";
-    t.despliegue = std::string(kDespliegue) + "n ≥ (" + masa + " * 9,81 * (0,5 - 1 * 0,75 * " + mu +
-                   ")) / (" + lc + " * 10 * (cos(" + a1 + ") * sen(" + b + ") + cos(0) * sen (" +
-                   b + ") * sen(90) + 0,75 * " + mu + " * sen(" + a1 + ") + 0,75 * " + mu +
-                   " * sen(0)))) = " + v(k::kResultadoValorAEB);
+    t.datos = datos(ReportText::DatosAEB, {masa, mu, v.times10(k::kLCAEB), a1, b});
+    t.despliegue = despliegue(ReportText::DespliegueAEB,
+                              {masa, mu, v(k::kLCAEB), a1, b, v(k::kResultadoValorAEB)});
     t.resultado = storedResult(prefs, k::kResultadoAEB);
     return t;
 }
@@ -61,11 +62,9 @@ ReportTexts add(PreferenceStore& prefs) {
     const std::string a = v(k::kAnguloA1ADD);
     const std::string b = v(k::kAnguloA2ADD);
     ReportTexts t;
-    t.datos = std::string(kDatos) + "m = masa(kg) = " + masa + "\n" + "µ = rozamiento = " + mu +
-              "\n" + "α = " + a + "\n" + "β = " + b + "\n";
-    t.despliegue = std::string(kDespliegue) + "FR ≥ (" + masa + " * 9,81 * (0,8 – (" + mu +
-                   " * 0,75 * 1))) / (2 * (cos(" + a + ") * cos(" + b + ") + " + mu +
-                   " * 0,75 * sen(" + a + ")) / 10 = " + v(k::kResultadoValorADD);
+    t.datos = datos(ReportText::DatosADD, {masa, mu, a, b});
+    t.despliegue =
+        despliegue(ReportText::DespliegueADD, {masa, mu, a, b, v(k::kResultadoValorADD)});
     t.resultado = storedResult(prefs, k::kResultadoADD, " daN");
     return t;
 }
@@ -78,28 +77,24 @@ ReportTexts apr(PreferenceStore& prefs) {
     const std::string a = v(k::kAnguloAAPR);
     const std::string b = v(k::kAnguloBAPR);
     ReportTexts t;
-    t.datos = std::string(kDatos) + "m = masa(kg) = " + masa + "\n" + "µ = rozamiento = " + mu +
-              "\n" + "LC(daN) = " + lc + "\n" + "α = " + a + "\n" + "β = " + b + "\n";
-    t.despliegue = std::string(kDespliegue) + "n ≥ (" + masa + " * 9,81 * (0,8 - 0,75 * " + mu +
-                   "* 1)/(2 *" + lc + " * 10 * sen(" + a + " * 0,75 * " + mu + " + 2 * " + lc +
-                   " * 10 * cos(" + a + ") * cos(" + b + ") = " + v(k::kResultadoValorAPR);
+    t.datos = datos(ReportText::DatosAPR, {masa, mu, lc, a, b});
+    t.despliegue =
+        despliegue(ReportText::DespliegueAPR, {masa, mu, lc, a, b, v(k::kResultadoValorAPR)});
     t.resultado = storedResult(prefs, k::kResultadoAPR);
     return t;
 }
 
 // The AS data text; the two calculators that print it keep their strengths under different keys.
 std::string datosAS(const Values& v, const char* stfKey, const char* lcKey) {
-    return std::string(kDatos) + "m = masa(kg) = " + v(k::kMasaAS) + "\n" +
-           "µ = rozamiento = " + v(k::kRozamientoAS) + "\n" +
-           "STF(daN) * 10 = " + v.times10(stfKey) + " N \n" + "LC(daN) * 10 = " + v.times10(lcKey) +
-           " N \n" + "α = " + v(k::kAnguloA1AS) + "\n" + "Alto(m) = " + v(k::kAlto) +
-           "/ Ancho(m) = " + v(k::kAncho) + "/ Largo(m) = " + v(k::kLargo);
+    return datos(ReportText::DatosAS,
+                 {v(k::kMasaAS), v(k::kRozamientoAS), v.times10(stfKey), v.times10(lcKey),
+                  v(k::kAnguloA1AS), v(k::kAlto), v(k::kAncho), v(k::kLargo)});
 }
 
 std::string vuelcoLongitudinal(const Values& v, const char* stfKey, const char* resultKey) {
-    return "VUELCO LONG. (Cx=0,8 y Fs=1,25) ->  ((" + v(k::kMasaAS) + " * 9,81) * (0.8 * " +
-           v(k::kAlto) + " - 1 * " + v(k::kLargo) + ")  / ((2 * " + v.times10(stfKey) + " * sen(" +
-           v(k::kAnguloA1AS) + ") * " + v(k::kLargo) + ")) * 1,25 = " + v(resultKey) + "\n";
+    return fill(reportText(ReportText::VuelcoLongitudinal),
+                {v(k::kMasaAS), v(k::kAlto), v(k::kLargo), v.times10(stfKey), v(k::kAnguloA1AS),
+                 v(resultKey)});
 }
 
 ReportTexts as(PreferenceStore& prefs) {
@@ -110,24 +105,18 @@ ReportTexts as(PreferenceStore& prefs) {
     const std::string alto = v(k::kAlto);
     const std::string ancho = v(k::kAncho);
     const std::string stf = v(k::kSTF);
-    const std::string stf10 = v.times10(k::kSTF);
-    const std::string lc10 = v.times10(k::kLC);
     ReportTexts t;
     t.datos = datosAS(v, k::kSTF, k::kLC);
-    t.despliegue = std::string(kDespliegueAS);
+    t.despliegue = reportText(ReportText::DespliegueEvitarTitulo);
     t.despliegue += vuelcoLongitudinal(v, k::kSTF, k::kAsevl);
-    t.despliegue += "VUELCO TRANSV. (Ft=STF, Cy=0,5 y Fs=1,10) ->  ((" + masa +
-                    " * 9,81) / ((2 * " + stf10 + " * sen(" + a + "))) * (0,5 * (" + alto + "/" +
-                    ancho + ") – 1)) * 1,1 = " + v(k::kAsevt1) + "\n";
-    t.despliegue += "VUELCO TRANSV. (Ft=LC/2, Cy=0,6 y Fs=1,10) ->  ((" + masa +
-                    " * 9,81) / ((2 * " + lc10 + "/2 * sen(" + a + "))) * (0,6 * (" + alto + "/" +
-                    ancho + ") – 1)) * 1,1 = " + v(k::kAsevt2) + "\n";
-    t.despliegue += "DESLIZ. LONG. (Cx=0,8 y Fs=1,25)-> ((0,8 - (" + mu + " * 1)) * " + masa +
-                    " * 9,81) / (2 * " + mu + " * sen(" + a + ") * " + stf +
-                    " * 10) * 1,25 = " + v(k::kAsedl) + "\n";
-    t.despliegue += "DESLIZ. TRANSV. (Cy=0,5 y Fs=1,10)-> ((0,5 - (" + mu + " * 1)) * " + masa +
-                    " * 9,81) / (2 * " + mu + " * sen(" + a + ") * " + stf +
-                    " * 10) * 1,10 = " + v(k::kAsedt) + "\n";
+    t.despliegue += fill(reportText(ReportText::VuelcoTransversalSTF),
+                         {masa, v.times10(k::kSTF), a, alto, ancho, v(k::kAsevt1)});
+    t.despliegue += fill(reportText(ReportText::VuelcoTransversalLC),
+                         {masa, v.times10(k::kLC), a, alto, ancho, v(k::kAsevt2)});
+    t.despliegue +=
+        fill(reportText(ReportText::DeslizamientoLongitudinal), {mu, masa, a, stf, v(k::kAsedl)});
+    t.despliegue +=
+        fill(reportText(ReportText::DeslizamientoTransversal), {mu, masa, a, stf, v(k::kAsedt)});
     t.resultado = storedResult(prefs, k::kResultadoAS);
     return t;
 }
@@ -138,8 +127,8 @@ ReportTexts asevl(PreferenceStore& prefs) {
     Values v{prefs};
     ReportTexts t;
     t.datos = datosAS(v, k::kSTFASEVL, k::kLCASEVL);
-    t.despliegue =
-        std::string(kDespliegueAS) + vuelcoLongitudinal(v, k::kSTFASEVL, k::kResultadoValorASEVL);
+    t.despliegue = reportText(ReportText::DespliegueEvitarTitulo) +
+                   vuelcoLongitudinal(v, k::kSTFASEVL, k::kResultadoValorASEVL);
     t.resultado = storedResult(prefs, k::kResultadoAS);
     return t;
 }

@@ -2,7 +2,9 @@
 
 #include "base/NumberText.h"
 #include "base/ReportKeys.h"
+#include "base/TextTable.h"
 #include "calculators/ComputeHandlers.h"
+#include "report/ReportTextTable.h"
 
 #include <cmath>
 #include <limits>
@@ -35,24 +37,21 @@ std::string amount(float value) {
 std::string needed(std::int32_t n, const std::string& singular, const std::string& plural,
                    const std::string& rest) {
     if (n == 0)
-        return "No se necesita ningún " + singular + rest;
+        return fill(reportText(ReportText::NoSeNecesita), {singular, rest});
     if (n == 1)
-        return "Se necesita 1 " + singular + rest;
-    return "Se necesitan " + groupedInt(n) + " " + plural + rest;
+        return fill(reportText(ReportText::SeNecesitaUno), {singular, rest});
+    return fill(reportText(ReportText::SeNecesitan), {groupedInt(n), plural, rest});
 }
 
-// The reason lies with the inputs; the advice under the result names the one at fault.
-const char* const kImposibleFriccion =
-    "Imposible: con estos datos ningún número de amarres por encima sujeta la carga";
-const char* const kImposiblePares =
-    "Imposible: con estos datos ningún número de pares de amarres sujeta la carga";
-const char* const kImposibleLC = "Imposible: con estos datos ninguna LC de amarre sujeta la carga";
+// An impossible result says so without a reason: the reason lies with the inputs, and the advice
+// under the result names the one at fault.
 
 ResultWords topOver(float count, float stf, const std::string& rest, const std::string& mark) {
     if (impossible(count))
-        return {kImposibleFriccion, ""};
-    return {needed(shownCount(count), "amarre por encima", "amarres por encima",
-                   " de STF " + amount(stf) + " daN" + rest) +
+        return {reportText(ReportText::ImposibleFriccion), ""};
+    return {needed(shownCount(count), reportText(ReportText::AmarrePorEncima),
+                   reportText(ReportText::AmarresPorEncima),
+                   fill(reportText(ReportText::ConSTF), {amount(stf), rest})) +
                 mark,
             ""};
 }
@@ -65,11 +64,13 @@ float storedCount(PreferenceStore& prefs, const char* key) {
     return std::numeric_limits<float>::quiet_NaN();
 }
 
-ResultWords pairs(float count, float lc, const char* kind) {
+ResultWords pairs(float count, float lc, ReportText kind) {
     if (impossible(count))
-        return {kImposiblePares, ""};
-    return {needed(shownCount(count), std::string("par de amarres ") + kind,
-                   std::string("pares de amarres ") + kind, " de LC " + amount(lc) + " daN"),
+        return {reportText(ReportText::ImposiblePares), ""};
+    const std::string k = reportText(kind);
+    return {needed(shownCount(count), fill(reportText(ReportText::ParDeAmarres), {k}),
+                   fill(reportText(ReportText::ParesDeAmarres), {k}),
+                   fill(reportText(ReportText::ConLC), {amount(lc)})),
             ""};
 }
 
@@ -79,16 +80,14 @@ ResultWords add(PreferenceStore& prefs) {
     const float computed = prefs.getFloat(k::kResultadoValorADD);
     const float recommended = storedCount(prefs, k::kResultadoADD);
     if (impossible(computed) || impossible(recommended))
-        return {kImposibleLC, ""};
+        return {reportText(ReportText::ImposibleLC), ""};
     const std::string minimum = groupedInt(2000);
     ResultWords w;
-    w.words = "Se necesitan 4 trincas diagonales de LC ≥ " + capacityText(recommended) + " daN (*)";
-    w.notes =
-        "(*) LC calculada para cada trinca: " + capacityText(computed) + " daN. " +
-        (shownCount(computed) > 2000
-             ? "Está por encima del mínimo recomendado de " + minimum + " daN por punto de amarre."
-             : "Se recomienda un mínimo de " + minimum +
-                   " daN por trinca, la capacidad mínima de cada punto de amarre.");
+    w.words = fill(reportText(ReportText::TrincasADD), {capacityText(recommended)});
+    w.notes = fill(reportText(ReportText::NotaADD), {capacityText(computed)}) +
+              fill(shownCount(computed) > 2000 ? reportText(ReportText::SobreMinimoADD)
+                                               : reportText(ReportText::MinimoADD),
+                   {minimum});
     return w;
 }
 
@@ -97,17 +96,11 @@ ResultWords adr(PreferenceStore& prefs) {
     const float r2 = prefs.getFloat(k::kResultadoTransvADR);
     const float r3 = prefs.getFloat(k::kResultadoSinADR);
     ResultWords w;
-    w.words = "Amarres directos de LC ≥ " + capacityText(r1) +
-              " daN con bloqueo longitudinal (1), ≥ " + capacityText(r2) +
-              " daN con bloqueo transversal (2), ≥ " + capacityText(r3) + " daN sin bloqueo (3)";
-    w.notes = "(1) Con bloqueo longitudinal: la carga apoya contra la cabecera o un tope; los "
-              "amarres la sujetan de lado (coeficiente 0,5).\n"
-              "(2) Con bloqueo transversal: la carga apoya contra los laterales; los amarres la "
-              "sujetan hacia delante (coeficiente 0,8).\n"
-              "(3) Sin bloqueo: solo los amarres sujetan la carga (coeficiente 1).\n"
-              "Cada valor es la LC de un amarre; dos amarres trabajan juntos en cada dirección.";
+    w.words = fill(reportText(ReportText::AmarresADR),
+                   {capacityText(r1), capacityText(r2), capacityText(r3)});
+    w.notes = reportText(ReportText::NotasADR);
     if (impossible(r1) || impossible(r2) || impossible(r3))
-        w.notes += std::string("\n") + kImposibleLC + ".";
+        w.notes += "\n" + reportText(ReportText::ImposibleLC) + ".";
     return w;
 }
 
@@ -128,20 +121,22 @@ std::string groupedInt(std::int32_t value) {
 
 std::string capacityText(float daN) {
     if (impossible(daN))
-        return "imposible";
+        return reportText(ReportText::Imposible);
     return groupedInt(shownCount(daN));
 }
 
 std::string countText(float count) {
-    return impossible(count) ? "imposible" : formatInt(shownCount(count));
+    return impossible(count) ? reportText(ReportText::Imposible) : formatInt(shownCount(count));
 }
 
 ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout) {
     switch (layout) {
     case ReportLayout::AEB:
-        return pairs(prefs.getFloat(k::kResultadoValorAEB), prefs.getFloat(k::kLCAEB), "en bucle");
+        return pairs(prefs.getFloat(k::kResultadoValorAEB), prefs.getFloat(k::kLCAEB),
+                     ReportText::EnBucle);
     case ReportLayout::APR:
-        return pairs(prefs.getFloat(k::kResultadoValorAPR), prefs.getFloat(k::kLCAPR), "de muelle");
+        return pairs(prefs.getFloat(k::kResultadoValorAPR), prefs.getFloat(k::kLCAPR),
+                     ReportText::DeMuelle);
     case ReportLayout::ADD:
         return add(prefs);
     case ReportLayout::AS: {
@@ -150,16 +145,14 @@ ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout) {
         ResultWords w =
             topOver(storedCount(prefs, k::kResultadoAS), prefs.getFloat(k::kSTF), "", " (*)");
         if (w.notes.empty() && w.words.find("(*)") != std::string::npos)
-            w.notes = "(*) Recomendación: el mayor de los resultados contra el vuelco y contra "
-                      "el deslizamiento, redondeado hacia arriba. Use al menos 2 amarres por "
-                      "encima aunque el cálculo dé menos.";
+            w.notes = reportText(ReportText::NotaRecomendacionAS);
         return w;
     }
     case ReportLayout::ASEVL:
         if (prefs.getString(k::kResultadoAS).empty())
             return {};
         return topOver(storedCount(prefs, k::kResultadoAS), prefs.getFloat(k::kSTFASEVL),
-                       " contra el vuelco longitudinal", "");
+                       reportText(ReportText::ContraVuelcoLongitudinal), "");
     case ReportLayout::ASED:
         return topOver(prefs.getFloat(k::kResultadoValorASED), prefs.getFloat(k::kSTFASED), "", "");
     case ReportLayout::ADR:

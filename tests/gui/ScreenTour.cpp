@@ -1,5 +1,5 @@
 // Loads every screen of the catalogue in turn and writes a picture of the window for each into
-// a folder, for looking at them all: trinca_screen_tour FOLDER [DOCUMENTS].
+// a folder, for looking at them all: trinca_screen_tour FOLDER [DOCUMENTS [WxH]].
 #include "gui/MainWindow.h"
 #include "gui/QtRuntime.h"
 #include "gui/Theme.h"
@@ -12,7 +12,7 @@ using namespace trinca;
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "uso: trinca_screen_tour CARPETA [DOCUMENTOS]\n";
+        std::cerr << "uso: trinca_screen_tour CARPETA [DOCUMENTOS [ANCHOxALTO]]\n";
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -26,7 +26,13 @@ int main(int argc, char** argv) {
                              BuildKind::Other};
     options.external = false;
     QtRuntime runtime(options);
-    MainWindow window(runtime, true);
+    QSize size;
+    if (argc > 3) {
+        const QStringList wh = QString(argv[3]).split('x');
+        if (wh.size() == 2)
+            size = QSize(wh[0].toInt(), wh[1].toInt());
+    }
+    MainWindow window(runtime, true, size);
     window.show();
     runtime.app().start();
     for (const std::string& name : runtime.app().catalog().names()) {

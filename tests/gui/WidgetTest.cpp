@@ -3,6 +3,7 @@
 #include "gui/AccelerometerSource.h"
 #include "gui/CaptureWriter.h"
 #include "gui/MainWindow.h"
+#include "gui/PdfPane.h"
 #include "gui/QtRuntime.h"
 #include "gui/ReportPdf.h"
 #include "gui/ScreenRenderer.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QPdfView>
 #include <QPicture>
 #include <QPushButton>
 #include <QSensorBackend>
@@ -138,6 +140,7 @@ class WidgetTest : public QObject {
     void disabledControlShowsItsHint();
     void rowsAreKeptAndRewrittenInPlace();
     void helpsSitBesideTheirFieldsAndUnusedFieldsFoldAway();
+    void pdfZoomsByDoubleTapAndCtrlWheelKeepingThePictureMeanwhile();
     void captureIsFourTimesTheWidgetAndCompleteWhenReported();
     void captureOfAnAreaIsCroppedToIt();
     void aSecondCaptureToTheSameFileComesAfterTheFirstAndWins();
@@ -340,6 +343,47 @@ void WidgetTest::helpsSitBesideTheirFieldsAndUnusedFieldsFoldAway() {
     QTest::mouseClick(help, Qt::LeftButton);
     settle();
     QCOMPARE(app.current()->def->name, std::string("AyudaMasaAPR"));
+}
+
+void WidgetTest::pdfZoomsByDoubleTapAndCtrlWheelKeepingThePictureMeanwhile() {
+    // TRINCA_DOCUMENTOS may name the built documents, for a picture of a real sheet.
+    const QByteArray shipped = qgetenv("TRINCA_DOCUMENTOS");
+    DirectoryDocumentsFolder documents{shipped.isEmpty() ? TRINCA_TEST_FIXTURES "/documents"
+                                                         : shipped.toStdString()};
+    PdfPane pane(documents);
+    pane.resize(380, 620);
+    pane.QWidget::show();
+    pane.show(PdfDocument{"", "FQN-ME-016-QNA-VI.pdf", 0});
+    QTRY_VERIFY(pane.pageCount() > 0);
+    QCoreApplication::processEvents();
+    QVERIFY(pane.fitted());
+    const double fit = pane.zoom();
+    QCOMPARE(fit, pane.fitZoom());
+    QWidget* viewport = pane.view()->viewport();
+    const QPoint middle = viewport->rect().center();
+
+    // A double tap looks twice as close; the page as drawn stays in sight, scaled, meanwhile.
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, middle);
+    QVERIFY(!pane.fitted());
+    QCOMPARE(pane.zoom(), 2 * fit);
+    auto stills = viewport->findChildren<QLabel*>();
+    QVERIFY(std::any_of(stills.begin(), stills.end(), [&](QLabel* l) {
+        return l->isVisible() && l->width() > viewport->width();
+    }));
+    if (const QByteArray out = qgetenv("TRINCA_CAPTURAS"); !out.isEmpty()) {
+        QTest::qWait(2000);
+        pane.grab().save(QString::fromLocal8Bit(out) + "/visor-ampliado.png");
+    }
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, middle);
+    QVERIFY(pane.fitted());
+    QCOMPARE(pane.zoom(), fit);
+
+    // Ctrl + wheel zooms; the wheel alone scrolls.
+    QWheelEvent up(QPointF(middle), viewport->mapToGlobal(QPointF(middle)), {}, {0, 120},
+                   Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &up);
+    QVERIFY(pane.zoom() > fit * 1.2);
+    QVERIFY(!pane.fitted());
 }
 
 void WidgetTest::captureIsFourTimesTheWidgetAndCompleteWhenReported() {

@@ -7,7 +7,7 @@
 #include "calculators/CalculatorTable.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/StateQuery.h"
-#include "cli/Calcular.h"
+#include "app/Calcular.h"
 #include "ui/App.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "calculators/CalculatorTexts.h"
 #include "documents/DocumentTexts.h"
 #include "help/HelpTextTable.h"
+#include "report/ReportTextTable.h"
 #include "ui/AppTexts.h"
 
 #include <gtest/gtest.h>
@@ -41,24 +42,22 @@ TEST(TextTable, AMissingIdReadsEmptyAndIsListed) {
     EXPECT_EQ(t.missing(), std::vector<std::size_t>{0});
 }
 
-// Every id of every subsystem's table has its text.
-TEST(TextTable, EveryIdHasItsText) {
-    for (int i = 0; i < static_cast<int>(CalcText::Count); ++i)
-        EXPECT_NE(calcText(static_cast<CalcText>(i)), "") << "CalcText " << i;
-    for (int i = 0; i < static_cast<int>(AvisoText::Count); ++i)
-        EXPECT_NE(avisoText(static_cast<AvisoText>(i)), "") << "AvisoText " << i;
-    for (int i = 0; i < static_cast<int>(CalcList::Count); ++i)
-        EXPECT_FALSE(calcList(static_cast<CalcList>(i)).empty()) << "CalcList " << i;
-    for (int i = 0; i < static_cast<int>(ShellText::Count); ++i)
-        EXPECT_NE(shellText(static_cast<ShellText>(i)), "") << "ShellText " << i;
-    for (int i = 0; i < static_cast<int>(DocumentText::Count); ++i)
-        EXPECT_NE(documentText(static_cast<DocumentText>(i)), "") << "DocumentText " << i;
-    for (int i = 0; i < static_cast<int>(CommandLineText::Count); ++i)
-        EXPECT_NE(commandLineText(static_cast<CommandLineText>(i)), "") << "CommandLineText " << i;
-    for (int i = 0; i < static_cast<int>(AppText::Count); ++i)
-        EXPECT_NE(appText(static_cast<AppText>(i)), "") << "AppText " << i;
-    for (int i = 0; i < static_cast<int>(HelpText::Count); ++i)
-        EXPECT_NE(helpText(static_cast<HelpText>(i)), "") << "HelpText " << i;
+// Every id of a table, looked up: none may come back empty.
+template <class Id, class Lookup> void expectEveryText(Lookup lookup, const char* table) {
+    for (int i = 0; i < static_cast<int>(Id::Count); ++i)
+        EXPECT_FALSE(lookup(static_cast<Id>(i)).empty()) << table << " " << i;
+}
+
+TEST(TextTable, EveryIdOfEverySubsystemHasItsText) {
+    expectEveryText<CalcText>(calcText, "CalcText");
+    expectEveryText<CalcList>(calcList, "CalcList");
+    expectEveryText<AvisoText>(avisoText, "AvisoText");
+    expectEveryText<ShellText>(shellText, "ShellText");
+    expectEveryText<DocumentText>(documentText, "DocumentText");
+    expectEveryText<CommandLineText>(commandLineText, "CommandLineText");
+    expectEveryText<AppText>(appText, "AppText");
+    expectEveryText<ReportText>(reportText, "ReportText");
+    expectEveryText<HelpText>(helpText, "HelpText");
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // The web page's entry points: the page starts the application, asks for the current screen as
 // JSON and forwards the user's touches; a test driver feeds session scripts a line at a time.
 #include "Json.h"
-#include "app/Composition.h"
 #include "WebDocumentsFolder.h"
 #include "WebRuntime.h"
+#include "app/Composition.h"
 #include "ui/InputDriver.h"
 #include "ui/ScriptRunner.h"
 
@@ -69,14 +69,14 @@ std::string bit(bool b) {
 }
 
 std::string elementJson(const Element& e) {
-    std::string j = "{\"name\":" + jsonString(e.name) + ",\"kind\":\"" + kindName(e.kind) +
-                    "\",\"style\":\"" + styleName(e.style) + "\",\"caption\":" +
-                    jsonString(e.caption) + ",\"text\":" + jsonString(e.text) +
-                    ",\"visible\":" + bit(e.visible) + ",\"enabled\":" + bit(e.enabled) +
-                    ",\"hint\":" + jsonString(e.hint) + ",\"numeric\":" + bit(e.numeric) +
-                    ",\"checked\":" + bit(e.checked) + ",\"selected\":" +
-                    std::to_string(e.selected) + ",\"image\":" +
-                    jsonString(e.imageSet ? e.image : e.layoutImage) + ",\"options\":[";
+    std::string j =
+        "{\"name\":" + jsonString(e.name) + ",\"kind\":\"" + kindName(e.kind) + "\",\"style\":\"" +
+        styleName(e.style) + "\",\"caption\":" + jsonString(e.caption) +
+        ",\"text\":" + jsonString(e.text) + ",\"visible\":" + bit(e.visible) +
+        ",\"enabled\":" + bit(e.enabled) + ",\"hint\":" + jsonString(e.hint) +
+        ",\"numeric\":" + bit(e.numeric) + ",\"checked\":" + bit(e.checked) +
+        ",\"selected\":" + std::to_string(e.selected) +
+        ",\"image\":" + jsonString(e.imageSet ? e.image : e.layoutImage) + ",\"options\":[";
     for (std::size_t i = 0; i < e.options.size(); ++i)
         j += (i ? "," : "") + jsonString(e.options[i]);
     j += "],\"rows\":[";
@@ -119,14 +119,15 @@ std::string screenJson(App& app) {
 }
 
 // Whether the page shows the element's node whole, without scrolling.
+// clang-format off
 EM_JS(int, elementInSight, (const char* name), {
     const wanted = UTF8ToString(name);
-    const node = [...document.querySelectorAll("[data-element]")].find((n) => n.dataset.element === wanted);
+    const node = [...document.querySelectorAll("[data-element]")]
+        .find((n) => n.dataset.element === wanted);
     if (!node || !node.offsetParent && getComputedStyle(node).position !== "fixed")
         return 0;
+    // An empty label has no height; where it stands is what counts.
     const r = node.getBoundingClientRect();
-    if (r.width === 0 || r.height === 0)
-        return 0;
     // The title bar and the bar at the bottom cover what scrolls under them.
     const top = document.getElementById("barraTitulo").getBoundingClientRect().bottom;
     const bar = document.getElementById("barraResultado");
@@ -135,6 +136,7 @@ EM_JS(int, elementInSight, (const char* name), {
                    r.right <= innerWidth + 0.5;
     return inside ? 1 : 0;
 });
+// clang-format on
 
 // A script's user actions become real touches on the page: when the current screen shows the
 // element, the action is handed back to the driver, which taps or types on it; what no user
@@ -206,8 +208,8 @@ class PageInputDriver final : public InputDriver {
         return e && e->kind == kind && e->visible && e->enabled ? e : nullptr;
     }
     void hand(const char* what, const std::string& name, const std::string& more) {
-        pending_ = std::string("{\"do\":\"") + what + "\",\"element\":" + jsonString(name) + more +
-                   "}";
+        pending_ =
+            std::string("{\"do\":\"") + what + "\",\"element\":" + jsonString(name) + more + "}";
     }
 
     App& app_;

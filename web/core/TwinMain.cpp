@@ -3,6 +3,7 @@
 #include "WebRuntime.h"
 #include "app/Composition.h"
 #include "app/RuntimeOptions.h"
+#include "app/Calcular.h"
 #include "platform/Version.h"
 #include "ui/ScriptRunner.h"
 
@@ -22,6 +23,9 @@ const char* const kHelp = R"(Uso:
                               [--build-kind windows|macos|other] [--verbose]
       Ejecuta un guion de acciones de usuario con el núcleo en WebAssembly y escribe lo mismo
       que «trinca-cli script».
+
+  node trinca-cli.mjs calcular MÉTODO [opciones de «trinca-cli calcular»]
+      Calcula como «trinca-cli calcular», con el núcleo en WebAssembly.
 )";
 
 int usage(const std::string& message) {
@@ -73,6 +77,18 @@ int runScriptCommand(const std::vector<std::string>& args) {
     return runScript(runtime.app(), in, std::cout, std::cerr, hooks);
 }
 
+// As trinca-cli calcular: storage in memory only and no log file.
+int runCalcularCommand(const std::vector<std::string>& args) {
+    std::unique_ptr<WebRuntime> runtime;
+    return runCalcular(args, std::cout, [&]() -> App& {
+        EM_ASM({ Module.trincaStorage.open(null); });
+        WebRuntimeOptions options;
+        options.documents = std::make_unique<DirectoryDocumentsFolder>(TRINCA_DOCUMENTS_DIR);
+        runtime = std::make_unique<WebRuntime>(std::move(options));
+        return runtime->app();
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +106,8 @@ int main(int argc, char** argv) {
     try {
         if (args[0] == "script")
             return runScriptCommand({args.begin() + 1, args.end()});
+        if (args[0] == "calcular")
+            return runCalcularCommand({args.begin() + 1, args.end()});
         return usage("orden desconocida: " + args[0]);
     } catch (const std::exception& e) {
         return usage(e.what());

@@ -11,6 +11,7 @@ namespace {
 
 // A handler needs the bytes before it returns, so the request is synchronous; the bytes come as
 // text in a charset that maps each byte to one character. Returns 0 when the file is not there.
+// clang-format off
 EM_JS(char*, hostFetchBytes, (const char* url, int* size), {
     try {
         const request = new XMLHttpRequest();
@@ -29,6 +30,7 @@ EM_JS(char*, hostFetchBytes, (const char* url, int* size), {
         return 0;
     }
 });
+// clang-format on
 
 } // namespace
 

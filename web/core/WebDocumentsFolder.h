@@ -14,7 +14,8 @@ namespace trinca {
 // the site.
 class WebDocumentsFolder final : public DocumentsFolder {
   public:
-    WebDocumentsFolder(std::string baseUrl, std::filesystem::path local, std::set<std::string> files)
+    WebDocumentsFolder(std::string baseUrl, std::filesystem::path local,
+                       std::set<std::string> files)
         : baseUrl_(std::move(baseUrl)), local_(std::move(local)), files_(std::move(files)) {}
 
     std::optional<std::string> readAll(const std::string& relative) const override;

@@ -14,6 +14,7 @@ namespace {
 
 // The host storage, Module.trincaStorage: getItem(key) gives a string or null, setItem(key,
 // value) throws when the entry could not be kept.
+// clang-format off
 EM_JS(char*, hostStorageGet, (const char* key), {
     const v = Module.trincaStorage.getItem("trinca/" + UTF8ToString(key));
     if (v === null || v === undefined)
@@ -23,7 +24,9 @@ EM_JS(char*, hostStorageGet, (const char* key), {
     stringToUTF8(v, p, size);
     return p;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, hostStorageSet, (const char* key, const char* value), {
     try {
         Module.trincaStorage.setItem("trinca/" + UTF8ToString(key), UTF8ToString(value));
@@ -32,6 +35,7 @@ EM_JS(int, hostStorageSet, (const char* key, const char* value), {
         return 0;
     }
 });
+// clang-format on
 
 } // namespace
 

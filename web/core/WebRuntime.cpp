@@ -26,7 +26,7 @@ WebRuntime::WebRuntime(WebRuntimeOptions options)
         removeStaleTemporaries(options_.dataFolder, std::chrono::seconds(60),
                                [this](std::string_view line) { log_.write(line); });
     app_ = composeApplication(
-        Services{prefs_, platform_, log_, *options_.documents, options_.dataFolder});
+        Services{prefs_, platform_, log_, *options_.documents, options_.dataFolder, &history_});
 }
 
 } // namespace trinca

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WebHistory.h"
 #include "WebPlatform.h"
 #include "WebPreferenceStore.h"
 #include "platform/DeveloperLog.h"
@@ -21,8 +22,8 @@ struct WebRuntimeOptions {
     bool echoLog = false;
 };
 
-// The application in WebAssembly: the host's storage for preferences, the web platform, the
-// documents the host gives, the data folder in the WebAssembly file system.
+// The application in WebAssembly: the host's storage for preferences and the history, the web
+// platform, the documents the host gives, the data folder in the WebAssembly file system.
 class WebRuntime {
   public:
     explicit WebRuntime(WebRuntimeOptions options);
@@ -38,6 +39,7 @@ class WebRuntime {
     DeveloperLog log_;
     WebPreferenceStore prefs_;
     WebPlatform platform_;
+    WebHistory history_;
     std::unique_ptr<App> app_;
 };
 

@@ -6,9 +6,11 @@ Module.trincaStorage = (() => {
   let file = null;
   let entries = {};
   return {
+    // A null folder keeps the entries in memory only.
     open(folder) {
-      file = path.join(folder, "preferencias.json");
+      file = folder === null ? null : path.join(folder, "preferencias.json");
       entries = {};
+      if (file === null) return;
       let text = null;
       try {
         text = fs.readFileSync(file, "utf8");
@@ -29,8 +31,17 @@ Module.trincaStorage = (() => {
       const v = entries[key];
       return typeof v === "string" ? v : null;
     },
+    removeItem(key) {
+      if (!(key in entries)) return;
+      delete entries[key];
+      this.write();
+    },
     setItem(key, value) {
       entries[key] = value;
+      this.write();
+    },
+    write() {
+      if (file === null) return;
       const temporary = file + ".tmp";
       const fd = fs.openSync(temporary, "w");
       try {

@@ -104,7 +104,7 @@ try {
   await page.evaluate(() => window.trinca.settle());
   const back = await page.evaluate(() => ({ files: window.trinca.files(), prefs: { ...localStorage } }));
   for (const [name, base64] of Object.entries(back.files)) writeFileSync(join(data, name), Buffer.from(base64, "base64"));
-  const stored = Object.fromEntries(Object.entries(back.prefs).filter(([k]) => k.startsWith("trinca/")));
+  const stored = Object.fromEntries(Object.entries(back.prefs).filter(([k]) => k.startsWith("trinca/") || k.startsWith("trinca-")));
   writeFileSync(prefsFile, JSON.stringify(stored));
 } catch (e) {
   process.stderr.write(`run-script: ${e.stack || e}\n`);

@@ -1,12 +1,12 @@
-#include "cli/Calcular.h"
+#include "app/Calcular.h"
 
 #include "app/CommandLineTexts.h"
-#include "app/HeadlessRuntime.h"
 #include "base/NumberText.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/CalculatorTable.h"
+#include "ui/App.h"
 
 #include <algorithm>
 #include <cctype>
@@ -149,7 +149,8 @@ std::string calcularMethods() {
     return s;
 }
 
-int runCalcular(const std::vector<std::string>& args, std::ostream& out) {
+int runCalcular(const std::vector<std::string>& args, std::ostream& out,
+                const std::function<App&()>& startApp) {
     if (args.empty())
         throw std::runtime_error(
             fill(commandLineText(CommandLineText::FaltaMetodo), {calcularMethods()}));
@@ -190,11 +191,7 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out) {
         typed["Input" + in->quantity] = v;
     }
 
-    RuntimeOptions options;
-    options.ephemeral = true;
-    options.documentsFolder = HeadlessRuntime::defaultDocumentsFolder();
-    HeadlessRuntime runtime(options);
-    App& app = runtime.app();
+    App& app = startApp();
     app.start();
     if (app.current()->def->name == screens::kStartNueva)
         app.userCall("AbrirMenuPrincipal");
