@@ -143,6 +143,7 @@ class WidgetTest : public QObject {
     void pdfZoomsByDoubleTapAndCtrlWheelKeepingThePictureMeanwhile();
     void captureIsFourTimesTheWidgetAndCompleteWhenReported();
     void captureOfAnAreaIsCroppedToIt();
+    void aSecondCaptureToTheSameFileComesAfterTheFirstAndWins();
     void bandedPngIsThePictureDrawnWhole_data();
     void bandedPngIsThePictureDrawnWhole();
     void reportPdfIsOneA4PageOfSelectableTextWrittenWhole();
@@ -419,6 +420,31 @@ void WidgetTest::captureOfAnAreaIsCroppedToIt() {
     writer.capture(&widget, path, 4, QRect(10, 20, 50, 30));
     writer.waitAll();
     QCOMPARE(QImage(path).size(), QSize(200, 120) * widget.devicePixelRatioF());
+}
+
+void WidgetTest::aSecondCaptureToTheSameFileComesAfterTheFirstAndWins() {
+    QTemporaryDir dir;
+    QWidget widget;
+    widget.resize(103, 57);
+    widget.show();
+    CaptureWriter writer;
+    const QString path = dir.filePath("captura.png");
+    int written = 0;
+    writer.capture(&widget, path, 4);
+    writer.whenWritten(path, [&] { ++written; });
+    widget.resize(61, 33);
+    writer.capture(&widget, path, 4);
+    // Whoever waits for the file waits for the last capture, and the file is that one.
+    QSize seen;
+    writer.whenWritten(path, [&] {
+        ++written;
+        seen = QImage(path).size();
+    });
+    writer.waitAll();
+    QCOMPARE(written, 2);
+    QCOMPARE(seen, QSize(244, 132) * widget.devicePixelRatioF());
+    QVERIFY(!writer.pending(path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"captura.png"});
 }
 
 void WidgetTest::bandedPngIsThePictureDrawnWhole_data() {
