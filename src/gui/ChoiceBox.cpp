@@ -20,10 +20,11 @@ constexpr int kItemPadding = 10;
 // Entries of the open list wrap to the list's width.
 class WrappingDelegate : public QStyledItemDelegate {
   public:
-    explicit WrappingDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
+    WrappingDelegate(QAbstractItemView* view, QWidget* box)
+        : QStyledItemDelegate(view), view_(view), box_(box) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const int width = view_->viewport()->width() - 2 * kItemPadding;
+        const int width = box_->width() - 2 * kItemPadding - 12;
         const QRect r = option.fontMetrics.boundingRect(QRect(0, 0, std::max(1, width), 100000),
                                                         Qt::TextWordWrap, index.data().toString());
         return {width, std::max(Theme::kTouchTarget, r.height() + 2 * kItemPadding)};
@@ -48,6 +49,7 @@ class WrappingDelegate : public QStyledItemDelegate {
 
   private:
     QAbstractItemView* view_;
+    QWidget* box_;
 };
 
 } // namespace
@@ -59,13 +61,23 @@ ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent) {
     list->setTextElideMode(Qt::ElideNone);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setView(list);
-    list->setItemDelegate(new WrappingDelegate(list));
+    list->setItemDelegate(new WrappingDelegate(list, this));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(8);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { updateGeometry(); });
+}
+
+void ChoiceBox::showPopup() {
+    static_cast<QListView*>(view())->doItemsLayout();
+    QComboBox::showPopup();
+    QWidget* popup = view()->window();
+    QRect g = popup->geometry();
+    g.moveLeft(mapToGlobal(QPoint(0, 0)).x());
+    g.setWidth(width());
+    popup->setGeometry(g);
 }
 
 QStringList ChoiceBox::closedLines(const QString& text, const QFont& font, int width) {

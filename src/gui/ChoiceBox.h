@@ -16,6 +16,8 @@ class ChoiceBox : public QComboBox {
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
+    // The open list is as wide as the box, never wider than the window.
+    void showPopup() override;
 
     // The lines the closed box shows for a text in a width, at most three.
     static QStringList closedLines(const QString& text, const QFont& font, int width);
