@@ -195,6 +195,12 @@ async function start() {
       trincaHost: host,
       print: (line) => console.log(line),
       printErr: (line) => console.info("trinca:", line),
+      instantiateWasm(imports, done) {
+        window.trincaWasm
+          .then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+          .catch((e) => console.error("No se pudo cargar el núcleo:", e));
+        return {};
+      },
     }),
   ]);
   const imageFiles = new Map();
