@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <poll.h>
 #include <random>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -135,8 +136,7 @@ struct Trial {
 };
 
 // Reads what the killed process reported; a write it began may or may not have been committed.
-void readReports(int fd, Trial& trial) {
-    std::string all;
+void readReports(int fd, Trial& trial, std::string all) {
     char buf[4096];
     ssize_t got;
     while ((got = ::read(fd, buf, sizeof buf)) > 0 || (got < 0 && errno == EINTR))
@@ -157,6 +157,16 @@ void readReports(int fd, Trial& trial) {
             trial.inFlight.reset();
         }
     }
+}
+
+// Waits until the child has reported something (at most ten seconds) and returns what came.
+std::string firstReport(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 10'000) <= 0)
+        return {};
+    char buf[4096];
+    const ssize_t got = ::read(fd, buf, sizeof buf);
+    return got > 0 ? std::string(buf, std::size_t(got)) : std::string();
 }
 
 std::vector<std::string> storedKeys(const fs::path& file) {
@@ -198,6 +208,9 @@ TEST(Durability, KilledAtRandomWhileEditingAndPrintingTheStoreKeepsEveryCommitte
             useTheApplication(dir.path(), pipeFds[1], childSeed);
         }
         ::close(pipeFds[1]);
+        // The kill's moment counts from the child's first write, not from the fork, so a slow
+        // start (a sanitizer build, a loaded machine) still leaves writes to interrupt.
+        const std::string first = firstReport(pipeFds[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 40000));
         ::kill(pid, SIGKILL);
         int status = 0;
@@ -205,7 +218,7 @@ TEST(Durability, KilledAtRandomWhileEditingAndPrintingTheStoreKeepsEveryCommitte
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 
         Trial t;
-        readReports(pipeFds[0], t);
+        readReports(pipeFds[0], t, first);
         ::close(pipeFds[0]);
         for (const auto& [key, value] : t.committed)
             expected[key] = value;
