@@ -4,6 +4,7 @@
 #include "WebDocumentsFolder.h"
 #include "WebRuntime.h"
 #include "app/Composition.h"
+#include "calculators/CalculatorTable.h"
 #include "ui/InputDriver.h"
 #include "ui/ScriptRunner.h"
 
@@ -68,6 +69,18 @@ std::string bit(bool b) {
     return b ? "true" : "false";
 }
 
+// Whether a button takes an angle from the accelerometer: the page asks for the sensor first
+// where the browser wants a touch for that.
+bool readsTilt(const Element& e) {
+    if (e.kind != ElementKind::Button)
+        return false;
+    for (const CalculatorSpec& spec : calculatorSpecs())
+        for (const TiltCaptureSpec& t : spec.tiltCaptures)
+            if (e.action == t.handler)
+                return true;
+    return false;
+}
+
 std::string elementJson(const Element& e) {
     std::string j =
         "{\"name\":" + jsonString(e.name) + ",\"kind\":\"" + kindName(e.kind) + "\",\"style\":\"" +
@@ -86,7 +99,8 @@ std::string elementJson(const Element& e) {
              ",\"detail\":" + jsonString(e.rows[i].detail) + "}";
     j += "],\"detail\":" + jsonString(e.detail) + ",\"icon\":" + jsonString(e.icon) +
          ",\"docked\":" + bit(e.docked) + ",\"helpFor\":" + jsonString(e.helpFor) +
-         ",\"fold\":" + jsonString(e.fold) + ",\"document\":";
+         ",\"fold\":" + jsonString(e.fold) + ",\"tilt\":" + bit(readsTilt(e)) +
+         ",\"document\":";
     if (e.document)
         j += "{\"subfolder\":" + jsonString(e.document->subfolder) +
              ",\"file\":" + jsonString(e.document->file) +

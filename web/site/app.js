@@ -164,24 +164,24 @@ function coreApi(Module) {
 // The accelerometer as the desktop reads it: m/s² with gravity included, in g, opposite sign.
 const kStandardGravity = 9.80665;
 function watchMotion(core) {
-  let asked = false;
+  let firstReading = null;
+  const arrived = new Promise((resolve) => (firstReading = resolve));
   window.addEventListener("devicemotion", (e) => {
     const a = e.accelerationIncludingGravity;
     if (!a || a.x === null) return;
     core.acceleration(-a.x / kStandardGravity, -a.y / kStandardGravity, -a.z / kStandardGravity);
+    firstReading();
   });
-  // iOS asks for permission, and only from a touch: the first one on any button.
-  if (typeof DeviceMotionEvent?.requestPermission === "function") {
-    document.addEventListener(
-      "click",
-      () => {
-        if (asked) return;
-        asked = true;
-        DeviceMotionEvent.requestPermission().catch(() => {});
-      },
-      { capture: true },
-    );
-  }
+  // iOS lets a page read the sensor only after asking, and only from a touch: the first press of
+  // a button that takes an angle asks, and its capture waits for the first reading.
+  let asked = null;
+  return () => {
+    if (asked || typeof DeviceMotionEvent?.requestPermission !== "function") return asked;
+    asked = DeviceMotionEvent.requestPermission()
+      .then((answer) => answer === "granted" && Promise.race([arrived, new Promise((r) => setTimeout(r, 1000))]))
+      .catch(() => {});
+    return asked;
+  };
 }
 
 async function start() {
@@ -240,6 +240,7 @@ async function start() {
     imageUrl: (resource) => (imageFiles.has(resource) ? "imagenes/" + imageFiles.get(resource) : ""),
     documentUrl: (doc) => "documentos/" + (doc.subfolder ? doc.subfolder + "/" : "") + doc.file,
     afterInput: refresh,
+    beforeTilt: () => beforeTilt(),
   });
   Object.assign(host, makeHost(Module, renderer));
 
@@ -265,7 +266,7 @@ async function start() {
       refresh();
     }
   });
-  watchMotion(core);
+  const beforeTilt = watchMotion(core);
 
   if (testing) {
     window.trinca = makeTestApi(Module, core, renderer, refresh, boot);

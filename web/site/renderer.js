@@ -5,7 +5,8 @@
 import { PdfViewer } from "./pdf-viewer.js";
 
 export class ScreenRenderer {
-  constructor(root, core, { imageUrl, documentUrl, afterInput }) {
+  constructor(root, core, { imageUrl, documentUrl, afterInput, beforeTilt }) {
+    this.beforeTilt = beforeTilt;
     this.root = root;
     this.core = core;
     this.imageUrl = imageUrl;
@@ -192,7 +193,12 @@ export class ScreenRenderer {
         const b = document.createElement("button");
         b.type = "button";
         b.className = "boton " + e.style;
-        b.addEventListener("click", () => this.forward(() => this.core.click(name)));
+        b.addEventListener("click", () => {
+          const now = this.screen?.elements?.find((x) => x.name === name);
+          const ready = now?.tilt && this.beforeTilt ? this.beforeTilt() : null;
+          if (ready) ready.then(() => this.forward(() => this.core.click(name)));
+          else this.forward(() => this.core.click(name));
+        });
         c.icon = document.createElement("img");
         c.icon.className = "icono";
         c.icon.alt = "";
