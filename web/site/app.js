@@ -266,7 +266,8 @@ async function start() {
       refresh();
     }
   });
-  const beforeTilt = watchMotion(core);
+  // A script sets the tilt itself, as on the desktop.
+  const beforeTilt = testing ? () => null : watchMotion(core);
 
   if (testing) {
     window.trinca = makeTestApi(Module, core, renderer, refresh, boot);
