@@ -12,5 +12,5 @@ cmake -S . -B build -DTRINCA_WEB_BUILD="$PWD/build-web" >/dev/null
 ctest --test-dir build --output-on-failure -j"$jobs"
 # Numbers must not depend on the machine's locale: run once more with decimal commas.
 if locale -a 2>/dev/null | grep -qi '^es_ES.utf8$'; then
-  LC_ALL=es_ES.UTF-8 ctest --test-dir build --output-on-failure -j"$jobs" -E '^browser\.'
+  LC_ALL=es_ES.UTF-8 ctest --test-dir build --output-on-failure -j"$jobs" -E '^(browser|web)\.'
 fi

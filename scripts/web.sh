@@ -49,6 +49,7 @@ cp web/node_modules/pdfjs-dist/build/pdf.min.mjs web/node_modules/pdfjs-dist/bui
 cp -r "$share/imagenes" "$share/documentos" "$site/"
 cp assets/icono/trinca.svg "$site/iconos/trinca.svg"
 cp src/gui/flecha.svg "$site/iconos/flecha.svg"
+node web/tools/bundle.mjs "$site"
 node web/tools/site-index.mjs "$site"
 
 if [ "$mode" = build ]; then
