@@ -1,5 +1,5 @@
-#include "app/HeadlessRuntime.h"
 #include "app/Calcular.h"
+#include "app/HeadlessRuntime.h"
 
 #include <memory>
 

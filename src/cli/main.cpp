@@ -1,9 +1,9 @@
 // trinca-cli: the application without a window. Runs session scripts and one-off calculations.
+#include "app/Calcular.h"
 #include "app/CommandLineTexts.h"
 #include "app/Composition.h"
 #include "app/HeadlessRuntime.h"
 #include "base/TextTable.h"
-#include "app/Calcular.h"
 #include "platform/Version.h"
 #include "ui/ScriptRunner.h"
 

@@ -3,11 +3,11 @@
 // other change. This runs in a program of its own: the extra row would show in every screen
 // list of the main test program.
 #include "TestApp.h"
+#include "app/Calcular.h"
 #include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/StateQuery.h"
-#include "app/Calcular.h"
 #include "ui/App.h"
 
 #include <gtest/gtest.h>

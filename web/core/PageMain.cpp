@@ -99,8 +99,7 @@ std::string elementJson(const Element& e) {
              ",\"detail\":" + jsonString(e.rows[i].detail) + "}";
     j += "],\"detail\":" + jsonString(e.detail) + ",\"icon\":" + jsonString(e.icon) +
          ",\"docked\":" + bit(e.docked) + ",\"helpFor\":" + jsonString(e.helpFor) +
-         ",\"fold\":" + jsonString(e.fold) + ",\"tilt\":" + bit(readsTilt(e)) +
-         ",\"document\":";
+         ",\"fold\":" + jsonString(e.fold) + ",\"tilt\":" + bit(readsTilt(e)) + ",\"document\":";
     if (e.document)
         j += "{\"subfolder\":" + jsonString(e.document->subfolder) +
              ",\"file\":" + jsonString(e.document->file) +

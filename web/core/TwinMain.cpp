@@ -1,9 +1,9 @@
 // The node twin of trinca-cli: the same WebAssembly core as the web page, run as
 // `node trinca-cli.mjs script FILE|- --data DIR [--documents DIR]` over the real file system.
 #include "WebRuntime.h"
+#include "app/Calcular.h"
 #include "app/Composition.h"
 #include "app/RuntimeOptions.h"
-#include "app/Calcular.h"
 #include "platform/Version.h"
 #include "ui/ScriptRunner.h"
 
