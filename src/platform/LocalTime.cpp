@@ -16,4 +16,13 @@ std::string formatLocalDateTime(std::int64_t secondsSinceEpoch) {
     return buf;
 }
 
+std::string utcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
 } // namespace trinca

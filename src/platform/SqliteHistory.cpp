@@ -1,7 +1,8 @@
 #include "platform/SqliteHistory.h"
 
+#include "platform/LocalTime.h"
+
 #include <bit>
-#include <ctime>
 #include <limits>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -98,15 +99,6 @@ std::vector<std::string> splitLines(const std::string& s) {
         start = end + 1;
     }
     return out;
-}
-
-std::string utcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
 }
 
 bool isText(int type) {

@@ -1,11 +1,12 @@
 #include "platform/SqlitePreferenceStore.h"
 
+#include "platform/LocalTime.h"
+
 #include <array>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <limits>
 #include <sqlite3.h>
@@ -112,15 +113,6 @@ bool hasForeignHeader(const std::filesystem::path& file) {
     }
     ::close(fd);
     return foreign;
-}
-
-std::string utcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
 }
 
 // Resets a cached statement on every way out, so that it never holds a read lock or points at
