@@ -12,6 +12,31 @@ enum class ElementKind { TextField, DropDown, CheckBox, Label, Image, Button, Ro
 // one choice of a menu, with its picture and a line saying what it is for.
 enum class Style { Normal, Title, Heading, Paragraph, Result, Primary, Secondary, Link, Entry };
 
+// The class a front end's style sheet gives a style: the desktop and the web page share the names.
+constexpr const char* styleClassName(Style style) {
+    switch (style) {
+    case Style::Title:
+        return "titulo";
+    case Style::Heading:
+        return "encabezado";
+    case Style::Paragraph:
+        return "parrafo";
+    case Style::Result:
+        return "resultado";
+    case Style::Primary:
+        return "principal";
+    case Style::Secondary:
+        return "secundario";
+    case Style::Link:
+        return "enlace";
+    case Style::Entry:
+        return "entrada";
+    case Style::Normal:
+        break;
+    }
+    return "normal";
+}
+
 struct Row {
     std::string text;
     std::string action; // the click handler every row carries

@@ -77,27 +77,7 @@ void Theme::apply(QApplication& app) {
 }
 
 QString Theme::styleClass(Style style) {
-    switch (style) {
-    case Style::Title:
-        return "titulo";
-    case Style::Heading:
-        return "encabezado";
-    case Style::Paragraph:
-        return "parrafo";
-    case Style::Result:
-        return "resultado";
-    case Style::Primary:
-        return "principal";
-    case Style::Secondary:
-        return "secundario";
-    case Style::Link:
-        return "enlace";
-    case Style::Entry:
-        return "entrada";
-    case Style::Normal:
-        break;
-    }
-    return "normal";
+    return QString::fromLatin1(styleClassName(style));
 }
 
 } // namespace trinca

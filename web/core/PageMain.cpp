@@ -41,30 +41,6 @@ const char* kindName(ElementKind kind) {
     return "label";
 }
 
-const char* styleName(Style style) {
-    switch (style) {
-    case Style::Title:
-        return "titulo";
-    case Style::Heading:
-        return "encabezado";
-    case Style::Paragraph:
-        return "parrafo";
-    case Style::Result:
-        return "resultado";
-    case Style::Primary:
-        return "principal";
-    case Style::Secondary:
-        return "secundario";
-    case Style::Link:
-        return "enlace";
-    case Style::Entry:
-        return "entrada";
-    case Style::Normal:
-        break;
-    }
-    return "normal";
-}
-
 std::string bit(bool b) {
     return b ? "true" : "false";
 }
@@ -84,7 +60,7 @@ bool readsTilt(const Element& e) {
 std::string elementJson(const Element& e) {
     std::string j =
         "{\"name\":" + jsonString(e.name) + ",\"kind\":\"" + kindName(e.kind) + "\",\"style\":\"" +
-        styleName(e.style) + "\",\"caption\":" + jsonString(e.caption) +
+        styleClassName(e.style) + "\",\"caption\":" + jsonString(e.caption) +
         ",\"text\":" + jsonString(e.text) + ",\"visible\":" + bit(e.visible) +
         ",\"enabled\":" + bit(e.enabled) + ",\"hint\":" + jsonString(e.hint) +
         ",\"numeric\":" + bit(e.numeric) + ",\"checked\":" + bit(e.checked) +
