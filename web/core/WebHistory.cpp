@@ -1,10 +1,9 @@
 #include "WebHistory.h"
 
 #include "WebPreferenceStore.h"
+#include "WebStorage.h"
 
 #include <charconv>
-#include <cstdlib>
-#include <emscripten.h>
 #include <sstream>
 #include <stdexcept>
 
@@ -12,43 +11,12 @@ namespace trinca {
 
 namespace {
 
-// clang-format off
-EM_JS(char*, historyGet, (const char* key), {
-    const v = Module.trincaStorage.getItem("trinca-" + UTF8ToString(key));
-    if (v === null || v === undefined)
-        return 0;
-    const size = lengthBytesUTF8(v) + 1;
-    const p = _malloc(size);
-    stringToUTF8(v, p, size);
-    return p;
-});
-// clang-format on
-
-// clang-format off
-EM_JS(int, historySet, (const char* key, const char* value), {
-    try {
-        if (value)
-            Module.trincaStorage.setItem("trinca-" + UTF8ToString(key), UTF8ToString(value));
-        else
-            Module.trincaStorage.removeItem("trinca-" + UTF8ToString(key));
-        return 1;
-    } catch (e) {
-        return 0;
-    }
-});
-// clang-format on
-
 std::optional<std::string> get(const std::string& key) {
-    char* raw = historyGet(key.c_str());
-    if (!raw)
-        return std::nullopt;
-    std::string text(raw);
-    std::free(raw);
-    return text;
+    return hostStorageGet("trinca-" + key);
 }
 
 void put(const std::string& key, const std::string* value) {
-    if (!historySet(key.c_str(), value ? value->c_str() : nullptr))
+    if (!hostStorageSet("trinca-" + key, value))
         throw std::runtime_error("el navegador no deja guardar el historial");
 }
 

@@ -1,43 +1,14 @@
 #include "WebPreferenceStore.h"
 
+#include "WebStorage.h"
 #include "base/NumberText.h"
 
 #include <charconv>
-#include <emscripten.h>
 #include <fast_float/fast_float.h>
 #include <string>
 #include <utility>
 
 namespace trinca {
-
-namespace {
-
-// The host storage, Module.trincaStorage: getItem(key) gives a string or null, setItem(key,
-// value) throws when the entry could not be kept.
-// clang-format off
-EM_JS(char*, hostStorageGet, (const char* key), {
-    const v = Module.trincaStorage.getItem("trinca/" + UTF8ToString(key));
-    if (v === null || v === undefined)
-        return 0;
-    const size = lengthBytesUTF8(v) + 1;
-    const p = _malloc(size);
-    stringToUTF8(v, p, size);
-    return p;
-});
-// clang-format on
-
-// clang-format off
-EM_JS(int, hostStorageSet, (const char* key, const char* value), {
-    try {
-        Module.trincaStorage.setItem("trinca/" + UTF8ToString(key), UTF8ToString(value));
-        return 1;
-    } catch (e) {
-        return 0;
-    }
-});
-// clang-format on
-
-} // namespace
 
 std::string WebPreferenceStore::encode(const PreferenceValue& value) {
     if (auto* i = std::get_if<std::int32_t>(&value))
@@ -72,12 +43,10 @@ std::optional<PreferenceValue> WebPreferenceStore::decode(std::string_view text)
 std::optional<PreferenceValue> WebPreferenceStore::find(const std::string& key) {
     if (auto it = unsaved_.find(key); it != unsaved_.end())
         return it->second;
-    char* raw = hostStorageGet(key.c_str());
-    if (!raw)
+    const std::optional<std::string> text = hostStorageGet("trinca/" + key);
+    if (!text)
         return std::nullopt;
-    std::string text(raw);
-    std::free(raw);
-    auto value = decode(text);
+    auto value = decode(*text);
     if (!value && log_)
         log_("Preferencia dañada, se lee como no guardada: " + key);
     return value;
@@ -102,7 +71,7 @@ std::string WebPreferenceStore::getString(const std::string& key) {
 }
 
 void WebPreferenceStore::put(const std::string& key, const PreferenceValue& value) {
-    if (hostStorageSet(key.c_str(), encode(value).c_str())) {
+    if (const std::string text = encode(value); hostStorageSet("trinca/" + key, &text)) {
         unsaved_.erase(key);
         return;
     }
