@@ -1,5 +1,6 @@
 // Any bytes as the preference file found at start-up: opening never crashes or hangs, and the
 // store that comes out reads and writes.
+#include "ScratchFolder.h"
 #include "platform/SqlitePreferenceStore.h"
 
 #include <cstdint>
@@ -7,32 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-// A scratch folder of this process, removed when it ends.
-struct Scratch {
-    fs::path path;
-    Scratch() {
-        // Syncs are cheap in memory, and an input may sync a few times. libFuzzer may end the
-        // process without running destructors, so tests/fuzz/run.sh names a folder it removes.
-        const char* given = std::getenv("TRINCA_FUZZ_SCRATCH");
-        const fs::path base = given                    ? fs::path(given)
-                              : fs::exists("/dev/shm") ? fs::path("/dev/shm")
-                                                       : fs::temp_directory_path();
-        path = base / ("trinca-fuzz-store-" + std::to_string(::getpid()));
-        fs::create_directories(path);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
 const fs::path& folder() {
-    static const Scratch scratch;
+    static const trinca::fuzz::ScratchFolder scratch("store");
     return scratch.path;
 }
 } // namespace

@@ -1,5 +1,6 @@
 // Any bytes as a session script against the whole application on a store in memory: careless
 // and hostile input never crashes, whatever screen it reaches.
+#include "ScratchFolder.h"
 #include "app/Catalog.h"
 #include "base/ScreenNames.h"
 #include "platform/DeveloperLog.h"
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -33,27 +33,8 @@ struct FewDocuments final : trinca::DocumentsFolder {
     std::string location() const override { return "/documentos"; }
 };
 
-// A scratch folder of this process, removed when it ends.
-struct Scratch {
-    fs::path path;
-    Scratch() {
-        // Syncs are cheap in memory, and an input may sync a few times. libFuzzer may end the
-        // process without running destructors, so tests/fuzz/run.sh names a folder it removes.
-        const char* given = std::getenv("TRINCA_FUZZ_SCRATCH");
-        const fs::path base = given                    ? fs::path(given)
-                              : fs::exists("/dev/shm") ? fs::path("/dev/shm")
-                                                       : fs::temp_directory_path();
-        path = base / ("trinca-fuzz-script-" + std::to_string(::getpid()));
-        fs::create_directories(path);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
 const fs::path& dataFolder() {
-    static const Scratch scratch;
+    static const trinca::fuzz::ScratchFolder scratch("script");
     return scratch.path;
 }
 
