@@ -33,6 +33,14 @@ const std::string& dataFileName(const std::string& name) {
     return name;
 }
 
+// File names on one line, or "(none)".
+std::string fileList(const std::vector<std::string>& names) {
+    std::string line;
+    for (const auto& n : names)
+        line += (line.empty() ? "" : " ") + n;
+    return line.empty() ? "(none)" : line;
+}
+
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
     std::size_t start = 0;
@@ -260,16 +268,10 @@ class ScriptCommands {
             print(bytes ? std::to_string(bytes->size()) + " " + sha256Hex(*bytes) : "missing");
         } else if (cmd == "captures") {
             need(0);
-            std::string line;
-            for (const auto& c : app_.captures())
-                line += (line.empty() ? "" : " ") + c;
-            print(line.empty() ? "(none)" : line);
+            print(fileList(app_.captures()));
         } else if (cmd == "pdfs") {
             need(0);
-            std::string line;
-            for (const auto& f : app_.pdfs())
-                line += (line.empty() ? "" : " ") + f;
-            print(line.empty() ? "(none)" : line);
+            print(fileList(app_.pdfs()));
         } else {
             throw ScriptError("orden desconocida: " + cmd);
         }
