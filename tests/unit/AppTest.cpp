@@ -38,7 +38,7 @@ struct Probe {
         a.handlers["CambioL"] = [this](App& app) {
             events.push_back("list " + std::to_string(app.selected("L")));
         };
-        a.handlers["Fallar"] = [this](App& app) {
+        a.handlers["Fallar"] = [](App& app) {
             app.setText("T", "antes");
             app.element("NoExiste");
             app.setText("T", "después");
