@@ -59,12 +59,10 @@ void App::start() {
     closed_ = false;
     toldUnsaved_ = false;
     touched();
-    {
-        ActionBatch batch(services_.prefs);
+    asOneAction([&] {
         loadScreen(startScreen_);
         processPendingLoads();
-    }
-    reportUnsavedWrites();
+    });
 }
 
 void App::restart() {
@@ -78,10 +76,16 @@ void App::dispatch(const std::string& label, const Handler& handler) {
         runHandler(label, handler);
         return;
     }
-    {
-        ActionBatch batch(services_.prefs);
+    asOneAction([&] {
         runHandler(label, handler);
         processPendingLoads();
+    });
+}
+
+void App::asOneAction(const std::function<void()>& work) {
+    {
+        ActionBatch batch(services_.prefs);
+        work();
     }
     reportUnsavedWrites();
 }
@@ -125,13 +129,8 @@ void App::invoke(const std::string& handler) {
 
 void App::loadScreen(const std::string& name) {
     pending_.push_back(name);
-    if (depth_ == 0) {
-        {
-            ActionBatch batch(services_.prefs);
-            processPendingLoads();
-        }
-        reportUnsavedWrites();
-    }
+    if (depth_ == 0)
+        asOneAction([&] { processPendingLoads(); });
 }
 
 void App::processPendingLoads() {

@@ -11,6 +11,7 @@
 #include "ui/ScreenCatalog.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,6 +137,9 @@ class App {
   private:
     void dispatch(const std::string& label, const Handler& handler);
     void runHandler(const std::string& label, const Handler& handler);
+    // Runs work as one user action: its writes are one transaction, and a write that could not
+    // be kept is told once the action is over.
+    void asOneAction(const std::function<void()>& work);
     void processPendingLoads();
     void runFrame(long long micros);
     Element& userElement(const std::string& name, ElementKind kind);
