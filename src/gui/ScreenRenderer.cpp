@@ -66,6 +66,16 @@ void ScreenRenderer::forward(const std::function<void()>& action) {
         afterInput();
 }
 
+// The action is read when the button is pressed: a handler may have changed it since the
+// button was built.
+void ScreenRenderer::buttonPressed(const std::string& name) {
+    const Element* now = element(name);
+    if (!now)
+        return;
+    std::string action = now->action;
+    forward([&] { app_.userCall(action); });
+}
+
 bool ScreenRenderer::sameStructure() const {
     const ScreenInstance* s = app_.current();
     if (!s || s->def != def_ || s->elements.size() != cells_.size())
@@ -238,13 +248,7 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
             help->setWrappedText("?");
             help->setFixedSize(Theme::kTouchTarget, Theme::kTouchTarget);
             const std::string name = e.name;
-            connect(help, &QPushButton::clicked, this, [this, name] {
-                const Element* now = element(name);
-                if (!now)
-                    return;
-                std::string action = now->action;
-                forward([&] { app_.userCall(action); });
-            });
+            connect(help, &QPushButton::clicked, this, [this, name] { buttonPressed(name); });
             field.line->addWidget(help, 0, Qt::AlignVCenter);
             c.cell = help;
             c.main = help;
@@ -318,13 +322,7 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
         auto* button = new WrapButton(c.cell);
         button->setProperty("estilo", Theme::styleClass(e.style));
         button->setUnderlined(e.style == Style::Link);
-        connect(button, &QPushButton::clicked, this, [this, name] {
-            const Element* now = element(name);
-            if (!now)
-                return;
-            std::string action = now->action;
-            forward([&] { app_.userCall(action); });
-        });
+        connect(button, &QPushButton::clicked, this, [this, name] { buttonPressed(name); });
         c.main = button;
         break;
     }

@@ -88,6 +88,7 @@ class ScreenRenderer : public QObject {
     void rowClicked(const std::string& list, QWidget* row);
     bool sameStructure() const;
     void forward(const std::function<void()>& action);
+    void buttonPressed(const std::string& name);
     const Element* element(const std::string& name) const;
 
     App& app_;
