@@ -13,6 +13,7 @@
 #include <QSvgRenderer>
 #include <QtEndian>
 #include <cctype>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -372,6 +373,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Qt takes the user's locale on start; the drawings' SVG numbers need a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
