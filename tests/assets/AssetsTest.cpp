@@ -1,5 +1,6 @@
 // Every image path and document name the screens can ask for is shipped, opens, and is its own
 // file.
+#include "arte/Laminas.h"
 #include "calculators/CalculatorTable.h"
 #include "documents/SheetCatalogue.h"
 
@@ -10,6 +11,10 @@
 #include <QPdfDocument>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QtEndian>
+#include <cctype>
+#include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -76,12 +81,36 @@ std::string sourceKey(const std::string& file, const std::string& key) {
     return {};
 }
 
+std::vector<std::string> sourceLines(const std::string& file) {
+    std::ifstream in(std::string(TRINCA_TEST_SOURCES "/") + file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// "clave: valor" of one sheet of fichas.txt.
+std::string sheetKey(const std::string& code, const std::string& key) {
+    bool in = false;
+    for (const auto& line : sourceLines("fichas.txt")) {
+        if (line.rfind("== ", 0) == 0)
+            in = line.substr(3) == code;
+        else if (in && line.rfind(key + ":", 0) == 0)
+            return line.substr(key.size() + 2);
+    }
+    return {};
+}
+
 std::vector<ExpectedPdf> expectedPdfs() {
     std::vector<ExpectedPdf> v;
-    for (auto entry : trinca::catalogueEntries())
-        v.push_back({trinca::sheetFileName(entry), std::string(entry), 2});
+    for (auto entry : trinca::catalogueEntries()) {
+        const std::string code(entry.substr(0, trinca::kSheetCodeLength));
+        v.push_back({trinca::sheetFileName(entry), std::string(entry),
+                     std::atoi(sheetKey(code, "paginas").c_str())});
+    }
     const std::string row16(trinca::catalogueEntries()[15]);
-    v.push_back({"Test/FQN-ME-016-QNA-VI.pdf", "Ejemplar de prueba · " + row16, 2});
+    v.push_back({"Test/FQN-ME-016-QNA-VI.pdf", "Ejemplar de prueba · " + row16,
+                 std::atoi(sheetKey("FQN-ME-016-QNA-VI", "paginas").c_str())});
     for (const char* name :
          {"aviso_legal_qn", "aviso_legal_quesno", "guia_quesna", "amarre_bloqueo"}) {
         std::string src = std::string(name) + ".txt";
@@ -160,6 +189,167 @@ TEST(ShippedDocuments, EachOpensWithItsPagesAndTitle) {
     }
 }
 
+// The PDF viewer fits a page to its view's width less the frame, the scroll bar and two side
+// margins: 352 pixels of a 412-pixel window, as measured on the sheet screen.
+constexpr double kFittedWidth = 352;
+
+// What the pages of a PDF draw, read from their content streams.
+struct PdfType {
+    double pageWidth = 0;      // points
+    double smallestText = 1e9; // points: the font size times the text's and the page's scale
+    double smallestScale = 1;  // of any transform: the drawings are scaled down into the page
+    int pages = 0;
+};
+
+QByteArray inflate(const QByteArray& deflated) {
+    // qUncompress wants the size first; a generous guess is enough, it grows its buffer.
+    QByteArray sized(4, '\0');
+    qToBigEndian<quint32>(quint32(deflated.size() * 20 + 1024), sized.data());
+    return qUncompress(sized + deflated);
+}
+
+// Follows q/Q, cm, BT, Tf, Tm and the text-showing operators; the scale of a transform is the
+// square root of its determinant, so it multiplies along and holds for rotations too.
+void readContent(const QByteArray& c, PdfType& t) {
+    std::vector<double> operands, saved;
+    double scale = 1, textScale = 1, font = 0;
+    auto scaleOf = [&](std::size_t from) {
+        const double* m = &operands[from];
+        return std::sqrt(std::abs(m[0] * m[3] - m[1] * m[2]));
+    };
+    for (qsizetype i = 0; i < c.size();) {
+        const char ch = c[i];
+        if (std::isspace(static_cast<unsigned char>(ch))) {
+            ++i;
+        } else if (ch == '(' || ch == '[' || ch == '<') {
+            // Strings and arrays hold no operand these operators use.
+            const char close = ch == '(' ? ')' : ch == '[' ? ']' : '>';
+            int depth = 0;
+            for (; i < c.size(); ++i) {
+                if (c[i] == '\\') {
+                    ++i;
+                } else if (c[i] == ch) {
+                    ++depth;
+                } else if (c[i] == close && --depth == 0) {
+                    ++i;
+                    break;
+                }
+            }
+        } else if (ch == '/') {
+            for (++i; i < c.size() && std::isalnum(static_cast<unsigned char>(c[i])); ++i) {
+            }
+        } else if (std::isdigit(static_cast<unsigned char>(ch)) || ch == '-' || ch == '+' ||
+                   ch == '.') {
+            qsizetype j = i + 1;
+            while (j < c.size() && (std::isdigit(static_cast<unsigned char>(c[j])) || c[j] == '.'))
+                ++j;
+            operands.push_back(c.mid(i, j - i).toDouble());
+            i = j;
+        } else {
+            qsizetype j = i;
+            while (j < c.size() && !std::isspace(static_cast<unsigned char>(c[j])) &&
+                   !QByteArray("()<>[]/").contains(c[j]))
+                ++j;
+            const QByteArray op = c.mid(i, std::max<qsizetype>(j - i, 1));
+            i += op.size();
+            const std::size_t n = operands.size();
+            if (op == "q") {
+                saved.push_back(scale);
+            } else if (op == "Q" && !saved.empty()) {
+                scale = saved.back();
+                saved.pop_back();
+            } else if (op == "cm" && n >= 6) {
+                scale *= scaleOf(n - 6);
+                t.smallestScale = std::min(t.smallestScale, scale);
+            } else if (op == "BT") {
+                textScale = 1;
+            } else if (op == "Tm" && n >= 6) {
+                textScale = scaleOf(n - 6);
+            } else if (op == "Tf" && n >= 1) {
+                font = operands.back();
+            } else if (op == "Tj" || op == "TJ" || op == "'" || op == "\"") {
+                t.smallestText = std::min(t.smallestText, font * textScale * scale);
+            }
+            operands.clear();
+        }
+    }
+}
+
+PdfType pdfType(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray pdf = f.readAll();
+    PdfType t;
+    static const QRegularExpression mediaBox("/MediaBox \\[([-0-9. ]+)\\]"),
+        contents("/Contents (\\d+) 0 R");
+    if (auto m = mediaBox.match(QString::fromLatin1(pdf)); m.hasMatch()) {
+        const auto box = m.captured(1).split(' ', Qt::SkipEmptyParts);
+        t.pageWidth = box.size() == 4 ? box[2].toDouble() - box[0].toDouble() : 0;
+    }
+    for (auto it = contents.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+        const QByteArray object = "\n" + it.next().captured(1).toLatin1() + " 0 obj";
+        const qsizetype at = pdf.indexOf(object);
+        const qsizetype begin = pdf.indexOf("stream\n", at);
+        const qsizetype end = pdf.indexOf("endstream", begin);
+        if (at < 0 || begin < 0 || end < 0)
+            continue;
+        const qsizetype from = begin + 7;
+        readContent(inflate(pdf.mid(from, end - from)), t);
+        ++t.pages;
+    }
+    return t;
+}
+
+// The drawings the documents place, as their sources name them: (method, shape).
+std::vector<std::pair<std::string, std::string>> documentDrawings() {
+    std::vector<std::pair<std::string, std::string>> v;
+    std::string method;
+    for (const auto& line : sourceLines("fichas.txt")) {
+        if (line.rfind("metodo: ", 0) == 0)
+            method = line.substr(8);
+        else if (line.rfind("forma: ", 0) == 0)
+            v.emplace_back(method, line.substr(7));
+    }
+    for (const char* name :
+         {"aviso_legal_qn", "aviso_legal_quesno", "guia_quesna", "amarre_bloqueo"})
+        for (const auto& line : sourceLines(std::string(name) + ".txt"))
+            if (line.rfind("@dibujo ", 0) == 0) {
+                const auto blank = line.find(' ', 8);
+                v.emplace_back(line.substr(8, blank - 8), line.substr(blank + 1));
+            }
+    return v;
+}
+
+// Fitted to a phone's width, no text of a document comes out below 11 pixels: neither its own
+// type nor the labels of its drawings, which the writer turns into outlines and which are
+// measured in the drawings themselves at the smallest scale the pages draw anything at.
+TEST(ShippedDocuments, TypeIsReadableFittedToAPhonesWidth) {
+    const QRegularExpression size("font-size=\"([0-9.]+)\"");
+    double smallestLabel = 1e9;
+    for (const auto& [method, shape] : documentDrawings())
+        for (bool main : {true, false}) {
+            const QString svg = QString::fromStdString(trinca::vistaDeDocumento(
+                trinca::metodoPorPrefijo(method), trinca::cargaPorForma(shape), main));
+            const double width = QSvgRenderer(svg.toUtf8()).viewBoxF().width();
+            for (auto it = size.globalMatch(svg); it.hasNext();)
+                smallestLabel = std::min(smallestLabel, it.next().captured(1).toDouble() / width);
+        }
+    ASSERT_LT(smallestLabel, 1e9) << "no drawing found in the sources";
+    for (const auto& e : expectedPdfs()) {
+        SCOPED_TRACE(e.name);
+        const PdfType t = pdfType(documentFile(e.name));
+        EXPECT_EQ(t.pages, e.pages); // every page was read
+        ASSERT_GT(t.pageWidth, 0);
+        const double pixels = kFittedWidth / t.pageWidth;
+        EXPECT_GE(t.smallestText * pixels, 11.0) << t.smallestText << " pt";
+        // A drawing fills the column: its labels, in fractions of its width, at its scale.
+        if (t.smallestScale < 1) {
+            EXPECT_GE(smallestLabel * trinca::kAnchoVistas * t.smallestScale * pixels, 11.0);
+        }
+    }
+}
+
 TEST(ShippedFiles, NoTwoPathsShareOneFile) {
     std::map<QByteArray, QString> seen;
     std::vector<QString> files;
@@ -183,6 +373,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Qt takes the user's locale on start; the drawings' SVG numbers need a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -24,11 +24,23 @@ const CalculatorSpec& porPrefijo(const std::string& p) {
 
 } // namespace
 
-std::string soloVistas(Calc m, const Carga& c) {
-    Svg svg(640, 320);
+std::string vistaDeDocumento(Calc m, const Carga& c, bool principal) {
+    // The views' smallest label is 12 at the labels' natural scale, their names 14. The name goes
+    // above the panel, where it cannot meet the drawing at any scale.
+    const double letra = kMenorVistas / 12, nombre = 14 * letra, cabeza = nombre * 1.6,
+                 alto = kAnchoVistas / 2;
+    Svg svg(kAnchoVistas, cabeza + alto);
+    const Vista v = principal ? vistaPrincipal(m) : vistaSecundaria(m);
+    svg.text(2, nombre,
+             v == Vista::Trasera   ? "Vista trasera"
+             : v == Vista::Lateral ? "Vista lateral"
+                                   : "Vista superior",
+             nombre, kColorSuave, "start", true);
     Opciones o;
     o.cotas = m == Calc::AmarresASEV || m == Calc::AmarresASEVL;
-    dosVistas(svg, m, c, 0, 0, 640, 320, o);
+    o.letra = letra;
+    o.titulo = false;
+    panel(svg, m, c, v, 0, cabeza, kAnchoVistas, alto, o);
     return svg.document();
 }
 

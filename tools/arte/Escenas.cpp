@@ -200,7 +200,8 @@ std::vector<Point> sobreCarga(const Caja& k, bool redonda, double ax, double bx,
 // label.
 void flechaVuelco(Svg& svg, double cx, double cy, double topY, int sx) {
     const std::string rojo = "#c92a2a";
-    double x0 = cx - sx * 16, y0 = topY - 46, xf = cx + sx * 22, yf = cy + 2;
+    // high enough that the label clears the width's label below it at any type scale
+    double x0 = cx - sx * 16, y0 = topY - 31 - L(15), xf = cx + sx * 22, yf = cy + 2;
     svg.path("M " + p2(x0, y0) + " Q " + p2(cx + sx * 20, y0) + " " + p2(xf, yf - 8), "none", rojo,
              3);
     svg.polygon({{xf, yf}, {xf - 8, yf - 13}, {xf + 7, yf - 12}}, rojo);
@@ -417,8 +418,10 @@ void superior(Svg& svg, Calc m, const Carga& c, double x, double y, double w, do
     }
     // below the floor: the dimension, the travel arrow and the note, all inside the panel
     const double marcha = o.cotas ? 52 : 22;
-    const double lineas = texto.empty() ? 0 : double(wrapText(texto, int((w - 20) / 7.4)).size());
-    const double debajo = marcha + (lineas > 0 ? 28 + 17 * (lineas - 1) + 8 : 14);
+    // as the note wraps itself, at the labels' scale
+    const double lineas =
+        texto.empty() ? 0 : double(wrapText(texto, int((w - 20) / L(7.4))).size());
+    const double debajo = marcha + (lineas > 0 ? 28 + L(17) * (lineas - 1) + 8 : 14);
     double s = std::min({(w - 50) / (largoPiso + 0.4), (h - 50) / (kAnchoPiso + 0.3),
                          (h - 40 - debajo) / kAnchoPiso});
     double x0 = x + 30, x1 = x0 + largoPiso * s, yt = y + 40;

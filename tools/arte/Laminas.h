@@ -31,8 +31,10 @@ std::vector<std::string> comprobaciones(Calc m);
 
 namespace trinca {
 
-// The two views alone, for placing in a document.
-std::string soloVistas(Calc m, const Carga& c);
+// One of the two views, for a document's column: kAnchoVistas wide, its name above it, no label
+// smaller than kMenorVistas. `principal`: the view where α shows, else the one beside it.
+constexpr double kAnchoVistas = 500, kMenorVistas = 19.5;
+std::string vistaDeDocumento(Calc m, const Carga& c, bool principal);
 
 struct Imagen {
     std::string ruta; // resource path without extension: "iconos_cargas/ASED_00"

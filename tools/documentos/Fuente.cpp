@@ -163,6 +163,7 @@ std::vector<Documento> leerFichas(const std::filesystem::path& fuente) {
     struct Ficha {
         std::string codigo, categoria, metodo, forma, ejemplo, carga;
         std::vector<std::string> riesgos, sujecion, controles;
+        int paginas = 0;
     };
     std::vector<Ficha> fichas;
     for (const auto& crudo : lineas(fuente)) {
@@ -197,6 +198,8 @@ std::vector<Documento> leerFichas(const std::filesystem::path& fuente) {
             f.sujecion.push_back(v);
         else if (k == "control")
             f.controles.push_back(v);
+        else if (k == "paginas")
+            f.paginas = std::stoi(v);
         else
             throw std::runtime_error("fichas.txt: clave desconocida " + k);
     }
@@ -223,7 +226,9 @@ std::vector<Documento> leerFichas(const std::filesystem::path& fuente) {
         d.cabecera = codigo + "   ·   " + f->categoria;
         d.encabezado = titulo;
         d.subtitulo = "Método recomendado: " + tituloMetodo(m);
-        d.paginas = 2;
+        if (f->paginas <= 0)
+            throw std::runtime_error("fichas.txt: faltan las páginas de " + codigo);
+        d.paginas = f->paginas;
         using T = Bloque::Tipo;
         d.bloques.push_back({T::Seccion, "La carga"});
         d.bloques.push_back({T::Parrafo, f->carga});

@@ -32,7 +32,7 @@ struct Documento {
 // A fixed document written in the text format of assets/documentos (see README there).
 Documento leerDocumento(const std::filesystem::path& fuente);
 
-// The catalogue sheets of fichas.txt, already turned into documents of two pages each.
+// The catalogue sheets of fichas.txt, already turned into documents.
 std::vector<Documento> leerFichas(const std::filesystem::path& fuente);
 
 // Parses "masa=1000 angulo=35 ..." over the defaults of the method and shape.

@@ -18,7 +18,13 @@ namespace trinca {
 
 namespace {
 
-constexpr double kAncho = 595, kAlto = 842, kMargen = 48, kPie = 800;
+// A page a phone shows whole across its width: 105 × 210 mm, one column. The viewer fits the page
+// to about 350 pixels of a 412-pixel window, so 1 pt comes out about 1.18 px there and no type is
+// set below 10 pt (11.8 px).
+constexpr double kAncho = 298, kAlto = 595, kMargen = 18, kPie = kAlto - 32;
+constexpr double kAnchoUtil = kAncho - 2 * kMargen;
+// The smallest type of a page: footnotes, the page foot, the labels of the drawings.
+constexpr int kLetraMinima = 10;
 const QColor kBanda(0x1f, 0x3b, 0x57), kNaranja(0xe8, 0x59, 0x0c), kTexto(0x1d, 0x27, 0x33),
     kSuave(0x5c, 0x67, 0x73), kFondo(0xf4, 0xf6, 0xf8), kRojo(0xb0, 0x40, 0x0a);
 
@@ -26,9 +32,10 @@ QString q(const std::string& s) {
     return QString::fromUtf8(s.c_str());
 }
 
-QFont fuente(double pt, bool negrita = false) {
+// Sizes are whole points: the PDF writer rounds them to whole points anyway.
+QFont fuente(int pt, bool negrita = false) {
     QFont f("DejaVu Sans");
-    f.setPointSizeF(pt);
+    f.setPointSize(pt);
     f.setBold(negrita);
     return f;
 }
@@ -77,66 +84,100 @@ class Maqueta {
 
 void cabecera(Maqueta& m, const Documento& d, bool prueba) {
     QString cab = q(d.cabecera), enc = q(d.encabezado), sub = q(d.subtitulo);
-    QFont fEnc = fuente(17, true);
-    double hEnc = m.alturaTexto(enc, fEnc, kAncho - 2 * kMargen);
-    double h = 40 + hEnc + (sub.isEmpty() ? 10 : 28);
+    const QFont fCab = fuente(kLetraMinima, true), fEnc = fuente(15, true), fSub = fuente(11);
+    const double w = kAnchoUtil;
+    const double hCab = m.alturaTexto(cab, fCab, w), hEnc = m.alturaTexto(enc, fEnc, w),
+                 hSub = sub.isEmpty() ? 0 : m.alturaTexto(sub, fSub, w);
+    const double yEnc = 12 + hCab + 4, ySub = yEnc + hEnc + 3;
+    const double h = ySub + hSub + 12;
     m.op([=](QPainter& p) {
         p.fillRect(QRectF(0, 0, kAncho, h), kBanda);
         p.fillRect(QRectF(0, h - 4, kAncho, 4), kNaranja);
         p.setPen(QColor(0x9f, 0xc3, 0xe6));
-        p.setFont(fuente(9.5, true));
-        p.drawText(QRectF(kMargen, 16, kAncho - 2 * kMargen, 16), cab);
+        p.setFont(fCab);
+        p.drawText(QRectF(kMargen, 12, w, hCab + 2), Qt::TextWordWrap, cab);
         p.setPen(Qt::white);
         p.setFont(fEnc);
-        p.drawText(QRectF(kMargen, 34, kAncho - 2 * kMargen, hEnc + 2), Qt::TextWordWrap, enc);
+        p.drawText(QRectF(kMargen, yEnc, w, hEnc + 2), Qt::TextWordWrap, enc);
         p.setPen(QColor(0xdc, 0xe8, 0xf3));
-        p.setFont(fuente(11));
-        p.drawText(QRectF(kMargen, 38 + hEnc, kAncho - 2 * kMargen, 18), sub);
+        p.setFont(fSub);
+        p.drawText(QRectF(kMargen, ySub, w, hSub + 2), Qt::TextWordWrap, sub);
     });
-    m.y() = h + 18;
+    m.y() = h + 14;
     if (prueba) {
         QString t = QStringLiteral("EJEMPLAR DE PRUEBA DEL VISOR. El documento válido es la ficha "
                                    "del catálogo con el mismo código.");
-        double hh = m.alturaTexto(t, fuente(10, true), kAncho - 2 * kMargen - 20) + 14;
+        double hh = m.alturaTexto(t, fuente(10, true), kAnchoUtil - 20) + 14;
         double y = m.y();
         m.op([=](QPainter& p) {
-            p.fillRect(QRectF(kMargen, y, kAncho - 2 * kMargen, hh), QColor(0xff, 0xf0, 0xd6));
+            p.fillRect(QRectF(kMargen, y, kAnchoUtil, hh), QColor(0xff, 0xf0, 0xd6));
             p.setPen(kRojo);
             p.setFont(fuente(10, true));
-            p.drawText(QRectF(kMargen + 10, y + 7, kAncho - 2 * kMargen - 20, hh), Qt::TextWordWrap,
-                       t);
+            p.drawText(QRectF(kMargen + 10, y + 7, kAnchoUtil - 20, hh), Qt::TextWordWrap, t);
         });
-        m.y() += hh + 12;
+        m.y() += hh + 10;
     }
+}
+
+static_assert(kMenorVistas * kAnchoUtil / kAnchoVistas >= kLetraMinima,
+              "the drawings' labels come out smaller than the page's smallest type");
+
+QByteArray vista(const Bloque& b, bool principal) {
+    return QByteArray::fromStdString(vistaDeDocumento(b.metodo, cargaPorForma(b.forma), principal));
+}
+
+// Height of a view drawn the column's width.
+double altoVista(const QByteArray& svg) {
+    const QSizeF tam = QSvgRenderer(svg).viewBoxF().size();
+    return kAnchoUtil * tam.height() / tam.width();
 }
 
 void dibujo(Maqueta& m, const Bloque& b) {
-    const double w = kAncho - 2 * kMargen, h = w / 2;
-    m.asegurar(h + 8);
-    QByteArray svg = QByteArray::fromStdString(soloVistas(b.metodo, cargaPorForma(b.forma)));
-    double y = m.y();
-    m.op([=](QPainter& p) {
-        QSvgRenderer r(svg);
-        r.render(&p, QRectF(kMargen, y, w, h));
-    });
-    m.y() += h + 12;
+    // The views one under the other, each the column's width and each free to start a page, their
+    // labels no smaller than the page's smallest type.
+    const double w = kAnchoUtil;
+    for (bool principal : {true, false}) {
+        const QByteArray svg = vista(b, principal);
+        const double h = altoVista(svg);
+        m.asegurar(h + 8);
+        double y = m.y();
+        m.op([=](QPainter& p) {
+            QSvgRenderer r(svg);
+            r.render(&p, QRectF(kMargen, y, w, h));
+        });
+        m.y() += h + 10;
+    }
 }
 
-void ejemplo(Maqueta& m, const Bloque& b) {
+QString notaDelEjemplo(const Bloque& b) {
+    return q(normaPara(b.metodo) + " Los números valen solo para este ejemplo: con otros datos, "
+                                   "calcule con la aplicación.");
+}
+
+// Lays an example out, or only measures it: answers the height of the box and its note.
+double ejemplo(Maqueta& m, const Bloque& b, bool soloMedir = false) {
     Ejemplo e = calcular(b.metodo, b.entrada);
-    const double x = kMargen, w = kAncho - 2 * kMargen, col = 150;
-    QFont f = fuente(10), fb = fuente(10.5, true);
-    // measure
+    const double x = kMargen, w = kAnchoUtil, col = 96, xv = x + 10 + col + 8, wv = x + w - 10 - xv;
+    QFont f = fuente(kLetraMinima), fb = fuente(11, true);
+    // Label and value both wrap; a row is as tall as the taller of them.
     double h = 12;
     std::vector<double> alturas;
     for (const auto& [k, v] : e.datos) {
-        alturas.push_back(std::max(m.alturaTexto(q(v), f, w - col - 20), 14.0) + 5);
+        alturas.push_back(
+            std::max({m.alturaTexto(q(k), f, col), m.alturaTexto(q(v), f, wv), 14.0}) + 5);
         h += alturas.back();
     }
-    for (const auto& r : e.resultado)
-        h += m.alturaTexto(q(r), fb, w - 24) + 5;
+    std::vector<double> resultados;
+    for (const auto& r : e.resultado) {
+        resultados.push_back(m.alturaTexto(q(r), fb, w - 20));
+        h += resultados.back() + 5;
+    }
     h += 6;
-    m.asegurar(h);
+    // The note under the box stays with it.
+    const double total = h + 8 + m.alturaTexto(notaDelEjemplo(b), fuente(kLetraMinima), kAnchoUtil);
+    if (soloMedir)
+        return total;
+    m.asegurar(total);
     double y0 = m.y();
     m.op([=](QPainter& p) {
         p.setPen(QPen(QColor(0xd5, 0xdb, 0xe1), 1));
@@ -147,55 +188,90 @@ void ejemplo(Maqueta& m, const Bloque& b) {
         for (const auto& [k, v] : e.datos) {
             p.setFont(f);
             p.setPen(kSuave);
-            p.drawText(QRectF(x + 12, y, col, 16), q(k));
+            p.drawText(QRectF(x + 10, y, col, alturas[i]), Qt::TextWordWrap, q(k));
             p.setPen(kTexto);
-            p.drawText(QRectF(x + col + 10, y, w - col - 20, alturas[i]), Qt::TextWordWrap, q(v));
+            p.drawText(QRectF(xv, y, wv, alturas[i]), Qt::TextWordWrap, q(v));
             y += alturas[i++];
         }
         p.setFont(fb);
         p.setPen(kRojo);
+        i = 0;
         for (const auto& r : e.resultado) {
-            QFontMetricsF fm(fb, p.device());
-            double hh =
-                fm.boundingRect(QRectF(0, 0, w - 24, 1000), Qt::TextWordWrap, q(r)).height();
-            p.drawText(QRectF(x + 12, y, w - 24, hh + 2), Qt::TextWordWrap, q(r));
-            y += hh + 5;
+            p.drawText(QRectF(x + 10, y, w - 20, resultados[i] + 2), Qt::TextWordWrap, q(r));
+            y += resultados[i++] + 5;
         }
     });
     m.y() += h + 8;
-    m.texto(q(normaPara(b.metodo) + " Los números valen solo para este ejemplo: con otros datos, "
-                                    "calcule con la aplicación."),
-            fuente(8.5), kMargen, kAncho - 2 * kMargen, kSuave, 0, 10);
+    m.texto(notaDelEjemplo(b), fuente(kLetraMinima), kMargen, kAnchoUtil, kSuave, 0, 10);
+    return total;
 }
 
-void bloque(Maqueta& m, const Bloque& b) {
-    const double x = kMargen, w = kAncho - 2 * kMargen;
+// A paragraph that ends in a colon introduces what follows: they share a page.
+bool introduce(const Bloque& b) {
+    return b.tipo == Bloque::Tipo::Parrafo && b.texto.ends_with(':');
+}
+
+// Height block i needs on the page it begins on: blocks are not split, a drawing only between
+// its views, and a heading or an introduction goes with the start of what follows.
+double alturaInicial(Maqueta& m, const std::vector<Bloque>& bs, std::size_t i) {
+    using T = Bloque::Tipo;
+    if (i >= bs.size())
+        return 0;
+    const Bloque& b = bs[i];
+    switch (b.tipo) {
+    case T::Parrafo:
+        return m.alturaTexto(q(b.texto), fuente(11), kAnchoUtil) +
+               (introduce(b) ? 8 + alturaInicial(m, bs, i + 1) : 0);
+    case T::Aviso:
+        return m.alturaTexto(q(b.texto), fuente(11, true), kAnchoUtil);
+    case T::Punto:
+    case T::Casilla:
+        return m.alturaTexto(q(b.texto), fuente(11), kAnchoUtil - 22);
+    case T::Dibujo:
+        return altoVista(vista(b, true));
+    case T::Ejemplo:
+        return ejemplo(m, b, true);
+    case T::Seccion:
+        return 8 + m.alturaTexto(q(b.texto), fuente(13, true), kAnchoUtil - 12) + 6 +
+               alturaInicial(m, bs, i + 1);
+    case T::Salto:
+        break;
+    }
+    return 0;
+}
+
+void bloque(Maqueta& m, const std::vector<Bloque>& bs, std::size_t i) {
+    const Bloque& b = bs[i];
+    const double x = kMargen, w = kAnchoUtil;
     using T = Bloque::Tipo;
     switch (b.tipo) {
     case T::Seccion: {
         QFont f = fuente(13, true);
-        m.asegurar(60); // a heading never ends a page
+        QString t = q(b.texto);
+        const double h = m.alturaTexto(t, f, w - 12);
+        m.asegurar(alturaInicial(m, bs, i));
         m.y() += 8;
         double y = m.y();
-        QString t = q(b.texto);
         m.op([=](QPainter& p) {
-            p.fillRect(QRectF(x, y + 2, 4, 16), kNaranja);
+            p.fillRect(QRectF(x, y + 2, 4, h - 2), kNaranja);
             p.setFont(f);
             p.setPen(kBanda);
-            p.drawText(QRectF(x + 12, y, w - 12, 20), t);
+            p.drawText(QRectF(x + 12, y, w - 12, h + 2), Qt::TextWordWrap, t);
         });
-        m.y() += 26;
+        m.y() += h + 6;
         break;
     }
     case T::Parrafo:
-        m.texto(q(b.texto), fuente(10.5), x, w, kTexto, 0, 8);
+        if (introduce(b))
+            m.asegurar(alturaInicial(m, bs, i));
+        m.texto(q(b.texto), fuente(11), x, w, kTexto, 0, 8);
         break;
     case T::Aviso:
-        m.texto(q(b.texto), fuente(10.5, true), x, w, kRojo, 0, 8);
+        m.texto(q(b.texto), fuente(11, true), x, w, kRojo, 0, 8);
         break;
     case T::Punto:
     case T::Casilla: {
-        QFont f = fuente(10.5);
+        QFont f = fuente(11);
         QString t = q(b.texto);
         double h = m.alturaTexto(t, f, w - 22);
         m.asegurar(h);
@@ -225,7 +301,9 @@ void bloque(Maqueta& m, const Bloque& b) {
         ejemplo(m, b);
         break;
     case T::Salto:
-        m.salto();
+        // The end of a part: the next starts a page unless most of this one is still free.
+        if (m.y() > (kMargen + kPie) / 2)
+            m.salto();
         break;
     }
 }
@@ -234,7 +312,8 @@ void bloque(Maqueta& m, const Bloque& b) {
 
 int escribirPdf(const Documento& d, const QString& ruta, bool prueba) {
     QPdfWriter w(ruta);
-    w.setPageSize(QPageSize(QPageSize::A4));
+    w.setPageSize(QPageSize(QSizeF(kAncho, kAlto), QPageSize::Point, QStringLiteral("Trinca"),
+                            QPageSize::ExactMatch));
     w.setPageMargins(QMarginsF(0, 0, 0, 0));
     w.setResolution(72);
     w.setTitle(prueba ? q("Ejemplar de prueba · " + d.titulo) : q(d.titulo));
@@ -242,8 +321,8 @@ int escribirPdf(const Documento& d, const QString& ruta, bool prueba) {
     QPainter p(&w);
     Maqueta m(p);
     cabecera(m, d, prueba);
-    for (const auto& b : d.bloques)
-        bloque(m, b);
+    for (std::size_t i = 0; i < d.bloques.size(); ++i)
+        bloque(m, d.bloques, i);
     auto& paginas = m.paginas();
     const int n = int(paginas.size());
     if (n != d.paginas) {
@@ -259,11 +338,11 @@ int escribirPdf(const Documento& d, const QString& ruta, bool prueba) {
             o(p);
         p.setPen(QPen(QColor(0xd5, 0xdb, 0xe1), 1));
         p.drawLine(QPointF(kMargen, kPie + 4), QPointF(kAncho - kMargen, kPie + 4));
-        p.setFont(fuente(8));
+        p.setFont(fuente(kLetraMinima));
         p.setPen(kSuave);
-        p.drawText(QRectF(kMargen, kPie + 10, kAncho - 2 * kMargen, 14), Qt::AlignLeft,
+        p.drawText(QRectF(kMargen, kPie + 10, kAnchoUtil, 16), Qt::AlignLeft,
                    q("Trinca · " + d.archivo));
-        p.drawText(QRectF(kMargen, kPie + 10, kAncho - 2 * kMargen, 14), Qt::AlignRight,
+        p.drawText(QRectF(kMargen, kPie + 10, kAnchoUtil, 16), Qt::AlignRight,
                    QString("Página %1 de %2").arg(i + 1).arg(n));
     }
     p.end();

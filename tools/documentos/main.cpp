@@ -11,6 +11,7 @@
 #include <QHashFunctions>
 #include <QRegularExpression>
 #include <algorithm>
+#include <clocale>
 #include <filesystem>
 #include <iostream>
 
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
     QHashSeed::setDeterministicGlobalSeed();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Qt takes the user's locale on start: the drawings' SVG numbers need a decimal point, and
+    // the text shaper takes its language from it (and with it, ligatures or none). The same
+    // bytes on any machine: the C locale.
+    std::setlocale(LC_ALL, "C");
     if (argc != 3) {
         std::cerr << "uso: trinca-documentos FUENTES SALIDA\n";
         return 2;
