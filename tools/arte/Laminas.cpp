@@ -23,7 +23,11 @@ void banda(Svg& svg, double w, double h, const std::string& arriba, const std::s
     svg.rect(0, 0, w, h, kColorBanda);
     svg.rect(0, h - 5, w, 5, kColorAmarre);
     svg.text(24, 28, arriba, kMinimo, "#9fc3e6", "start", true);
-    svg.text(24, 60, titulo, 24, "#ffffff", "start", true);
+    // a long title shrinks to fit the band, down to the sheets' smallest type; DejaVu Sans Bold
+    // averages a little under 0.58 em a character in these titles
+    const double letra =
+        std::clamp(std::floor((w - 40) / (0.58 * textLength(titulo)) * 2) / 2, kMinimo, 24.0);
+    svg.text(24, 60, titulo, letra, "#ffffff", "start", true);
     if (!sub.empty())
         svg.text(24, 90, sub, kCuerpo, "#dce8f3");
 }
