@@ -99,6 +99,18 @@ void nota(Svg& svg, double x, double y, double w, const std::string& t) {
     svg.paragraph(x + 10, y, t, L(13), kColorSuave, int((w - 20) / L(7.4)));
 }
 
+const char* nombreVista(Vista v) {
+    return v == Vista::Trasera   ? "Vista trasera"
+           : v == Vista::Lateral ? "Vista lateral"
+                                 : "Vista superior";
+}
+
+// Where the view's name in the panel's top left corner ends, with a gap (x if it has none).
+double finNombre(Vista v, double x, const Opciones& o) {
+    // DejaVu Sans Bold averages about 0.55 em a character in these names
+    return o.titulo ? x + 10 + L(14) * 0.56 * textLength(nombreVista(v)) + 12 : x;
+}
+
 void flechaMarcha(Svg& svg, double x, double y) {
     svg.polygon({{x, y}, {x + 14, y - 8}, {x + 14, y + 8}}, kColorSuave);
     svg.line(x + 12, y, x + 60, y, kColorSuave, 3);
@@ -343,7 +355,8 @@ void lateral(Svg& svg, Calc m, const Carga& c, double x, double y, double w, dou
         cota(svg, k.x, k.top - 16, k.x + k.w, k.top - 16, "largo");
         cota(svg, k.x + k.w + 14, k.top, k.x + k.w + 14, k.base, "alto");
     }
-    flechaMarcha(svg, x + w - L(140), y + 18);
+    // on the name's line, past its end where the panel is narrow
+    flechaMarcha(svg, std::max(x + w - L(140), finNombre(Vista::Lateral, x, o)), y + 18);
     if (!o.amarres)
         return;
     switch (m) {
@@ -369,7 +382,7 @@ void lateral(Svg& svg, Calc m, const Carga& c, double x, double y, double w, dou
             svg.circle(px, py, 5, "none", "#222222", 2.5);
             ancla(svg, qx, fy);
         } else {
-            nota(svg, x, y + 44, w, "la cabecera sujeta hacia delante");
+            nota(svg, x, y + (o.titulo ? L(44) : 44), w, "la cabecera sujeta hacia delante");
         }
         double px = 2 * k.x + k.w - ojo.first, qx = k.x + k.w + 1.1 * s;
         amarre(svg, {{px, py}, {qx, fy}});
@@ -565,10 +578,7 @@ void panel(Svg& svg, Calc m, const Carga& c, Vista v, double x, double y, double
         break;
     }
     if (o.titulo) {
-        const char* t = v == Vista::Trasera   ? "Vista trasera"
-                        : v == Vista::Lateral ? "Vista lateral"
-                                              : "Vista superior";
-        svg.text(x + 10, y + L(22), t, L(14), kColorSuave, "start", true);
+        svg.text(x + 10, y + L(22), nombreVista(v), L(14), kColorSuave, "start", true);
     }
     gLetra = 1;
 }
