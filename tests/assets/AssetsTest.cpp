@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPdfDocument>
 #include <QRegularExpression>
@@ -154,6 +156,37 @@ TEST(ShippedImages, SheetAndInstructionTypeIsReadableOnAPhone) {
         for (auto it = size.globalMatch(text); it.hasNext();)
             smallest = std::min(smallest, it.next().captured(1).toDouble());
         EXPECT_GE(smallest * 380.0 / width, 11.0);
+    }
+}
+
+// No line of a sheet or an instruction picture runs past its right edge, measured with the font
+// the pictures name.
+TEST(ShippedImages, SheetAndInstructionTextStaysInsideThePicture) {
+    const QRegularExpression element("<text x=\"([0-9.]+)\"[^>]*font-size=\"([0-9.]+)\"([^>]*)>"
+                                     "([^<]*)</text>");
+    for (const auto& p : imagePaths()) {
+        if (p.rfind("fichas_tecnicas/", 0) != 0 && p.rfind("micro/", 0) != 0)
+            continue;
+        SCOPED_TRACE(p);
+        QFile f(imageFile(p));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        const double width = QSvgRenderer(text.toUtf8()).viewBoxF().width();
+        for (auto it = element.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            if (m.captured(3).contains("text-anchor")) // only the lines that run rightwards
+                continue;
+            QFont font("DejaVu Sans");
+            font.setPixelSize(100); // and scaled: a pixel size is a whole number
+            font.setBold(m.captured(3).contains("bold"));
+            const QString line = QString(m.captured(4))
+                                     .replace("&amp;", "&")
+                                     .replace("&lt;", "<")
+                                     .replace("&gt;", ">");
+            const double advance =
+                QFontMetricsF(font).horizontalAdvance(line) * m.captured(2).toDouble() / 100;
+            EXPECT_LE(m.captured(1).toDouble() + advance, width) << line.toStdString();
+        }
     }
 }
 
