@@ -15,22 +15,4 @@ std::optional<PreferenceValue> MapPreferenceStore::find(const std::string& key) 
     return it->second;
 }
 
-std::int32_t MapPreferenceStore::getInt(const std::string& key) {
-    auto v = find(key);
-    const auto* i = v ? std::get_if<std::int32_t>(&*v) : nullptr;
-    return i ? *i : 0;
-}
-
-float MapPreferenceStore::getFloat(const std::string& key) {
-    auto v = find(key);
-    const auto* f = v ? std::get_if<float>(&*v) : nullptr;
-    return f ? *f : 0.0f;
-}
-
-std::string MapPreferenceStore::getString(const std::string& key) {
-    auto v = find(key);
-    auto* s = v ? std::get_if<std::string>(&*v) : nullptr;
-    return s ? std::move(*s) : std::string();
-}
-
 } // namespace trinca

@@ -15,9 +15,6 @@ class MapPreferenceStore final : public PreferenceStore {
     MapPreferenceStore() = default;
     explicit MapPreferenceStore(const std::vector<std::pair<std::string, PreferenceValue>>& values);
 
-    std::int32_t getInt(const std::string& key) override;
-    float getFloat(const std::string& key) override;
-    std::string getString(const std::string& key) override;
     void setInt(const std::string& key, std::int32_t value) override { entries_[key] = value; }
     void setFloat(const std::string& key, float value) override { entries_[key] = value; }
     void setString(const std::string& key, const std::string& value) override {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace trinca {
@@ -20,9 +21,22 @@ class PreferenceStore {
   public:
     virtual ~PreferenceStore() = default;
 
-    virtual std::int32_t getInt(const std::string& key) = 0;
-    virtual float getFloat(const std::string& key) = 0;
-    virtual std::string getString(const std::string& key) = 0;
+    // Read through find(), so that every store answers a missing key or another kind alike.
+    virtual std::int32_t getInt(const std::string& key) {
+        const auto v = find(key);
+        const auto* i = v ? std::get_if<std::int32_t>(&*v) : nullptr;
+        return i ? *i : 0;
+    }
+    virtual float getFloat(const std::string& key) {
+        const auto v = find(key);
+        const auto* f = v ? std::get_if<float>(&*v) : nullptr;
+        return f ? *f : 0.0f;
+    }
+    virtual std::string getString(const std::string& key) {
+        auto v = find(key);
+        auto* s = v ? std::get_if<std::string>(&*v) : nullptr;
+        return s ? std::move(*s) : std::string();
+    }
 
     virtual void setInt(const std::string& key, std::int32_t value) = 0;
     virtual void setFloat(const std::string& key, float value) = 0;

@@ -13,9 +13,6 @@ class RecordingPreferenceStore final : public PreferenceStore {
   public:
     explicit RecordingPreferenceStore(PreferenceStore& source) : source_(source) {}
 
-    std::int32_t getInt(const std::string& key) override;
-    float getFloat(const std::string& key) override;
-    std::string getString(const std::string& key) override;
     void setInt(const std::string& key, std::int32_t) override { refuse(key); }
     void setFloat(const std::string& key, float) override { refuse(key); }
     void setString(const std::string& key, const std::string&) override { refuse(key); }

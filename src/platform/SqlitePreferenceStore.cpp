@@ -432,24 +432,6 @@ std::optional<PreferenceValue> SqlitePreferenceStore::find(const std::string& ke
     return std::nullopt;
 }
 
-std::int32_t SqlitePreferenceStore::getInt(const std::string& key) {
-    const auto v = find(key);
-    const auto* i = v ? std::get_if<std::int32_t>(&*v) : nullptr;
-    return i ? *i : 0;
-}
-
-float SqlitePreferenceStore::getFloat(const std::string& key) {
-    const auto v = find(key);
-    const auto* f = v ? std::get_if<float>(&*v) : nullptr;
-    return f ? *f : 0.0f;
-}
-
-std::string SqlitePreferenceStore::getString(const std::string& key) {
-    auto v = find(key);
-    auto* s = v ? std::get_if<std::string>(&*v) : nullptr;
-    return s ? std::move(*s) : std::string();
-}
-
 void SqlitePreferenceStore::setInt(const std::string& key, std::int32_t value) {
     write(key, value);
 }

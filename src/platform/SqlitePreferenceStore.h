@@ -35,11 +35,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
-    // A read that fails (damage found after opening, disk error) is logged and answers the
-    // default.
-    std::int32_t getInt(const std::string& key) override;
-    float getFloat(const std::string& key) override;
-    std::string getString(const std::string& key) override;
+    // A read that fails (damage found after opening, disk error) is logged and answers as a key
+    // never written.
     std::optional<PreferenceValue> find(const std::string& key) override;
 
     // An entry that cannot be committed (disk full, read-only file, damage) is logged and kept

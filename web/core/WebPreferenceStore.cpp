@@ -52,24 +52,6 @@ std::optional<PreferenceValue> WebPreferenceStore::find(const std::string& key) 
     return value;
 }
 
-std::int32_t WebPreferenceStore::getInt(const std::string& key) {
-    auto v = find(key);
-    auto* i = v ? std::get_if<std::int32_t>(&*v) : nullptr;
-    return i ? *i : 0;
-}
-
-float WebPreferenceStore::getFloat(const std::string& key) {
-    auto v = find(key);
-    auto* f = v ? std::get_if<float>(&*v) : nullptr;
-    return f ? *f : 0.0f;
-}
-
-std::string WebPreferenceStore::getString(const std::string& key) {
-    auto v = find(key);
-    auto* s = v ? std::get_if<std::string>(&*v) : nullptr;
-    return s ? *s : std::string();
-}
-
 void WebPreferenceStore::put(const std::string& key, const PreferenceValue& value) {
     if (const std::string text = encode(value); hostStorageSet("trinca/" + key, &text)) {
         unsaved_.erase(key);

@@ -18,9 +18,6 @@ class WebPreferenceStore final : public PreferenceStore {
 
     explicit WebPreferenceStore(LogSink log) : log_(std::move(log)) {}
 
-    std::int32_t getInt(const std::string& key) override;
-    float getFloat(const std::string& key) override;
-    std::string getString(const std::string& key) override;
     std::optional<PreferenceValue> find(const std::string& key) override;
 
     // An entry the host could not keep (storage full or refused) stays readable for this run.
