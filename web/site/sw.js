@@ -1,11 +1,14 @@
 // The offline cache: on install every file of the site (the application, its pictures and every
 // PDF) is stored under the site's version; requests are answered from that store first, and an
 // older version is dropped once this one is active.
-const precache = fetch("precache.json").then((r) => r.json());
+// The list is read only to install and to activate: the worker also starts for every cached
+// page load, and a fetch there would compete with the page's first screen.
+let list = null;
+const precache = () => (list ??= fetch("precache.json").then((r) => r.json()));
 
 self.addEventListener("install", (event) => {
   event.waitUntil(
-    precache.then(async ({ version, files }) => {
+    precache().then(async ({ version, files }) => {
       const cache = await caches.open("trinca-" + version);
       await cache.addAll(files);
       await self.skipWaiting();
@@ -15,7 +18,7 @@ self.addEventListener("install", (event) => {
 
 self.addEventListener("activate", (event) => {
   event.waitUntil(
-    precache.then(async ({ version }) => {
+    precache().then(async ({ version }) => {
       for (const key of await caches.keys()) if (key !== "trinca-" + version) await caches.delete(key);
       await self.clients.claim();
     }),
@@ -24,7 +27,9 @@ self.addEventListener("activate", (event) => {
 
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
+  // Only the test driver's "?prueba" needs the query ignored, and that search is the slower one.
+  const ignoreSearch = event.request.url.includes("?");
   event.respondWith(
-    caches.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request)),
+    caches.match(event.request, { ignoreSearch }).then((hit) => hit || fetch(event.request)),
   );
 });
