@@ -13,7 +13,6 @@ namespace {
 // below 17.5 (11 pixels there).
 constexpr double kMinimo = 17.5;
 constexpr double kCuerpo = 18;
-constexpr double kLineaCuerpo = kCuerpo * 1.3;
 // The views' own labels, scaled up to the same minimum.
 constexpr double kLetraVistas = 1.46;
 constexpr double kBanda = 108;

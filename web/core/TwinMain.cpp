@@ -2,8 +2,10 @@
 // `node trinca-cli.mjs script FILE|- --data DIR [--documents DIR]` over the real file system.
 #include "WebRuntime.h"
 #include "app/Calcular.h"
+#include "app/CommandLineTexts.h"
 #include "app/Composition.h"
 #include "app/RuntimeOptions.h"
+#include "base/TextTable.h"
 #include "platform/Version.h"
 #include "ui/ScriptRunner.h"
 
@@ -29,7 +31,8 @@ const char* const kHelp = R"(Uso:
 )";
 
 int usage(const std::string& message) {
-    std::cerr << "trinca-cli: " << message << "\nPruebe «trinca-cli --help».\n";
+    std::cerr << "trinca-cli: " << message << "\n"
+              << fill(commandLineText(CommandLineText::Pruebe), {"trinca-cli"}) << "\n";
     return 2;
 }
 
@@ -45,10 +48,11 @@ int runScriptCommand(const std::vector<std::string>& args) {
         if (file.empty() && (a == "-" || a.rfind("--", 0) != 0))
             file = a;
         else
-            throw std::runtime_error("opción desconocida: " + a);
+            throw std::runtime_error(
+                fill(commandLineText(CommandLineText::OpcionDesconocida), {a}));
     }
     if (file.empty())
-        throw std::runtime_error("falta el guion");
+        throw std::runtime_error(commandLineText(CommandLineText::FaltaGuion));
     if (common.dataFolder.empty())
         throw std::runtime_error("falta --data");
     const std::filesystem::path data = common.dataFolder;
@@ -57,7 +61,7 @@ int runScriptCommand(const std::vector<std::string>& args) {
     if (file != "-") {
         stream.open(file);
         if (!stream)
-            throw std::runtime_error("no se puede leer " + file);
+            throw std::runtime_error(fill(commandLineText(CommandLineText::NoSePuedeLeer), {file}));
     }
     std::istream& in = file == "-" ? std::cin : stream;
 
@@ -94,7 +98,7 @@ int runCalcularCommand(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
-        return usage("falta la orden");
+        return usage(commandLineText(CommandLineText::FaltaOrden));
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "ayuda") {
         std::cout << kHelp;
         return 0;
@@ -108,7 +112,7 @@ int main(int argc, char** argv) {
             return runScriptCommand({args.begin() + 1, args.end()});
         if (args[0] == "calcular")
             return runCalcularCommand({args.begin() + 1, args.end()});
-        return usage("orden desconocida: " + args[0]);
+        return usage(fill(commandLineText(CommandLineText::OrdenDesconocida), {args[0]}));
     } catch (const std::exception& e) {
         return usage(e.what());
     }
