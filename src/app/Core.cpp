@@ -35,6 +35,8 @@ Core::Core(const RuntimeOptions& options, Platform& platform,
     history_ = openHistory(store, sink);
     app_ = composeApplication(
         Services{*prefs_, platform, log_, documents_, options.dataFolder, history_.get()});
+    // What opening the folder found is on disk before the first action.
+    log_.flush();
 }
 
 } // namespace trinca

@@ -195,8 +195,11 @@ QRect MainWindow::contentArea(QWidget* page) {
 }
 
 void MainWindow::writePdf(const std::string& path, const ReportDocument& report) {
-    if (!ReportPdf::write(report, QString::fromStdString(path)))
+    if (!ReportPdf::write(report, QString::fromStdString(path))) {
+        // Outside any action, so nothing else writes the held line soon.
         runtime_.app().log("No se pudo escribir " + path);
+        runtime_.app().flushLog();
+    }
 }
 
 void MainWindow::share(const std::vector<std::string>& paths) {

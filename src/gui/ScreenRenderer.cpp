@@ -61,6 +61,7 @@ void ScreenRenderer::forward(const std::function<void()>& action) {
     } catch (const InputError& e) {
         // The widgets showed something the core no longer has; the next sync puts it right.
         app_.log(std::string("Entrada descartada: ") + e.what());
+        app_.flushLog(); // the refused input ran no action that would write it
     }
     if (afterInput)
         afterInput();

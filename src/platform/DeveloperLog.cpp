@@ -29,11 +29,20 @@ std::filesystem::path DeveloperLog::oldFile(const std::filesystem::path& file) {
 }
 
 void DeveloperLog::rotate() {
+    flush(); // the held lines belong to the file being moved
     file_.close();
     // A log that cannot be moved starts again empty rather than growing without end.
     const bool moved = std::rename(path_.c_str(), oldFile(path_).c_str()) == 0;
     file_.open(path_, moved ? std::ios::app : std::ios::trunc);
     size_ = 0;
+}
+
+void DeveloperLog::flush() {
+    if (held_.empty() || !file_.is_open())
+        return;
+    file_.write(held_.data(), static_cast<std::streamsize>(held_.size()));
+    file_.flush();
+    held_.clear();
 }
 
 void DeveloperLog::write(std::string_view line) {
@@ -45,9 +54,11 @@ void DeveloperLog::write(std::string_view line) {
     if (file_.is_open()) {
         if (size_ > 0 && size_ + line.size() + 1 > kRotateBytes)
             rotate();
-        file_ << line << '\n';
-        file_.flush();
+        held_.append(line);
+        held_ += '\n';
         size_ += line.size() + 1;
+        if (held_.size() > kHoldBytes)
+            flush();
     }
     if (echo_)
         std::cerr << line << '\n';

@@ -88,6 +88,8 @@ void App::asOneAction(const std::function<void()>& work) {
         work();
     }
     reportUnsavedWrites();
+    // The action's trace lines go to the file in one write, now that it is over.
+    flushLog();
 }
 
 void App::runHandler(const std::string& label, const Handler& handler) {
@@ -96,6 +98,8 @@ void App::runHandler(const std::string& label, const Handler& handler) {
         handler(*this);
     } catch (const std::exception& e) {
         log("Error en " + label + ": " + e.what());
+        // A failure's line is on disk at once, whatever the rest of the action does.
+        flushLog();
     }
     --depth_;
     touched();
@@ -109,6 +113,7 @@ void App::reportUnsavedWrites() {
     toldUnsaved_ = true;
     const std::string message = fill(appText(AppText::NoSePudoGuardar), {*failure});
     log(message);
+    flushLog(); // on disk before the user, who may report it, is told
     toldUser_.push_back(message);
     touched();
     services_.platform.tellUser(message);

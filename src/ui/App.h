@@ -66,6 +66,8 @@ class App {
     const std::filesystem::path& dataFolder() const { return services_.dataFolder; }
     Platform& platform() { return services_.platform; }
     void log(std::string_view line) { services_.log.write(line); }
+    // Lines are written at the end of each action; a reader of the log file flushes first.
+    void flushLog() { services_.log.flush(); }
     // The history writes to the preferences' file on a connection of its own: the action's
     // preference writes so far are committed first, so that it does not wait for them.
     History& history() {

@@ -264,6 +264,7 @@ class ScriptCommands {
             print(app_.lastUrl().value_or("(none)"));
         } else if (cmd == "file") {
             need(1);
+            app_.flushLog(); // the file may be the developer log
             auto bytes = readWholeFile(app_.dataFolder() / dataFileName(w[1]));
             print(bytes ? std::to_string(bytes->size()) + " " + sha256Hex(*bytes) : "missing");
         } else if (cmd == "captures") {

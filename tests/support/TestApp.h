@@ -44,7 +44,10 @@ class TestApp {
     std::string screen() { return app().closed() ? "(closed)" : app().current()->def->name; }
     std::string text(const std::string& name) { return app().text(name); }
     // What the developer log holds so far.
-    std::string log() { return readWholeFile(data_ / HeadlessRuntime::kLogFile).value_or(""); }
+    std::string log() {
+        app().flushLog();
+        return readWholeFile(data_ / HeadlessRuntime::kLogFile).value_or("");
+    }
 
     // From the start-up screen to the method menu, as a first-time user goes.
     void toMethodMenu() {

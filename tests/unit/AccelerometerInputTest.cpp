@@ -164,6 +164,7 @@ TEST_F(AccelerometerFailure, WithoutTheAlphaFieldNeitherCaptureWorks) {
     EXPECT_EQ(app->text("InputAnguloB"), "12");
     EXPECT_EQ(app->session()[Calc::Amarres].angulo, 0.0f);
     EXPECT_EQ(app->session()[Calc::Amarres].angulob, 0.0f);
+    log.flush();
     EXPECT_NE(readWholeFile(dir.path() / "log.txt").value_or("").find("InputAngulo"),
               std::string::npos);
 }

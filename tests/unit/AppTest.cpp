@@ -72,7 +72,10 @@ class AppTest : public ::testing::Test {
     DirectoryDocumentsFolder docs{dir.path()};
     App app{probe.catalog, Services{prefs, platform, log, docs, dir.path()}, "A"};
 
-    std::string logText() { return readWholeFile(dir.path() / "log.txt").value_or(""); }
+    std::string logText() {
+        log.flush();
+        return readWholeFile(dir.path() / "log.txt").value_or("");
+    }
 };
 
 TEST_F(AppTest, UserEditsRaiseEventsAndCodeOnlyWhereThePlatformDoes) {

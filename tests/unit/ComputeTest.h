@@ -159,7 +159,10 @@ class BareScreen {
     App& app() { return *app_; }
     CalculatorState& state(Calc id) { return app_->session()[id]; }
     void compute() { app_->invoke(handler_); }
-    std::string log() { return readWholeFile(dir_.path() / "log.txt").value_or(""); }
+    std::string log() {
+        log_.flush();
+        return readWholeFile(dir_.path() / "log.txt").value_or("");
+    }
     std::optional<std::string> pref(const std::string& key) { return storedString(prefs_, key); }
 
   private:

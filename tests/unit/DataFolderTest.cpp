@@ -52,6 +52,7 @@ TEST(DeveloperLogFile, RotatesAtItsCapKeepingOneOldFileAcrossRestarts) {
     huge[DeveloperLog::kMaxLineBytes - 1] = '\xC3';
     huge[DeveloperLog::kMaxLineBytes] = '\xB1';
     log.write(huge);
+    log.flush();
     const std::string written = *readWholeFile(file);
     EXPECT_LT(written.size(), DeveloperLog::kMaxLineBytes + 40);
     EXPECT_NE(written.find("… (" + std::to_string(huge.size()) + " bytes)\n"), std::string::npos);
@@ -67,6 +68,25 @@ TEST(DeveloperLogFile, ASearchIsLoggedOnceAKeystrokeNotOnceAnEntry) {
         t->userEdit("textoBusqueda", pasted + char('a' + i));
     // Five keystrokes, each a few cut lines, not forty copies of the text each.
     EXPECT_LT(sizeOf(t.data() / "trinca.log") - before, 5 * (DeveloperLog::kMaxLineBytes + 500));
+}
+
+// Lines are held while an action runs: what reads the file from outside, after the action or
+// after the log is closed, sees every line, in order.
+TEST(DeveloperLogFile, HeldLinesReachTheFileWhenTheActionEndsAndWhenTheLogCloses) {
+    TestApp t;
+    t->loadScreen("BusquedaFichas");
+    t->userEdit("textoBusqueda", "camión");
+    const std::string afterAction = *readWholeFile(t.data() / "trinca.log");
+    EXPECT_NE(afterAction.find("TextoBusqueda = camión\nElementos de copia = "), std::string::npos);
+
+    TempDir dir;
+    const fs::path file = dir.path() / "log.txt";
+    {
+        DeveloperLog log(file, false);
+        log.write("uno");
+        log.write("dos");
+    }
+    EXPECT_EQ(readWholeFile(file), "uno\ndos\n");
 }
 
 TEST(DataFolderStart, TemporaryFilesLeftByAKilledRunAreRemovedOnceStale) {

@@ -50,7 +50,10 @@ struct UnreadableApp {
     App app{applicationCatalog(), Services{prefs, platform, log, documents, dir.path()},
             "MenuPrincipal"};
     UnreadableApp() { app.start(); }
-    std::string logText() { return contents(dir.path() / "log.txt"); }
+    std::string logText() {
+        log.flush();
+        return contents(dir.path() / "log.txt");
+    }
 };
 
 TEST(DocumentFiles, OnlyAPlainFileNameStaysInsideItsFolder) {

@@ -299,6 +299,7 @@ TEST(ReportPrint, TheFormStoresItsTextsAsNumbersAndSkipsTheOnesThatAreNot) {
     EXPECT_EQ(f.prefs.find("LCAmarreAEB"), PreferenceValue(2500.5f));
     EXPECT_EQ(f.prefs.find("impresion"), std::nullopt);
     EXPECT_EQ(f.app.current()->def->name, "Formulario");
+    f.log.flush();
     const std::string log = readWholeFile(f.dir.path() / "trinca.log").value_or("");
     EXPECT_NE(log.find("\"setenta\" en anguloA1"), std::string::npos);
 }

@@ -42,7 +42,10 @@ class Report {
             s += (s.empty() ? "" : " ") + c;
         return s;
     }
-    std::string log() { return readWholeFile(data() / HeadlessRuntime::kLogFile).value_or(""); }
+    std::string log() {
+        app().flushLog();
+        return readWholeFile(data() / HeadlessRuntime::kLogFile).value_or("");
+    }
 
   private:
     TempDir dir_;
