@@ -4,6 +4,7 @@
 #include "base/TextTable.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace trinca {
 
@@ -35,6 +36,24 @@ bool takeRuntimeOption(const std::vector<std::string>& args, std::size_t& i, Run
         return false;
     }
     return true;
+}
+
+ScriptArguments parseScriptArguments(const std::vector<std::string>& args,
+                                     RuntimeOptions defaults) {
+    ScriptArguments parsed{{}, std::move(defaults)};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (takeRuntimeOption(args, i, parsed.options))
+            continue;
+        if (parsed.file.empty() && (a == "-" || a.rfind("--", 0) != 0))
+            parsed.file = a;
+        else
+            throw std::runtime_error(
+                fill(commandLineText(CommandLineText::OpcionDesconocida), {a}));
+    }
+    if (parsed.file.empty())
+        throw std::runtime_error(commandLineText(CommandLineText::FaltaGuion));
+    return parsed;
 }
 
 } // namespace trinca

@@ -25,4 +25,13 @@ struct RuntimeOptions {
 // wrong value.
 bool takeRuntimeOption(const std::vector<std::string>& args, std::size_t& i, RuntimeOptions& o);
 
+// The arguments of the `script` command: one script file ("-" is standard input) and the shared
+// options, over the front end's defaults. Throws std::runtime_error, in the user's words, for an
+// unknown word or a missing file.
+struct ScriptArguments {
+    std::string file;
+    RuntimeOptions options;
+};
+ScriptArguments parseScriptArguments(const std::vector<std::string>& args, RuntimeOptions defaults);
+
 } // namespace trinca

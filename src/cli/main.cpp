@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace trinca;
@@ -53,22 +54,10 @@ int usage(const std::string& message) {
 }
 
 int runScriptCommand(const std::vector<std::string>& args) {
-    std::string file;
-    RuntimeOptions options;
-    options.dataFolder = HeadlessRuntime::defaultDataFolder();
-    options.documentsFolder = HeadlessRuntime::defaultDocumentsFolder();
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (takeRuntimeOption(args, i, options))
-            continue;
-        if (file.empty() && (a == "-" || a.rfind("--", 0) != 0))
-            file = a;
-        else
-            throw std::runtime_error(
-                fill(commandLineText(CommandLineText::OpcionDesconocida), {a}));
-    }
-    if (file.empty())
-        throw std::runtime_error(commandLineText(CommandLineText::FaltaGuion));
+    RuntimeOptions defaults;
+    defaults.dataFolder = HeadlessRuntime::defaultDataFolder();
+    defaults.documentsFolder = HeadlessRuntime::defaultDocumentsFolder();
+    auto [file, options] = parseScriptArguments(args, std::move(defaults));
 
     std::ifstream stream;
     if (file != "-") {

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace trinca;
@@ -37,22 +38,10 @@ int usage(const std::string& message) {
 }
 
 int runScriptCommand(const std::vector<std::string>& args) {
-    std::string file;
-    RuntimeOptions common;
-    common.documentsFolder = TRINCA_DOCUMENTS_DIR;
-    common.buildKind = BuildKind::Other;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (takeRuntimeOption(args, i, common))
-            continue;
-        if (file.empty() && (a == "-" || a.rfind("--", 0) != 0))
-            file = a;
-        else
-            throw std::runtime_error(
-                fill(commandLineText(CommandLineText::OpcionDesconocida), {a}));
-    }
-    if (file.empty())
-        throw std::runtime_error(commandLineText(CommandLineText::FaltaGuion));
+    RuntimeOptions defaults;
+    defaults.documentsFolder = TRINCA_DOCUMENTS_DIR;
+    defaults.buildKind = BuildKind::Other;
+    auto [file, common] = parseScriptArguments(args, std::move(defaults));
     if (common.dataFolder.empty())
         throw std::runtime_error("falta --data");
     const std::filesystem::path data = common.dataFolder;
