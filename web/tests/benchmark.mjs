@@ -2,7 +2,7 @@
 // Chromium with the processor slowed down 4× (DevTools' CPU throttling), each figure beside the
 // reference it is measured against in the same run:
 // - first screen drawn, from navigation, with the site cached, against a static page with one
-//   button;
+//   button, the two loaded in turns; also from about:blank, where the page starts cold;
 // - a calculate press until its result is drawn, against one frame (16 ms);
 // - the report's PNG at 4×, drawn and encoded in a worker, against the browser's own
 //   canvas.toBlob of the same picture;
@@ -19,7 +19,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const argv = process.argv.slice(2);
 const option = (name, fallback) => (argv.includes(name) ? argv[argv.indexOf(name) + 1] : fallback);
 const site = resolve(option("--site", join(here, "../../build-web/site")));
-const runs = Number(option("--runs", "7"));
+const runs = Number(option("--runs", "15"));
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const ms = (x) => x.toFixed(1) + " ms";
 
@@ -39,25 +39,48 @@ try {
   const cdp = await page.createCDPSession();
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
 
-  // Time from navigation to the first screen drawn, the second and later loads (cached).
-  const firstScreen = async (url) => {
-    const times = [];
+  // Time from navigation to the first screen drawn, with the site cached, the two pages taking
+  // turns so that a slower moment of the machine falls on both. Twice: navigating from the other
+  // page (the browser's process and compiled code are warm), and from about:blank, which here
+  // gives the page a fresh renderer, as opening it from the home screen does.
+  const appUrl = `http://127.0.0.1:${server.address().port}/`;
+  const plainUrl = `http://127.0.0.1:${staticServer.address().port}/`;
+  const load = async (url, fromBlank) => {
+    if (fromBlank) await page.goto("about:blank");
     await page.goto(url);
-    await page.waitForFunction(() => performance.getEntriesByName("trinca-primera-pantalla").length, { timeout: 60000 });
-    await new Promise((r) => setTimeout(r, 1500)); // the offline cache fills
-    for (let i = 0; i < runs; ++i) {
-      await page.goto(url);
-      times.push(
-        await page.waitForFunction(() => performance.getEntriesByName("trinca-primera-pantalla")[0]?.startTime, { timeout: 60000 }).then((h) => h.jsonValue()),
+    const at = await page
+      .waitForFunction(() => performance.getEntriesByName("trinca-primera-pantalla")[0]?.startTime, { timeout: 60000 })
+      .then((h) => h.jsonValue());
+    if (process.env.TRINCA_BENCH_DETAIL)
+      console.log(
+        url,
+        await page.evaluate(() =>
+          performance
+            .getEntries()
+            .filter((e) => e.entryType === "mark" || e.name.endsWith(".wasm") || e.name.endsWith(".mjs") || e.name.endsWith(".js"))
+            .map((e) => `${e.name.split("/").pop()}@${Math.round(e.startTime)}`)
+            .join(" "),
+        ),
       );
-      if (process.env.TRINCA_BENCH_DETAIL)
-        console.log(await page.evaluate(() => JSON.stringify(performance.getEntries().filter((e) => e.entryType === "mark" || e.entryType === "navigation" || e.name.includes("wasm") || e.name.endsWith(".mjs") || e.name.endsWith(".js")).map((e) => [e.name.split("/").pop(), Math.round(e.startTime), Math.round(e.duration)]))));
-    }
-    return median(times);
+    return at;
   };
-  const app = await firstScreen(`http://127.0.0.1:${server.address().port}/`);
-  const plain = await firstScreen(`http://127.0.0.1:${staticServer.address().port}/`);
-  console.log(`primera pantalla: ${ms(app)}; página estática con un botón: ${ms(plain)}; cociente ${(app / plain).toFixed(2)} (objetivo ≤ 3)`);
+  for (const url of [appUrl, plainUrl]) {
+    await load(url, false);
+    await new Promise((r) => setTimeout(r, 1500)); // the offline cache fills
+    await load(url, false);
+  }
+  const stats = (xs) => `${ms(median(xs))} [${xs.reduce((a, b) => Math.min(a, b)).toFixed(1)} – ${xs.reduce((a, b) => Math.max(a, b)).toFixed(1)}]`;
+  for (const [label, fromBlank] of [["desde la otra página", false], ["desde about:blank", true]]) {
+    const app = [];
+    const plain = [];
+    for (let i = 0; i < runs; ++i) {
+      app.push(await load(appUrl, fromBlank));
+      plain.push(await load(plainUrl, fromBlank));
+    }
+    console.log(
+      `primera pantalla, ${label}, ${runs} cargas alternadas, mediana [mín – máx]: Trinca ${stats(app)}; página estática con un botón ${stats(plain)}; cociente ${(median(app) / median(plain)).toFixed(2)}${fromBlank ? "" : " (objetivo ≤ 3)"}`,
+    );
+  }
 
   // A calculate press on the diagonal lashing screen, to its result drawn.
   await page.goto(`http://127.0.0.1:${server.address().port}/index.html?prueba`);
