@@ -202,12 +202,12 @@ ScreenDef demoCanvas() {
 } // namespace
 
 void addShellScreens(ScreenCatalog& catalog) {
-    catalog.add(arranque());
-    catalog.add(startNueva());
-    catalog.add(menuPrincipal());
-    catalog.add(inicio());
-    catalog.add(avisoLegal());
-    catalog.add(demoCanvas());
+    catalog.add(screens::kArranque, arranque);
+    catalog.add(screens::kStartNueva, startNueva);
+    catalog.add(screens::kMenuPrincipal, menuPrincipal);
+    catalog.add(screens::kStart, inicio);
+    catalog.add(screens::kAvisoLegal, avisoLegal);
+    catalog.add(screens::kDemoCanvas, demoCanvas);
 }
 
 } // namespace trinca

@@ -368,14 +368,14 @@ ScreenDef methodMenu(const std::string& name) {
 } // namespace
 
 void addCalculatorScreens(ScreenCatalog& catalog) {
-    for (const auto& spec : calculatorSpecs())
-        catalog.add(calculatorScreen(spec));
+    for (const CalculatorSpec& spec : calculatorSpecs())
+        catalog.add(spec.screenName(), [&spec] { return calculatorScreen(spec); });
 }
 
 void addMethodMenuScreens(ScreenCatalog& catalog) {
     for (const char* name : {screens::kSeleccionAmarres, screens::kSeleccionAmarresFree,
                              screens::kSeleccionAmarresPro})
-        catalog.add(methodMenu(name));
+        catalog.add(name, [name] { return methodMenu(name); });
 }
 
 } // namespace trinca

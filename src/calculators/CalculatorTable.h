@@ -161,8 +161,8 @@ const std::deque<CalculatorSpec>& calculatorSpecs();
 const CalculatorSpec& calculatorSpec(Calc id);
 // The calculator whose method code this is, if any.
 const CalculatorSpec* calculatorForCode(const std::string& code);
-// Appends a calculator after the built-in ones. Only before the first screen is built: the
-// screen catalogue is assembled once from the rows as they are then.
+// Appends a calculator after the built-in ones. Only before the screen catalogue is first used:
+// it registers its screens once, from the rows as they are then.
 void addCalculator(CalculatorSpec spec);
 
 // The sixteen surface pairs of the friction table, in its order; index 13 names the concrete

@@ -1,5 +1,6 @@
 #include "documents/DocumentScreens.h"
 
+#include "base/ScreenNames.h"
 #include "calculators/CalculatorTable.h"
 #include "documents/CatalogueScreen.h"
 #include "documents/PdfScreens.h"
@@ -9,13 +10,14 @@
 namespace trinca {
 
 void addDocumentScreens(ScreenCatalog& catalog) {
-    for (const auto& calculator : calculatorSpecs())
-        catalog.add(technicalSheetScreen(calculator));
-    catalog.add(catalogueScreen());
-    catalog.add(sheetPdfScreen());
-    catalog.add(legalNoticePdfScreen());
-    catalog.add(guidePdfScreen());
-    catalog.add(blockingPdfScreen());
+    for (const CalculatorSpec& calculator : calculatorSpecs())
+        catalog.add(calculator.sheetScreen(),
+                    [&calculator] { return technicalSheetScreen(calculator); });
+    catalog.add(screens::kBusquedaFichas, catalogueScreen);
+    catalog.add(screens::kPdfFicha, sheetPdfScreen);
+    catalog.add(screens::kPdfAvisoLegal, legalNoticePdfScreen);
+    catalog.add(screens::kPdfGuia, guidePdfScreen);
+    catalog.add(screens::kPdfBloqueo, blockingPdfScreen);
 }
 
 } // namespace trinca

@@ -99,13 +99,13 @@ ScreenDef instructionScreen(const CalculatorSpec& spec) {
 } // namespace
 
 void addHelpScreens(ScreenCatalog& catalog) {
-    for (const auto& spec : calculatorSpecs()) {
-        for (const auto& open : spec.helps)
+    for (const CalculatorSpec& spec : calculatorSpecs()) {
+        for (const OpenSpec& open : spec.helps)
             if (open.screen != screens::kAyudaReducir)
-                catalog.add(helpScreen(spec, open));
-        catalog.add(instructionScreen(spec));
+                catalog.add(open.screen, [&spec, &open] { return helpScreen(spec, open); });
+        catalog.add(spec.instructionScreen(), [&spec] { return instructionScreen(spec); });
     }
-    catalog.add(reducirScreen());
+    catalog.add(screens::kAyudaReducir, reducirScreen);
 }
 
 } // namespace trinca

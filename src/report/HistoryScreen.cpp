@@ -61,16 +61,7 @@ void abrir(App& app) {
     app.loadScreen(screen);
 }
 
-} // namespace
-
-std::string reportScreenFor(const std::string& code) {
-    for (const CalculatorSpec& spec : calculatorSpecs())
-        if (spec.print.reportCode && code == spec.print.reportCode)
-            return spec.print.screen;
-    return {};
-}
-
-void addHistoryScreen(ScreenCatalog& catalog) {
+ScreenDef historyScreen() {
     ScreenDef def;
     def.name = screens::kHistorial;
     def.title = reportText(ReportText::HistorialTitulo);
@@ -84,7 +75,20 @@ void addHistoryScreen(ScreenCatalog& catalog) {
     def.handlers["CargarHistorial"] = cargar;
     def.handlers[kAbrir] = abrir;
     def.handlers["VolverMenuPrincipal"] = opensScreen(screens::kMenuPrincipal);
-    catalog.add(std::move(def));
+    return def;
+}
+
+} // namespace
+
+std::string reportScreenFor(const std::string& code) {
+    for (const CalculatorSpec& spec : calculatorSpecs())
+        if (spec.print.reportCode && code == spec.print.reportCode)
+            return spec.print.screen;
+    return {};
+}
+
+void addHistoryScreen(ScreenCatalog& catalog) {
+    catalog.add(screens::kHistorial, historyScreen);
 }
 
 } // namespace trinca

@@ -248,7 +248,8 @@ void addReportScreens(ScreenCatalog& catalog) {
             std::find(added.begin(), added.end(), spec.print.screen) != added.end())
             continue;
         added.push_back(spec.print.screen);
-        catalog.add(reportScreen(spec.print.screen));
+        const char* name = spec.print.screen;
+        catalog.add(name, [name] { return reportScreen(name); });
     }
     addHistoryScreen(catalog);
 }

@@ -4,22 +4,41 @@
 
 namespace trinca {
 
-ScreenDef& ScreenCatalog::add(ScreenDef def) {
-    std::string name = def.name;
-    auto [it, inserted] = screens_.emplace(name, std::move(def));
+ScreenCatalog::Entry& ScreenCatalog::insert(std::string name) {
+    auto [it, inserted] = screens_.try_emplace(std::move(name));
     if (!inserted)
-        throw std::logic_error("screen declared twice: " + name);
+        throw std::logic_error("screen declared twice: " + it->first);
     return it->second;
+}
+
+void ScreenCatalog::add(std::string name, Builder build) {
+    insert(std::move(name)).build = std::move(build);
+}
+
+void ScreenCatalog::add(ScreenDef def) {
+    std::string name = def.name;
+    insert(std::move(name)).def = std::move(def);
 }
 
 const ScreenDef* ScreenCatalog::find(const std::string& name) const {
     auto it = screens_.find(name);
-    return it == screens_.end() ? nullptr : &it->second;
+    if (it == screens_.end())
+        return nullptr;
+    Entry& entry = it->second;
+    if (!entry.def) {
+        ScreenDef def = entry.build();
+        if (def.name != name)
+            throw std::logic_error("screen registered as " + name + " is named " + def.name);
+        entry.def = std::move(def);
+        entry.build = nullptr; // what it captured is no longer needed
+    }
+    return &*entry.def;
 }
 
 std::vector<std::string> ScreenCatalog::names() const {
     std::vector<std::string> out;
-    for (const auto& [name, def] : screens_)
+    out.reserve(screens_.size());
+    for (const auto& [name, entry] : screens_)
         out.push_back(name);
     return out;
 }

@@ -2,22 +2,42 @@
 
 #include "ui/Screen.h"
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace trinca {
 
-// Every screen the application can load, by name.
+// Every screen the application can load, by name. A screen is built the first time it is
+// looked up, so that starting costs only the screens the first one needs; it is kept from then
+// on, and a definition once found stays where it is for the life of the catalogue.
+// Used from the UI thread only: a lookup may build.
 class ScreenCatalog {
   public:
-    // Adds a screen; a name added twice is a programming error and throws.
-    ScreenDef& add(ScreenDef def);
+    using Builder = std::function<ScreenDef()>;
+
+    // Registers a screen that `build` makes when it is first looked up. A name registered twice
+    // is a programming error and throws.
+    void add(std::string name, Builder build);
+    // Registers a screen already built, under its own name.
+    void add(ScreenDef def);
+
+    // Null for a name never registered. A built screen whose name is not the one it was
+    // registered under is a programming error and throws.
     const ScreenDef* find(const std::string& name) const;
+    // Builds nothing.
     std::vector<std::string> names() const;
 
   private:
-    std::map<std::string, ScreenDef> screens_;
+    struct Entry {
+        Builder build;
+        std::optional<ScreenDef> def;
+    };
+    Entry& insert(std::string name);
+
+    mutable std::map<std::string, Entry> screens_;
 };
 
 } // namespace trinca

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <stdexcept>
 
 namespace trinca {
 namespace {
@@ -127,6 +128,36 @@ TEST_F(AppTest, TimedSequencesRunBetweenFramesAndStopWithTheScreen) {
     app.userCall("Ir");
     EXPECT_EQ(app.current()->def->name, "B");
     EXPECT_TRUE(app.current()->sequences.empty());
+}
+
+TEST(Catalog, BuildsAScreenOnceWhenFirstLookedUp) {
+    int builds = 0;
+    ScreenCatalog catalog;
+    catalog.add("A", [&builds] {
+        ++builds;
+        ScreenDef def;
+        def.name = "A";
+        def.elements = {layout::label("T", "t")};
+        return def;
+    });
+    catalog.add("Mal", [] {
+        ScreenDef def;
+        def.name = "Otro";
+        return def;
+    });
+    EXPECT_EQ(catalog.names(), (std::vector<std::string>{"A", "Mal"}));
+    EXPECT_EQ(builds, 0);
+
+    const ScreenDef* a = catalog.find("A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->elements.at(0).name, "T");
+    EXPECT_EQ(catalog.find("A"), a);
+    EXPECT_EQ(builds, 1);
+
+    EXPECT_EQ(catalog.find("NoHay"), nullptr);
+    EXPECT_THROW(catalog.add("A", [] { return ScreenDef{}; }), std::logic_error);
+    EXPECT_THROW(catalog.find("Mal"), std::logic_error);
+    EXPECT_EQ(catalog.find("A"), a);
 }
 
 TEST(Catalog, EveryScreenNameLoadsWithItsElements) {
