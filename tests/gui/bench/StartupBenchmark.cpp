@@ -1,6 +1,8 @@
 // Start-up to the first drawn frame: `trinca` (running a one-line script, which draws its first
-// frame and ends) against the minimal Qt Widgets window, a program of its own. Each is a fresh
-// process; runs alternate. Also tells how many shared libraries each program loads at start.
+// frame and ends) against the minimal Qt Widgets window, a program of its own; beside them the
+// same first screen built by hand with plain widgets, the application's theme and texts and
+// nothing else, which tells Qt's own share. Each is a fresh process; runs alternate. Also tells
+// how many shared libraries each program loads at start.
 #include "BenchStats.h"
 
 #include <QTemporaryDir>
@@ -74,13 +76,15 @@ int benchStartup(const char*, int runs) {
     }
     const std::vector<std::string> minimal = {TRINCA_MINIMAL_WINDOW};
     const std::vector<std::string> trinca = {TRINCA_APP, "--script", script, "--data", data};
+    const std::vector<std::string> byHand = {TRINCA_FIRST_SCREEN_BY_HAND};
+    const std::vector<std::string>* programs[] = {&minimal, &trinca, &byHand};
     // The first run of each fills the page cache; an installed application finds its store.
-    spawnQuiet(minimal);
-    spawnQuiet(trinca);
-    Samples time[2], peak[2];
+    for (const auto* program : programs)
+        spawnQuiet(*program);
+    Samples time[3], peak[3];
     for (int r = 0; r < runs; ++r)
-        for (int side = 0; side < 2; ++side) {
-            const Run run = spawnQuiet(side == 0 ? minimal : trinca);
+        for (int side = 0; side < 3; ++side) {
+            const Run run = spawnQuiet(*programs[side]);
             if (run.ms < 0) {
                 std::fprintf(stderr, "a start-up run failed\n");
                 return 1;
@@ -95,9 +99,14 @@ int benchStartup(const char*, int runs) {
     printRow("trinca", time[1], "ms");
     std::printf("  %-34s %8.2f x   (objetivo <= 1.3 x)\n", "razón de medianas",
                 time[1].median() / time[0].median());
+    printRow("primera pantalla hecha a mano", time[2], "ms");
+    std::printf("  %-34s %8.2f x\n", "razón, hecha a mano", time[2].median() / time[0].median());
     printRow("memoria máxima, ventana mínima", peak[0], "MB");
     printRow("memoria máxima, trinca", peak[1], "MB");
-    std::printf("  bibliotecas compartidas al arrancar: ventana mínima %d, trinca %d\n",
-                sharedLibraries(TRINCA_MINIMAL_WINDOW), sharedLibraries(TRINCA_APP));
+    printRow("memoria máxima, hecha a mano", peak[2], "MB");
+    std::printf("  bibliotecas compartidas al arrancar: ventana mínima %d, trinca %d, hecha a mano "
+                "%d\n",
+                sharedLibraries(TRINCA_MINIMAL_WINDOW), sharedLibraries(TRINCA_APP),
+                sharedLibraries(TRINCA_FIRST_SCREEN_BY_HAND));
     return 0;
 }
