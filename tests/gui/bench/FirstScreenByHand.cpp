@@ -2,6 +2,7 @@
 // theme and texts and nothing else: no core, no store, no renderer. The start-up benchmark runs
 // it beside `trinca` to tell Qt's own cost of drawing that screen from the application's cost.
 // It quits once its first frame is drawn.
+#include "QuitAtFirstFrame.h"
 #include "app/ShellTexts.h"
 #include "gui/Theme.h"
 
@@ -11,21 +12,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace trinca;
 
 namespace {
-class QuitAtFirstFrame : public QObject {
-  public:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QApplication::quit);
-        return false;
-    }
-};
-
 QLabel* paragraph(ShellText text) {
     auto* label = new QLabel(QString::fromStdString(shellText(text)));
     label->setWordWrap(true);

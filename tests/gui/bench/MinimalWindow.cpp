@@ -1,19 +1,9 @@
 // The smallest Qt Widgets program that shows a window of the application's size: the yardstick
 // of the start-up benchmark. It quits once its first frame is drawn.
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
+#include "QuitAtFirstFrame.h"
 
-namespace {
-class QuitAtFirstFrame : public QObject {
-  public:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QApplication::quit);
-        return false;
-    }
-};
-} // namespace
+#include <QApplication>
+#include <QWidget>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
