@@ -187,34 +187,21 @@ function watchMotion(core) {
 async function start() {
   performance.mark("trinca-modulos");
   const host = {};
-  const settings = {
-    trincaStorage: window.localStorage,
-    trincaHost: host,
-    print: (line) => console.log(line),
-    printErr: (line) => console.info("trinca:", line),
-    instantiateWasm(imports, done) {
-      window.trincaWasm
-        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
-        .catch((e) => console.error("No se pudo cargar el núcleo:", e));
-      return {};
-    },
-  };
-  const ready = createTrincaCore(settings).then((Module) => {
-    performance.mark("trinca-nucleo");
-    return Module;
-  });
-  // The file system is plain JavaScript and is there as soon as the call above returns: the
-  // stored files are read from IndexedDB while the core is still compiling.
-  settings.FS.mkdir(dataFolder);
-  settings.FS.mount(settings.IDBFS, {}, dataFolder);
-  const stored = new Promise((resolve) => settings.FS.syncfs(true, () => resolve())).then(() =>
-    performance.mark("trinca-datos"),
-  );
   const [documents, images, Module] = await Promise.all([
     text("documentos.txt"),
     text("imagenes.txt"),
-    ready,
-    stored,
+    createTrincaCore({
+      trincaStorage: window.localStorage,
+      trincaHost: host,
+      print: (line) => console.log(line),
+      printErr: (line) => console.info("trinca:", line),
+      instantiateWasm(imports, done) {
+        window.trincaWasm
+          .then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+          .catch((e) => console.error("No se pudo cargar el núcleo:", e));
+        return {};
+      },
+    }),
   ]);
   const imageFiles = new Map();
   for (const f of images.split("\n").filter(Boolean)) {
@@ -222,6 +209,12 @@ async function start() {
     if (!imageFiles.has(resource)) imageFiles.set(resource, f);
   }
   let renderer = null;
+  performance.mark("trinca-nucleo");
+  Module.FS.mkdir(dataFolder);
+  Module.FS.mount(Module.IDBFS, {}, dataFolder);
+  await new Promise((resolve) => Module.FS.syncfs(true, () => resolve()));
+
+  performance.mark("trinca-datos");
   const core = coreApi(Module);
   const page = $("pagina");
   let frameClock = null;
