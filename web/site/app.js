@@ -187,22 +187,23 @@ function watchMotion(core) {
 async function start() {
   performance.mark("trinca-modulos");
   const host = {};
-  const [documents, images, Module] = await Promise.all([
-    text("documentos.txt"),
-    text("imagenes.txt"),
-    createTrincaCore({
-      trincaStorage: window.localStorage,
-      trincaHost: host,
-      print: (line) => console.log(line),
-      printErr: (line) => console.info("trinca:", line),
-      instantiateWasm(imports, done) {
-        window.trincaWasm
-          .then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
-          .catch((e) => console.error("No se pudo cargar el núcleo:", e));
-        return {};
-      },
-    }),
-  ]);
+  const settings = {
+    trincaStorage: window.localStorage,
+    trincaHost: host,
+    print: (line) => console.log(line),
+    printErr: (line) => console.info("trinca:", line),
+    instantiateWasm(imports, done) {
+      window.trincaWasm
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+        .catch((e) => console.error("No se pudo cargar el núcleo:", e));
+      return {};
+    },
+  };
+  const ready = createTrincaCore(settings);
+  // Opening IndexedDB is slow in a fresh tab: it is opened while the core compiles, and the
+  // stored files are read once the core exists (writing them needs the core's memory).
+  settings.IDBFS.getDB(dataFolder, () => {});
+  const [documents, images, Module] = await Promise.all([text("documentos.txt"), text("imagenes.txt"), ready]);
   const imageFiles = new Map();
   for (const f of images.split("\n").filter(Boolean)) {
     const resource = f.replace(/\.(svg|png|jpg)$/, "");
