@@ -1,10 +1,8 @@
 // trinca-cli: the application without a window. Runs session scripts and one-off calculations.
 #include "app/Calcular.h"
-#include "app/CommandLineTexts.h"
+#include "app/CommandLine.h"
 #include "app/Composition.h"
 #include "app/HeadlessRuntime.h"
-#include "base/TextTable.h"
-#include "platform/Version.h"
 #include "ui/ScriptRunner.h"
 
 #include <fstream>
@@ -47,12 +45,6 @@ const char* const kHelp =
       como "inf", "-inf" y "nan".
       Métodos: )";
 
-int usage(const std::string& message) {
-    std::cerr << "trinca-cli: " << message << "\n"
-              << fill(commandLineText(CommandLineText::Pruebe), {"trinca-cli"}) << "\n";
-    return 2;
-}
-
 int runScriptCommand(const std::vector<std::string>& args) {
     RuntimeOptions defaults;
     defaults.dataFolder = HeadlessRuntime::defaultDataFolder();
@@ -60,12 +52,7 @@ int runScriptCommand(const std::vector<std::string>& args) {
     auto [file, options] = parseScriptArguments(args, std::move(defaults));
 
     std::ifstream stream;
-    if (file != "-") {
-        stream.open(file);
-        if (!stream)
-            throw std::runtime_error(fill(commandLineText(CommandLineText::NoSePuedeLeer), {file}));
-    }
-    std::istream& in = file == "-" ? std::cin : stream;
+    std::istream& in = openScript(file, stream);
 
     HeadlessRuntime runtime(options);
     runtime.app().start();
@@ -77,25 +64,7 @@ int runScriptCommand(const std::vector<std::string>& args) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty())
-        return usage(commandLineText(CommandLineText::FaltaOrden));
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "ayuda") {
-        std::cout << kHelp << calcularMethods() << "\n";
-        return 0;
-    }
-    if (args[0] == "--version") {
-        std::cout << kVersionLine << "\n";
-        return 0;
-    }
-    try {
-        std::vector<std::string> rest(args.begin() + 1, args.end());
-        if (args[0] == "script")
-            return runScriptCommand(rest);
-        if (args[0] == "calcular")
-            return runCalcular(rest, std::cout);
-        return usage(fill(commandLineText(CommandLineText::OrdenDesconocida), {args[0]}));
-    } catch (const std::exception& e) {
-        return usage(e.what());
-    }
+    return runCommandLine(
+        {argv + 1, argv + argc}, kHelp + calcularMethods() + "\n", runScriptCommand,
+        [](const std::vector<std::string>& args) { return runCalcular(args, std::cout); });
 }

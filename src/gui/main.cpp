@@ -1,5 +1,6 @@
 // trinca: the application with a window. `trinca --script FILE` runs a session script through
 // the widgets, as `trinca-cli script` does through the core.
+#include "app/CommandLine.h"
 #include "app/CommandLineTexts.h"
 #include "app/Composition.h"
 #include "app/RuntimeOptions.h"
@@ -122,15 +123,14 @@ void loadTranslations(QApplication& app) {
 
 int runScriptFile(MainWindow& window, QtRuntime& runtime, const std::string& file) {
     std::ifstream stream;
-    if (file != "-") {
-        stream.open(file);
-        if (!stream) {
-            std::cerr << "trinca: " << fill(commandLineText(CommandLineText::NoSePuedeLeer), {file})
-                      << "\n";
-            return 2;
-        }
+    std::istream* script = nullptr;
+    try {
+        script = &openScript(file, stream);
+    } catch (const std::exception& e) {
+        std::cerr << "trinca: " << e.what() << "\n";
+        return 2;
     }
-    std::istream& in = file == "-" ? std::cin : stream;
+    std::istream& in = *script;
     auto settle = [&window] {
         window.refresh();
         QCoreApplication::processEvents();

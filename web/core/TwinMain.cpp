@@ -2,11 +2,9 @@
 // `node trinca-cli.mjs script FILE|- --data DIR [--documents DIR]` over the real file system.
 #include "WebRuntime.h"
 #include "app/Calcular.h"
-#include "app/CommandLineTexts.h"
+#include "app/CommandLine.h"
 #include "app/Composition.h"
 #include "app/RuntimeOptions.h"
-#include "base/TextTable.h"
-#include "platform/Version.h"
 #include "ui/ScriptRunner.h"
 
 #include <emscripten.h>
@@ -31,12 +29,6 @@ const char* const kHelp = R"(Uso:
       Calcula como «trinca-cli calcular», con el núcleo en WebAssembly.
 )";
 
-int usage(const std::string& message) {
-    std::cerr << "trinca-cli: " << message << "\n"
-              << fill(commandLineText(CommandLineText::Pruebe), {"trinca-cli"}) << "\n";
-    return 2;
-}
-
 int runScriptCommand(const std::vector<std::string>& args) {
     RuntimeOptions defaults;
     defaults.documentsFolder = TRINCA_DOCUMENTS_DIR;
@@ -47,12 +39,7 @@ int runScriptCommand(const std::vector<std::string>& args) {
     const std::filesystem::path data = common.dataFolder;
 
     std::ifstream stream;
-    if (file != "-") {
-        stream.open(file);
-        if (!stream)
-            throw std::runtime_error(fill(commandLineText(CommandLineText::NoSePuedeLeer), {file}));
-    }
-    std::istream& in = file == "-" ? std::cin : stream;
+    std::istream& in = openScript(file, stream);
 
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
@@ -85,24 +72,5 @@ int runCalcularCommand(const std::vector<std::string>& args) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty())
-        return usage(commandLineText(CommandLineText::FaltaOrden));
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "ayuda") {
-        std::cout << kHelp;
-        return 0;
-    }
-    if (args[0] == "--version") {
-        std::cout << kVersionLine << "\n";
-        return 0;
-    }
-    try {
-        if (args[0] == "script")
-            return runScriptCommand({args.begin() + 1, args.end()});
-        if (args[0] == "calcular")
-            return runCalcularCommand({args.begin() + 1, args.end()});
-        return usage(fill(commandLineText(CommandLineText::OrdenDesconocida), {args[0]}));
-    } catch (const std::exception& e) {
-        return usage(e.what());
-    }
+    return runCommandLine({argv + 1, argv + argc}, kHelp, runScriptCommand, runCalcularCommand);
 }
