@@ -39,10 +39,8 @@ using namespace trinca;
 
 namespace {
 
-// One screen with one element of each kind the user changes, and handlers that count.
-struct Fixture {
-    std::map<std::string, int> calls;
-    std::string lastEnd;
+// A screen of the test's own, drawn by the renderer into a window of phone width.
+struct RenderedScreen {
     ScreenCatalog catalog;
     SqlitePreferenceStore prefs{":memory:", [](std::string_view) {}};
     HeadlessPlatform platform;
@@ -51,6 +49,29 @@ struct Fixture {
     std::unique_ptr<App> app;
     std::unique_ptr<ScreenRenderer> renderer;
     QWidget host;
+
+    void start(ScreenDef def) {
+        const std::string name = def.name;
+        catalog.add(std::move(def));
+        app = std::make_unique<App>(catalog, Services{prefs, platform, log, documents, "."}, name);
+        app->start();
+        renderer = std::make_unique<ScreenRenderer>(*app, documents, QString());
+        renderer->afterInput = [this] { show(); };
+        new QVBoxLayout(&host);
+        show();
+        host.resize(412, 600);
+        host.show();
+    }
+    void show() {
+        if (QWidget* page = renderer->sync())
+            host.layout()->addWidget(page);
+    }
+};
+
+// One screen with one element of each kind the user changes, and handlers that count.
+struct Fixture : RenderedScreen {
+    std::map<std::string, int> calls;
+    std::string lastEnd;
 
     Fixture() {
         ScreenDef def;
@@ -77,22 +98,9 @@ struct Fixture {
             a.element("otro").enabled = false;
             a.element("otro").hint = "Sin acelerómetro";
         };
-        catalog.add(std::move(def));
-        app = std::make_unique<App>(catalog, Services{prefs, platform, log, documents, "."},
-                                    "Prueba");
-        app->start();
-        renderer = std::make_unique<ScreenRenderer>(*app, documents, QString());
-        renderer->afterInput = [this] { show(); };
-        new QVBoxLayout(&host);
-        show();
-        host.resize(412, 600);
-        host.show();
+        start(std::move(def));
     }
 
-    void show() {
-        if (QWidget* page = renderer->sync())
-            host.layout()->addWidget(page);
-    }
     template <class W> W* widget(const char* name) {
         return qobject_cast<W*>(renderer->widget(name));
     }
@@ -223,16 +231,8 @@ void WidgetTest::disabledControlShowsItsHint() {
 
 // A search list: typing narrows the rows; "otra" puts other rows in. The row click records the
 // text of the row touched.
-struct RowsFixture {
+struct RowsFixture : RenderedScreen {
     std::string touched;
-    ScreenCatalog catalog;
-    SqlitePreferenceStore prefs{":memory:", [](std::string_view) {}};
-    HeadlessPlatform platform;
-    DeveloperLog log;
-    DirectoryDocumentsFolder documents{"."};
-    std::unique_ptr<App> app;
-    std::unique_ptr<ScreenRenderer> renderer;
-    QWidget host;
 
     RowsFixture() {
         ScreenDef def;
@@ -251,20 +251,7 @@ struct RowsFixture {
                                           std::string("Fila ") + t, "código"});
         };
         def.handlers["tocar"] = [this](App& a) { touched = a.activeRow()->text; };
-        catalog.add(std::move(def));
-        app =
-            std::make_unique<App>(catalog, Services{prefs, platform, log, documents, "."}, "Filas");
-        app->start();
-        renderer = std::make_unique<ScreenRenderer>(*app, documents, QString());
-        renderer->afterInput = [this] { show(); };
-        new QVBoxLayout(&host);
-        show();
-        host.resize(412, 600);
-        host.show();
-    }
-    void show() {
-        if (QWidget* page = renderer->sync())
-            host.layout()->addWidget(page);
+        start(std::move(def));
     }
     std::vector<QWidget*> rows() { return renderer->rowWidgets("filas"); }
     int made() { return int(host.findChildren<WrapButton*>().size()); }
