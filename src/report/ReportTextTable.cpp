@@ -114,6 +114,21 @@ const TextTable<ReportText>& table() {
         {ReportText::ConBloqueoLongitudinal, "CON BLOQUEO LONG."},
         {ReportText::ConBloqueoTransversal, "CON BLOQUEO TRANSV."},
         {ReportText::SinBloqueo, "SIN BLOQUEO"},
+        {ReportText::NoSePudoGuardarInforme, "No se pudo guardar el informe: {1}"},
+        {ReportText::NoSeCompartePorque, "No se comparte: {1}"},
+        {ReportText::NoSePudoGuardarEnHistorial,
+         "No se pudo guardar el informe en el historial: {1}"},
+        {ReportText::HistorialSoloEstaSesion,
+         "El informe no quedará en el historial cuando cierre la aplicación: {1}"},
+        {ReportText::SinImagenNiPdf, "Sin imagen ni PDF: {1}"},
+        {ReportText::EntradaDanada, "Entrada dañada"},
+        {ReportText::EntradaDanadaExplicacion,
+         "Esta entrada del historial está dañada: no se puede mostrar el informe tal como se "
+         "imprimió, y no se muestra ningún valor que no se pudiera leer."},
+        {ReportText::NoSePudoLeer, "No se pudo leer: {1}"},
+        {ReportText::ValoresLeidos, "Valores que se pudieron leer:"},
+        {ReportText::ResultadoGuardado, "Resultado guardado: {1}"},
+        {ReportText::EntradaDanadaNoSeComparte, "la entrada del historial está dañada"},
     };
     return texts;
 }
