@@ -389,6 +389,8 @@ ScreenDef reportScreen(const char* name) {
     def.title = reportText(ReportText::InformeTitulo);
     def.owner = "ImpresionCalculosFinal";
     def.elements = {
+        // First, where the user reads it at once.
+        hiddenLabel(kAvisoGuardado),
         label(kTituloInforme, "", Style::Heading),
         label(kCabecera, "", Style::Paragraph),
         label(kDatosIntroducidos, "", Style::Paragraph),
@@ -397,7 +399,6 @@ ScreenDef reportScreen(const char* name) {
         label(kPalabras, "", Style::Result),
         label(kConsejos, "", Style::Paragraph),
         label(kNotas, "", Style::Paragraph),
-        hiddenLabel(kAvisoGuardado),
         hiddenButton(kCompartir, reportText(ReportText::Compartir), "CompartirCalculo"),
         hiddenButton(kCompartirPDF, reportText(ReportText::CompartirPDF), "CompartirPDF"),
         hiddenButton(kCerrar, reportText(ReportText::Cerrar), "Cerrar", Style::Secondary),
