@@ -42,6 +42,10 @@ void moveAside(const std::filesystem::path& file, const std::string& reason, con
 int useLastingLog(sqlite3* db, const std::filesystem::path& file, bool logExisted, const char* what,
                   const LogSink& log);
 
+// The first column of the first row of `sql` as text, or "" when there is none; an SQLite result
+// code.
+int queryText(sqlite3* db, const char* sql, std::string& out);
+
 // Whether the write-ahead log of `file` is on disk and holds at least its header: asked before
 // the database is opened.
 bool hasLog(const std::filesystem::path& file);
