@@ -4,6 +4,7 @@
 #include "base/NumberText.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
+#include "base/Transporte.h"
 #include "calculators/Advice.h"
 #include "calculators/CalculatorTable.h"
 #include "ui/App.h"
@@ -12,6 +13,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
@@ -132,7 +134,9 @@ void printJson(App& app, const CalculatorSpec& spec, std::ostream& out) {
         avisos += (avisos.size() > 1 ? "," : "") + std::string("{\"codigo\":") +
                   jsonString(a.codigo) + ",\"texto\":" + jsonString(a.texto) + "}";
     avisos += "]";
-    out << "{\"method\":" << jsonString(spec.cliName) << ",\"inputs\":" << jsonObject(inputs)
+    out << "{\"method\":" << jsonString(spec.cliName)
+        << ",\"transporte\":" << jsonString(std::string(nombreTransporte(st.transporte)))
+        << ",\"inputs\":" << jsonObject(inputs)
         << ",\"results\":" << jsonObject(resultsOf(spec, st)) << ",\"labels\":" << labels
         << ",\"avisos\":" << avisos;
     if (spec.sidewaysCapacity)
@@ -165,6 +169,7 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out,
 
     int superficie = -1;
     bool json = false;
+    std::optional<Transporte> transporte;
     std::map<std::string, std::string> typed; // element -> text
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -175,6 +180,14 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out,
         if (i + 1 >= args.size())
             throw std::runtime_error(fill(commandLineText(CommandLineText::NecesitaValor), {a}));
         const std::string& v = args[++i];
+        if (a == "--transporte") {
+            transporte = transportePorNombre(v);
+            if (!transporte)
+                throw std::runtime_error(
+                    fill(commandLineText(CommandLineText::TransporteDesconocido),
+                         {v, nombresTransporte()}));
+            continue;
+        }
         if (a == "--superficie") {
             auto n = parseNumber(v);
             if (!n || *n != static_cast<float>(static_cast<int>(*n)) || *n < 0 || *n > 15)
@@ -193,6 +206,9 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out,
 
     App& app = startApp();
     app.start();
+    // The mode is the user's remembered choice; this calculation's storage lasts for it alone.
+    if (transporte)
+        app.prefs().setString(kPrefTransporte, std::string(nombreTransporte(*transporte)));
     if (app.current()->def->name == screens::kStartNueva)
         app.userCall("AbrirMenuPrincipal");
     app.userCall("OpcionCalculo");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Aviso.h"
+#include "base/Transporte.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,6 +41,8 @@ struct CalculatorState {
     float alto = 0.0f;
     float largo = 0.0f;
     bool estasDeVuelta = false;
+    // The mode of the last computation, taken from the preference when Calcular is pressed.
+    Transporte transporte = Transporte::Carretera;
 
     float resultado = 0.0f;
     float resultado_recomendado = 0.0f;

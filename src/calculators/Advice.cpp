@@ -270,14 +270,15 @@ Aviso avisoTextoNoValido(std::string_view typed, float kept, std::string_view qu
 }
 
 Avisos avisosASED(const S& st) {
-    const FormulaASEDResult r = computeASED({st.rozamiento, st.masa, st.angulo, st.stf});
+    const FormulaASEDResult r =
+        computeASED({st.rozamiento, st.masa, st.angulo, st.stf, st.transporte});
     return avisos(kReglasASED, st, esImposible(r.resultado),
                   [&](Avisos& out) { porEncima(st, r.angulo, mostrada(r.resultado), out); });
 }
 
 Avisos avisosAS(const S& st) {
-    const FormulaASResult r =
-        computeAS({st.rozamiento, st.masa, st.angulo, st.stf, st.lc, st.ancho, st.alto, st.largo});
+    const FormulaASResult r = computeAS({st.rozamiento, st.masa, st.angulo, st.stf, st.lc, st.ancho,
+                                         st.alto, st.largo, st.transporte});
     const bool imposibleAS = esImposible(r.asev_resultado) || esImposible(r.ased_resultado) ||
                              esImposible(r.as_resultado);
     Avisos out = avisos(kReglasAS, st, imposibleAS,
@@ -289,7 +290,8 @@ Avisos avisosAS(const S& st) {
 }
 
 Avisos avisosASEVL(const S& st) {
-    const FormulaASEVLResult r = computeASEVL({st.masa, st.angulo, st.stf, st.alto, st.largo});
+    const FormulaASEVLResult r =
+        computeASEVL({st.masa, st.angulo, st.stf, st.alto, st.largo, st.transporte});
     Avisos out = avisos(kReglasASEVL, st, esImposible(r.resultado),
                         [&](Avisos& o) { porEncima(st, r.angulo, mostrada(r.resultado), o); });
     Avisos ajuste;
@@ -304,14 +306,18 @@ double lcCostadoEN(const S& st) {
     const double beta =
         static_cast<double>(anguloConRespaldo(st.angulob)) * std::numbers::pi / 180.0;
     const double mu = st.rozamiento;
-    const double necesario = static_cast<double>(st.masa) * 9.81 * (0.5 - 0.75 * mu);
+    const Coeficientes& k = coeficientes(st.transporte);
+    const double cy = k.costado;
+    const double cz = k.czCostado;
+    const double necesario = static_cast<double>(st.masa) * 9.81 * (cy - 0.75 * mu * cz);
     const double reparto = 2.0 * (std::cos(alfa) * std::sin(beta) + 0.75 * mu * std::sin(alfa));
     const double lc = std::ceil(necesario / reparto / 10.0);
     return lc > 0.0 ? lc : 0.0;
 }
 
 Avisos avisosADD(const S& st) {
-    const FormulaADDResult r = computeADD({st.rozamiento, st.masa, st.angulo, st.angulob});
+    const FormulaADDResult r =
+        computeADD({st.rozamiento, st.masa, st.angulo, st.angulob, st.transporte});
     const bool imp = esImposible(r.resultado) || directoImposible(r.bloque1, r.bloque3);
     S usado = st;
     usado.angulo = r.angulo;
@@ -327,7 +333,7 @@ Avisos avisosADD(const S& st) {
 }
 
 Avisos avisosADR(const S& st) {
-    const FormulaADRResult r = computeADR({st.rozamiento, st.masa, st.angulo});
+    const FormulaADRResult r = computeADR({st.rozamiento, st.masa, st.angulo, st.transporte});
     const bool imp = esImposible(r.r1) || esImposible(r.r2) || esImposible(r.r3) ||
                      directoImposible(r.bloque3, r.d);
     S usado = st;
@@ -336,13 +342,15 @@ Avisos avisosADR(const S& st) {
 }
 
 Avisos avisosAEB(const S& st) {
-    const FormulaAEBResult r = computeAEB({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf});
+    const FormulaAEBResult r =
+        computeAEB({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf, st.transporte});
     const bool imp = esImposible(r.resultado) || directoImposible(r.bloque1 * r.bloque2, r.bloque3);
     return avisos(kReglasAEB, st, imp, [](Avisos&) {});
 }
 
 Avisos avisosAPR(const S& st) {
-    const FormulaAPRResult r = computeAPR({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf});
+    const FormulaAPRResult r =
+        computeAPR({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf, st.transporte});
     const bool imp = esImposible(r.resultado) || directoImposible(r.bloque1, r.bloque2);
     S usado = st;
     usado.angulo = r.angulo;

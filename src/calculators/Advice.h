@@ -40,9 +40,9 @@ std::vector<AvisoDeCampo> datosNoValidosPorCampo(Calc id, const CalculatorState&
 std::optional<Aviso> avisoLcAjustada(const CalculatorState& st);
 
 // The lashing capacity, in whole daN rounded up, that each of four diagonal lashings needs
-// sideways (cy 0.5, two lashings acting, 75 % of the friction), worked out in double precision
-// from the stored inputs with the angle fallback applied. Never below 0; +inf when the angles
-// give the lashings no sideways part.
+// sideways (the mode's cy and cz, 0.5 and 1 on the road; two lashings acting, 75 % of the
+// friction), worked out in double precision from the stored inputs with the angle fallback
+// applied. Never below 0; +inf when the angles give the lashings no sideways part.
 double lcCostadoEN(const CalculatorState& st);
 
 // True when a count or capacity rounds to one of the two saturated 32-bit values: no number of

@@ -8,7 +8,9 @@ namespace trinca {
 
 void calcularAmarresADD(App& app) {
     CalculatorState& st = app.session()[Calc::AmarresADD];
-    const FormulaADDResult r = computeADD({st.rozamiento, st.masa, st.angulo, st.angulob});
+    st.transporte = transporteElegido(app);
+    const FormulaADDResult r =
+        computeADD({st.rozamiento, st.masa, st.angulo, st.angulob, st.transporte});
     st.angulo = r.angulo;
     st.angulob = r.angulob;
     st.resultado = r.resultado;

@@ -8,7 +8,8 @@ namespace trinca {
 
 void calcularAmarresADR(App& app) {
     CalculatorState& st = app.session()[Calc::AmarresADR];
-    const FormulaADRResult r = computeADR({st.rozamiento, st.masa, st.angulo});
+    st.transporte = transporteElegido(app);
+    const FormulaADRResult r = computeADR({st.rozamiento, st.masa, st.angulo, st.transporte});
     st.angulo = r.angulo;
     // Kept for the one-shot calculation's JSON; the screen shows the rounded forces.
     st.bloqueo_longitudinal = r.r1;

@@ -9,7 +9,9 @@ namespace trinca {
 // The LC of one lashing is entered in the STF field on this screen.
 void calcularAmarresAEB(App& app) {
     CalculatorState& st = app.session()[Calc::AmarresAEB];
-    const FormulaAEBResult r = computeAEB({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf});
+    st.transporte = transporteElegido(app);
+    const FormulaAEBResult r =
+        computeAEB({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf, st.transporte});
     st.angulo = r.angulo;
     st.angulob = r.angulob;
     st.resultado = r.resultado;

@@ -9,7 +9,9 @@ namespace trinca {
 // The LC of one strap is entered in the STF field on this screen.
 void calcularAmarresAPR(App& app) {
     CalculatorState& st = app.session()[Calc::AmarresAPR];
-    const FormulaAPRResult r = computeAPR({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf});
+    st.transporte = transporteElegido(app);
+    const FormulaAPRResult r =
+        computeAPR({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf, st.transporte});
     st.angulo = r.angulo;
     st.angulob = r.angulob;
     st.resultado = r.resultado;

@@ -11,8 +11,9 @@ namespace trinca {
 // the later ones.
 void calcularAmarresASEV(App& app) {
     CalculatorState& st = app.session()[Calc::AmarresASEV];
-    const FormulaASResult r =
-        computeAS({st.rozamiento, st.masa, st.angulo, st.stf, st.lc, st.ancho, st.alto, st.largo});
+    st.transporte = transporteElegido(app);
+    const FormulaASResult r = computeAS({st.rozamiento, st.masa, st.angulo, st.stf, st.lc, st.ancho,
+                                         st.alto, st.largo, st.transporte});
     st.angulo = r.angulo;
 
     app.log("Estos son los valores para ASEVL:");

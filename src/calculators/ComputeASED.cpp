@@ -8,7 +8,8 @@ namespace trinca {
 
 void calcularAmarresASED(App& app) {
     CalculatorState& st = app.session()[Calc::Amarres];
-    FormulaASEDResult r = computeASED({st.rozamiento, st.masa, st.angulo, st.stf});
+    st.transporte = transporteElegido(app);
+    FormulaASEDResult r = computeASED({st.rozamiento, st.masa, st.angulo, st.stf, st.transporte});
     st.angulo = r.angulo;
     // Kept for the one-shot calculation's JSON; the screen shows the rounded count.
     st.resultado = r.resultado;

@@ -8,7 +8,9 @@ namespace trinca {
 
 void calcularAmarresASEVL(App& app) {
     CalculatorState& st = app.session()[Calc::AmarresASEVL];
-    const FormulaASEVLResult r = computeASEVL({st.masa, st.angulo, st.stf, st.alto, st.largo});
+    st.transporte = transporteElegido(app);
+    const FormulaASEVLResult r =
+        computeASEVL({st.masa, st.angulo, st.stf, st.alto, st.largo, st.transporte});
     st.angulo = r.angulo;
     // Kept for the print action only; the calculator screen shows the rounded count.
     st.resultado = r.resultado;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Transporte.h"
+
 #include <cstdint>
 
 namespace trinca {
@@ -14,6 +16,9 @@ void calcularAmarresADD(App& app);
 void calcularAmarresADR(App& app);
 void calcularAmarresAEB(App& app);
 void calcularAmarresAPR(App& app);
+
+// The mode the user chose (the preference); a missing or unknown value is the road.
+Transporte transporteElegido(App& app);
 
 // The whole number a user reads in a result label or a stored result text: the rounded-up count,
 // but never below 0. A negative count of lashings, pairs or daN only says that friction alone

@@ -15,8 +15,10 @@ FormulaADDResult computeADD(const FormulaADDInputs& in) {
     out.cosenoBeta = cosf32(out.radianesBeta);
 
     // The mass is multiplied before g; multiplying g first would move the last bit.
-    const float rozamientoNegado = in.rozamiento * -0.75f;
-    const float margen = rozamientoNegado + 0.8f;
+    const Coeficientes& k = coeficientes(in.transporte);
+    const float rozamientoVertical = in.rozamiento * k.czLongitudinal;
+    const float rozamientoNegado = rozamientoVertical * -0.75f;
+    const float margen = rozamientoNegado + k.adelante;
     const float masaMargen = in.masa * margen;
     out.bloque1 = masaMargen * 9.81f;
 

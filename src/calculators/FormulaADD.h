@@ -1,14 +1,17 @@
 #pragma once
 
+#include "base/Transporte.h"
+
 namespace trinca {
 
 // Direct diagonal lashing: the lashing capacity each of the four lashings needs, and the
 // recommended capacity, never below 2000 daN.
 struct FormulaADDInputs {
-    float rozamiento = 0.0f; // friction coefficient
-    float masa = 0.0f;       // kg
-    float angulo = 0.0f;     // alpha, degrees against the platform
-    float angulob = 0.0f;    // beta, degrees in the platform's plane
+    float rozamiento = 0.0f;                       // friction coefficient
+    float masa = 0.0f;                             // kg
+    float angulo = 0.0f;                           // alpha, degrees against the platform
+    float angulob = 0.0f;                          // beta, degrees in the platform's plane
+    Transporte transporte = Transporte::Carretera; // whose coefficients
 };
 
 struct FormulaADDResult {

@@ -12,6 +12,12 @@ float bloque(float masa, float coeficiente, float q) {
     return masaMargen * 9.81f;
 }
 
+// mu * cz * 0.75: with cz 1 it is the same float as mu * 0.75.
+float reducido(float rozamiento, float cz) {
+    const float vertical = rozamiento * cz;
+    return vertical * 0.75f;
+}
+
 float capacidad(float fuerza, float d) {
     const float newtons = fuerza / d;
     float daN = newtons / 10.0f;
@@ -30,10 +36,12 @@ FormulaADRResult computeADR(const FormulaADRInputs& in) {
     out.seno = sinf32(out.radianes);
     out.coseno = cosf32(out.radianes);
 
+    // The lashings' own vertical pull is not scaled by cz; only the load's weight is.
+    const Coeficientes& k = coeficientes(in.transporte);
     out.q = in.rozamiento * 0.75f;
-    out.bloque1 = bloque(in.masa, 0.5f, out.q);
-    out.bloque2 = bloque(in.masa, 0.8f, out.q);
-    out.bloque3 = bloque(in.masa, 1.0f, out.q);
+    out.bloque1 = bloque(in.masa, k.costado, reducido(in.rozamiento, k.czCostado));
+    out.bloque2 = bloque(in.masa, k.adelante, reducido(in.rozamiento, k.czLongitudinal));
+    out.bloque3 = bloque(in.masa, k.sinBloqueo, reducido(in.rozamiento, k.czMinimo()));
 
     const float friccion = out.q * out.seno;
     out.s = out.coseno + friccion;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "base/Transporte.h"
+
 namespace trinca {
 
 // Direct straight lashing: the lashing capacity each lashing needs with the load blocked
 // longitudinally (coefficient 0.5), blocked transversely (0.8) and not blocked (1).
 struct FormulaADRInputs {
-    float rozamiento = 0.0f; // friction coefficient
-    float masa = 0.0f;       // kg
-    float angulo = 0.0f;     // degrees against the platform
+    float rozamiento = 0.0f;                       // friction coefficient
+    float masa = 0.0f;                             // kg
+    float angulo = 0.0f;                           // degrees against the platform
+    Transporte transporte = Transporte::Carretera; // whose coefficients
 };
 
 struct FormulaADRResult {

@@ -16,8 +16,10 @@ FormulaAEBResult computeAEB(const FormulaAEBInputs& in) {
 
     out.bloque1 = in.masa * 9.81f;
 
-    const float rozamientoNegado = in.rozamiento * -0.75f;
-    out.bloque2 = rozamientoNegado + 0.5f;
+    const Coeficientes& k = coeficientes(in.transporte);
+    const float rozamientoVertical = in.rozamiento * k.czCostado;
+    const float rozamientoNegado = rozamientoVertical * -0.75f;
+    out.bloque2 = rozamientoNegado + k.costado;
 
     const float rozamientoReducido = in.rozamiento * 0.75f;
     const float cruzado = out.cosenoAlfa * out.senoBeta;

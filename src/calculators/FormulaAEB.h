@@ -1,14 +1,17 @@
 #pragma once
 
+#include "base/Transporte.h"
+
 namespace trinca {
 
 // Loop lashing: the number of pairs of lashings, with the transverse coefficient 0.5.
 struct FormulaAEBInputs {
-    float rozamiento = 0.0f; // friction coefficient
-    float masa = 0.0f;       // kg
-    float angulo = 0.0f;     // alpha, degrees
-    float angulob = 0.0f;    // beta, degrees
-    float stf = 0.0f;        // lashing capacity LC of one lashing, daN
+    float rozamiento = 0.0f;                       // friction coefficient
+    float masa = 0.0f;                             // kg
+    float angulo = 0.0f;                           // alpha, degrees
+    float angulob = 0.0f;                          // beta, degrees
+    float stf = 0.0f;                              // lashing capacity LC of one lashing, daN
+    Transporte transporte = Transporte::Carretera; // whose coefficients
 };
 
 struct FormulaAEBResult {

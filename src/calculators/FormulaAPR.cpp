@@ -15,8 +15,10 @@ FormulaAPRResult computeAPR(const FormulaAPRInputs& in) {
     out.cosenoBeta = cosf32(out.radianesBeta);
 
     const float peso = in.masa * 9.81f;
-    const float rozamientoNegado = in.rozamiento * -0.75f;
-    const float margen = rozamientoNegado + 0.8f;
+    const Coeficientes& k = coeficientes(in.transporte);
+    const float rozamientoVertical = in.rozamiento * k.czLongitudinal;
+    const float rozamientoNegado = rozamientoVertical * -0.75f;
+    const float margen = rozamientoNegado + k.adelante;
     out.bloque1 = peso * margen;
 
     const float par = in.stf * 2.0f;

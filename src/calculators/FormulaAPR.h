@@ -1,14 +1,17 @@
 #pragma once
 
+#include "base/Transporte.h"
+
 namespace trinca {
 
 // Spring lashing: the number of pairs of straps, with the longitudinal coefficient 0.8.
 struct FormulaAPRInputs {
-    float rozamiento = 0.0f; // friction coefficient
-    float masa = 0.0f;       // kg
-    float angulo = 0.0f;     // alpha, degrees
-    float angulob = 0.0f;    // beta, degrees
-    float stf = 0.0f;        // lashing capacity LC of one strap, daN
+    float rozamiento = 0.0f;                       // friction coefficient
+    float masa = 0.0f;                             // kg
+    float angulo = 0.0f;                           // alpha, degrees
+    float angulob = 0.0f;                          // beta, degrees
+    float stf = 0.0f;                              // lashing capacity LC of one strap, daN
+    Transporte transporte = Transporte::Carretera; // whose coefficients
 };
 
 struct FormulaAPRResult {

@@ -12,6 +12,7 @@ FormulaASResult computeAS(const FormulaASInputs& in) {
     out.radianes = out.angulo * kGradosARadianes;
     out.seno = sinf32(out.radianes);
     const float s = out.seno;
+    const Coeficientes& k = coeficientes(in.transporte);
 
     // Subexpressions that the cases share are computed once: the same float operations on the
     // same operands give the same bits, so sharing them does not change any result.
@@ -23,8 +24,8 @@ FormulaASResult computeAS(const FormulaASInputs& in) {
     out.a1 = peso * 1.1f;
     const float paresStf = tensionStf * 2.0f;
     out.a2 = s * paresStf;
-    const float brazoT1 = esbeltez * 0.5f;
-    out.a3 = brazoT1 - 1.0f;
+    const float brazoT1 = esbeltez * k.costado;
+    out.a3 = brazoT1 - k.czCostadoVuelco;
     const float cocienteT1 = out.a1 / out.a2;
     out.asevt1_resultado = cocienteT1 * out.a3;
 
@@ -33,13 +34,14 @@ FormulaASResult computeAS(const FormulaASInputs& in) {
     const float tensionLc = mitadLc * 10.0f;
     const float paresLc = tensionLc * 2.0f;
     out.b2 = s * paresLc;
-    const float brazoT2 = esbeltez * 0.6f;
-    out.b3 = brazoT2 - 1.0f;
+    const float brazoT2 = esbeltez * k.costadoVuelcoLc;
+    out.b3 = brazoT2 - k.czCostadoVuelco;
     const float cocienteT2 = out.b1 / out.b2;
     out.asevt2_resultado = cocienteT2 * out.b3;
 
-    const float alturaL = in.alto * 0.8f;
-    const float brazoL = alturaL - in.largo;
+    const float alturaL = in.alto * k.adelanteVuelco;
+    const float largoVertical = in.largo * k.czLongitudinal;
+    const float brazoL = alturaL - largoVertical;
     out.c1 = peso * brazoL;
     const float verticalL = s * paresStf;
     out.c2 = verticalL * in.largo;
@@ -54,7 +56,8 @@ FormulaASResult computeAS(const FormulaASInputs& in) {
     if (out.asev_resultado <= 0.0f)
         out.asev_resultado = 0.0f;
 
-    out.d1 = 0.8f - in.rozamiento;
+    const float rozamientoLongitudinal = in.rozamiento * k.czLongitudinal;
+    out.d1 = k.adelante - rozamientoLongitudinal;
     out.d2 = peso;
     const float rozamientoSeno = dobleRozamiento * s;
     out.d3 = rozamientoSeno * tensionStf;
@@ -64,7 +67,8 @@ FormulaASResult computeAS(const FormulaASInputs& in) {
     if (out.asedl_resultado <= 0.0f)
         out.asedl_resultado = 0.0f;
 
-    const float margenT = 0.5f - in.rozamiento;
+    const float rozamientoCostado = in.rozamiento * k.czCostado;
+    const float margenT = k.costado - rozamientoCostado;
     const float empujeT = margenT * peso;
     const float cocienteDT = empujeT / out.d3;
     out.asedt_resultado = cocienteDT * 1.1f;

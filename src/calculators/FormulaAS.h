@@ -1,18 +1,21 @@
 #pragma once
 
+#include "base/Transporte.h"
+
 namespace trinca {
 
 // Top-over lashing against sliding and tipping: three tipping cases and two sliding cases, the
 // largest count of each kind, and the larger of the two as the recommendation.
 struct FormulaASInputs {
-    float rozamiento = 0.0f; // friction coefficient
-    float masa = 0.0f;       // kg
-    float angulo = 0.0f;     // degrees against the platform
-    float stf = 0.0f;        // daN
-    float lc = 0.0f;         // daN
-    float ancho = 0.0f;      // m
-    float alto = 0.0f;       // m
-    float largo = 0.0f;      // m
+    float rozamiento = 0.0f;                       // friction coefficient
+    float masa = 0.0f;                             // kg
+    float angulo = 0.0f;                           // degrees against the platform
+    float stf = 0.0f;                              // daN
+    float lc = 0.0f;                               // daN
+    float ancho = 0.0f;                            // m
+    float alto = 0.0f;                             // m
+    float largo = 0.0f;                            // m
+    Transporte transporte = Transporte::Carretera; // whose coefficients
 };
 
 struct FormulaASResult {

@@ -10,7 +10,9 @@ FormulaASEDResult computeASED(const FormulaASEDInputs& in) {
     out.radianes = out.angulo * kGradosARadianes;
     out.seno = sinf32(out.radianes);
 
-    const float margen = 0.8f - in.rozamiento;
+    const Coeficientes& k = coeficientes(in.transporte);
+    const float rozamientoVertical = in.rozamiento * k.czLongitudinal;
+    const float margen = k.adelante - rozamientoVertical;
     const float peso = in.masa * 9.81f;
     out.numerador = margen * peso;
 

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "base/Transporte.h"
+
 namespace trinca {
 
 // Top-over lashing against longitudinal sliding: number of lashings, each tensioned with STF.
 struct FormulaASEDInputs {
-    float rozamiento = 0.0f; // friction coefficient
-    float masa = 0.0f;       // kg
-    float angulo = 0.0f;     // degrees against the platform
-    float stf = 0.0f;        // daN
+    float rozamiento = 0.0f;                       // friction coefficient
+    float masa = 0.0f;                             // kg
+    float angulo = 0.0f;                           // degrees against the platform
+    float stf = 0.0f;                              // daN
+    Transporte transporte = Transporte::Carretera; // whose coefficients
 };
 
 struct FormulaASEDResult {

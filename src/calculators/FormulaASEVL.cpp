@@ -18,8 +18,9 @@ FormulaASEVLResult computeASEVL(const FormulaASEVLInputs& in) {
     out.q = peso / out.d;
 
     const float esbeltez = in.alto / in.largo;
-    const float brazo = esbeltez * 0.8f;
-    out.h = brazo - 1.0f;
+    const Coeficientes& k = coeficientes(in.transporte);
+    const float brazo = esbeltez * k.adelanteVuelco;
+    out.h = brazo - k.czLongitudinal;
 
     const float producto = out.q * out.h;
     out.resultado = producto * 1.25f;

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "base/Transporte.h"
+
 namespace trinca {
 
 // Top-over lashing against longitudinal tipping on its own screen. Algebraically the AS
 // calculator's longitudinal tipping case, but arranged differently, so the two may differ in the
 // last bit and treat a zero length differently.
 struct FormulaASEVLInputs {
-    float masa = 0.0f;   // kg
-    float angulo = 0.0f; // degrees against the platform
-    float stf = 0.0f;    // daN
-    float alto = 0.0f;   // m
-    float largo = 0.0f;  // m
+    float masa = 0.0f;                             // kg
+    float angulo = 0.0f;                           // degrees against the platform
+    float stf = 0.0f;                              // daN
+    float alto = 0.0f;                             // m
+    float largo = 0.0f;                            // m
+    Transporte transporte = Transporte::Carretera; // whose coefficients
 };
 
 struct FormulaASEVLResult {

@@ -32,12 +32,14 @@ const char* const kHelp =
 
   trinca-cli calcular MÉTODO [--superficie N] [--rozamiento X] [--masa KG] [--angulo GRADOS]
                              [--angulob GRADOS] [--stf DAN] [--lc DAN] [--ancho M] [--alto M]
-                             [--largo M] [--json]
+                             [--largo M] [--transporte MODO] [--json]
       Calcula como la pantalla del método y escribe los resultados que mostraría, uno por
       línea. Lo que no se indique toma el valor inicial de la pantalla. --superficie elige
       la pareja de superficies de la tabla de rozamiento (0 a 15) antes de aplicar
-      --rozamiento. --json escribe en su lugar un objeto JSON en una línea: "method",
-      "inputs" (los valores usados, tras sustituir un ángulo 0 por 0.1), "results" (sin
+      --rozamiento. --transporte elige los coeficientes de aceleración del tramo del viaje:
+      carretera (por omisión), ferrocarril (combinado), mar-a, mar-b o mar-c (zonas
+      marítimas A, B y C; si duda, mar-c). --json escribe en su lugar un objeto JSON en una
+      línea: "method", "transporte" (el modo usado), "inputs" (los valores usados, tras sustituir un ángulo 0 por 0.1), "results" (sin
       redondear), "labels" y "avisos", la lista de consejos que la pantalla muestra bajo el
       resultado, cada uno {"codigo": …, "texto": …}; en ADD, además, "lcCostadoEN": la LC en
       daN, redondeada hacia arriba, que pide hacia los lados la norma EN 12195-1 (siempre,
