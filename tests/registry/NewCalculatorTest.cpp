@@ -112,7 +112,8 @@ TEST_F(NewCalculator, IsAMethodOfTheOneShotCalculation) {
     EXPECT_TRUE(calcularMethods().ends_with(" NUE")) << calcularMethods();
     std::ostringstream out;
     EXPECT_EQ(runCalcular({"NUE", "--masa", "800", "--json"}, out), 0);
-    EXPECT_EQ(out.str(), "{\"method\":\"NUE\",\"inputs\":{\"rozamiento\":0.45,\"masa\":800,"
+    EXPECT_EQ(out.str(), "{\"method\":\"NUE\",\"transporte\":\"carretera\",\"inputs\":{"
+                         "\"rozamiento\":0.45,\"masa\":800,"
                          "\"angulo\":70,\"angulob\":70},\"results\":{\"resultado\":8},"
                          "\"labels\":[\"LC: 8 daN\"],\"avisos\":[]}\n");
 }
