@@ -6,6 +6,7 @@
 #include "app/RuntimeOptions.h"
 #include "base/TextTable.h"
 #include "gui/MainWindow.h"
+#include "gui/NoDisplay.h"
 #include "gui/QtRuntime.h"
 #include "gui/Theme.h"
 #include "gui/WidgetInputDriver.h"
@@ -20,6 +21,7 @@
 #include <charconv>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 using namespace trinca;
 
@@ -177,7 +179,9 @@ int main(int argc, char** argv) {
 
     if (scripted)
         previousHandler = qInstallMessageHandler(quietOffscreen);
+    std::optional<NoDisplayGuard> noDisplay(std::in_place);
     QApplication app(argc, argv);
+    noDisplay.reset();
     QApplication::setApplicationName("trinca");
     QApplication::setApplicationDisplayName("Trinca");
     // The desktop entry and the icon an installed application has, named alike.
