@@ -23,6 +23,14 @@ const TextTable<CommandLineText>& table() {
         {CommandLineText::EsperaNumero, "{1} espera un número: «{2}»"},
         {CommandLineText::NoCalcula, "el método {1} todavía no calcula"},
         {CommandLineText::TamanoVentana, "--size espera ANCHOxALTO en píxeles, p. ej. 360x640"},
+        {CommandLineText::CarpetaComoOpcion,
+         "{1} espera una carpeta, no «{2}» (una carpeta cuyo nombre empieza por «-» se escribe "
+         "«./{2}»)"},
+        {CommandLineText::DataVacia,
+         "--data espera el nombre de una carpeta: un nombre vacío sería la carpeta actual"},
+        {CommandLineText::DataRaiz,
+         "--data no puede ser la raíz del sistema de ficheros («{1}»): elija una carpeta para "
+         "los datos de Trinca"},
     };
     return texts;
 }

@@ -21,6 +21,9 @@ enum class CommandLineText {
     EsperaNumero,
     NoCalcula,
     TamanoVentana,
+    CarpetaComoOpcion,
+    DataVacia,
+    DataRaiz,
     Count
 };
 
