@@ -1,11 +1,13 @@
 #include "platform/SqliteHistory.h"
 
 #include "platform/LocalTime.h"
+#include "platform/SqliteRestore.h"
 
 #include <bit>
 #include <limits>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <utility>
 
 namespace trinca {
 
@@ -107,19 +109,28 @@ bool isText(int type) {
 
 } // namespace
 
+sqlite3* SqliteHistory::open(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close_v2(db);
+        throw std::runtime_error("cannot open the history in " + file.string() + ": " + why);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+    if (sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string why = sqlite3_errmsg(db);
+        sqlite3_close_v2(db);
+        throw std::runtime_error("cannot set up the history in " + file.string() + ": " + why);
+    }
+    return db;
+}
+
 SqliteHistory::SqliteHistory(const std::filesystem::path& file, LogSink log)
     : file_(file), log_(std::move(log)) {
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
-        throw std::runtime_error("cannot open the history in " + file_.string() + ": " + why);
-    }
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
+    db_ = open(file_);
     try {
-        exec("PRAGMA synchronous=FULL");
         setUp();
     } catch (const std::exception& e) {
         sqlite3_close_v2(db_);
@@ -131,6 +142,16 @@ SqliteHistory::SqliteHistory(const std::filesystem::path& file, LogSink log)
 
 SqliteHistory::~SqliteHistory() {
     sqlite3_close_v2(db_);
+}
+
+void SqliteHistory::folderRemade() {
+    try {
+        restoreDatabaseFile(db_, file_);
+        sqlite3* db = open(file_);
+        sqlite3_close_v2(std::exchange(db_, db));
+    } catch (const std::exception& e) {
+        throw std::runtime_error("history: cannot write " + file_.string() + " again: " + e.what());
+    }
 }
 
 void SqliteHistory::log(std::string_view line) const {

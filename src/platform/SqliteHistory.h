@@ -29,8 +29,10 @@ class SqliteHistory final : public History {
     std::vector<HistoryEntry> list() override;
     std::optional<HistoryEntry> find(std::int64_t id) override;
     bool remove(std::int64_t id) override;
+    void folderRemade() override;
 
   private:
+    static sqlite3* open(const std::filesystem::path& file);
     void setUp();
     void exec(const char* sql);
     void log(std::string_view line) const;

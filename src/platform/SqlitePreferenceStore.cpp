@@ -1,6 +1,7 @@
 #include "platform/SqlitePreferenceStore.h"
 
 #include "platform/LocalTime.h"
+#include "platform/SqliteRestore.h"
 
 #include <array>
 #include <bit>
@@ -555,6 +556,30 @@ void SqlitePreferenceStore::saved(const std::string& key) {
     unsaved_.erase(key);
     if (standIn_)
         failure_ = *standIn_;
+}
+
+void SqlitePreferenceStore::folderRemade() {
+    if (file_ == ":memory:" || !db_)
+        return;
+    try {
+        restoreDatabaseFile(db_, file_);
+    } catch (const std::exception& e) {
+        // Writes go on into the removed file, where nothing of them lasts.
+        failure_ = unsavedReason(SQLITE_CANTOPEN);
+        throw std::runtime_error("preferences: cannot write " + file_.string() +
+                                 " again: " + e.what());
+    }
+    close();
+    std::string reason;
+    if (tryOpen(reason) == OpenResult::Ok)
+        return;
+    // As when no store can be opened at the start: the run goes on in memory.
+    close();
+    const std::filesystem::path file = std::exchange(file_, ":memory:");
+    tryOpen(reason);
+    file_ = file;
+    markStandIn(unsavedReason(SQLITE_CANTOPEN));
+    throw std::runtime_error("preferences: cannot open " + file_.string() + " again: " + reason);
 }
 
 std::unique_ptr<SqlitePreferenceStore> openPreferenceStore(const std::filesystem::path& file,
