@@ -240,12 +240,7 @@ SqliteHistory::OpenResult SqliteHistory::tryOpen(std::string& reason) {
 }
 
 void SqliteHistory::folderRemade() {
-    std::string reason;
-    try {
-        restoreDatabaseFile(db_, file_);
-    } catch (const std::exception& e) {
-        reason = e.what();
-    }
+    std::string reason = restoreDatabaseFile(db_, file_);
     if (reason.empty()) {
         sqlite3* removed = std::exchange(db_, nullptr);
         if (tryOpen(reason) == OpenResult::Ok) {

@@ -459,12 +459,7 @@ void SqlitePreferenceStore::saved(const std::string& key) {
 void SqlitePreferenceStore::folderRemade() {
     if (file_ == ":memory:" || !db_)
         return;
-    std::string reason;
-    try {
-        restoreDatabaseFile(db_, file_);
-    } catch (const std::exception& e) {
-        reason = e.what();
-    }
+    std::string reason = restoreDatabaseFile(db_, file_);
     if (reason.empty()) {
         sqlite3* removed = std::exchange(db_, nullptr);
         sqlite3_stmt* select = std::exchange(select_, nullptr);
