@@ -24,6 +24,8 @@ enum class CommandLineText {
     CarpetaComoOpcion,
     DataVacia,
     DataRaiz,
+    SinPantalla,
+    SinVariablePantalla,
     Count
 };
 

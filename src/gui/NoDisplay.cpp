@@ -1,7 +1,7 @@
 #include "gui/NoDisplay.h"
 
+#include "app/CommandLineTexts.h"
 #include "base/TextTable.h"
-#include "gui/GuiTexts.h"
 
 #include <QStringList>
 #include <QtGlobal>
@@ -28,7 +28,7 @@ QString displayNamed() {
         if (!value.isEmpty())
             return QStringLiteral("%1=%2").arg(QLatin1String(variable), value);
     }
-    return guiText(GuiText::SinVariablePantalla);
+    return QString::fromStdString(commandLineText(CommandLineText::SinVariablePantalla));
 }
 
 void holding(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -38,7 +38,7 @@ void holding(QtMsgType type, const QMessageLogContext& context, const QString& m
     }
     // What Qt said first is the cause in its words, for whoever reports the problem.
     const QString detail = held->isEmpty() ? message.section('\n', 0, 0) : held->first().message;
-    const std::string text = fill(guiText(GuiText::SinPantalla).toStdString(),
+    const std::string text = fill(commandLineText(CommandLineText::SinPantalla),
                                   {displayNamed().toStdString(), detail.toStdString()});
     std::fprintf(stderr, "%s\n", text.c_str());
     std::fflush(stderr);
