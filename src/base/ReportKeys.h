@@ -72,7 +72,9 @@ inline constexpr const char* kOrigenAS = "impresionOrigen";
 
 // What the report's header shows, written by every print action: the report re-opened later
 // shows what was printed, not what the calculator holds now.
-inline constexpr const char* kMetodoInforme = "informeMetodo";         // the method's full name
+inline constexpr const char* kMetodoInforme = "informeMetodo"; // the method's full name
+// The transport mode, or empty for the road.
+inline constexpr const char* kTransporteInforme = "informeTransporte";
 inline constexpr const char* kTipoCargaInforme = "informeTipoCarga";   // the load type chosen
 inline constexpr const char* kSuperficieInforme = "informeSuperficie"; // the surface pair and µ
 inline constexpr const char* kFechaInforme = "informeFecha";     // local time, day/month/year hh:mm

@@ -4,6 +4,7 @@
 #include "base/TextTable.h"
 #include "calculators/AdviceTexts.h"
 #include "calculators/CalculatorTable.h"
+#include "calculators/CalculatorTexts.h"
 #include "calculators/FormulaADD.h"
 #include "calculators/FormulaADR.h"
 #include "calculators/FormulaAEB.h"
@@ -31,6 +32,7 @@ constexpr const char* kMinimoDos = "minimo-dos";
 constexpr const char* kAnguloBajo = "angulo-bajo";
 constexpr const char* kMuchos = "muchos-amarres";
 constexpr const char* kCostado = "costado-en";
+constexpr const char* kCostadoManda = "costado-manda";
 constexpr const char* kOtras = "otras-direcciones";
 
 // Beyond this many top-over lashings the method is the wrong one for the load.
@@ -272,11 +274,30 @@ Aviso avisoTextoNoValido(std::string_view typed, float kept, std::string_view qu
     return {kTextoNoValido, fill(avisoText(A::TextoNoValido), {typed, keptText})};
 }
 
+// Lengthwise sliding is what the screen computes; where the mode asks more sideways (the sea),
+// the sideways count of the same lashings is given as well, as the AS screen computes it.
+void costadoManda(const S& st, std::int32_t longitudinal, Avisos& out) {
+    const FormulaASResult as = computeAS(
+        {st.rozamiento, st.masa, st.angulo, st.stf, 0.0f, 0.0f, 0.0f, 0.0f, st.transporte});
+    if (esImposible(as.asedt_resultado))
+        return;
+    const std::int32_t costado = mostrada(as.asedt_resultado);
+    if (costado <= longitudinal)
+        return;
+    const std::string modo =
+        calcList(CalcList::Transportes)[static_cast<std::size_t>(st.transporte)];
+    out.push_back({kCostadoManda, fill(avisoText(A::CostadoManda),
+                                       {modo, entero(costado), entero(longitudinal)})});
+}
+
 Avisos avisosASED(const S& st) {
     const FormulaASEDResult r =
         computeASED({st.rozamiento, st.masa, st.angulo, st.stf, st.transporte});
-    return avisos(kReglasASED, st, esImposible(r.resultado),
-                  [&](Avisos& out) { porEncima(st, r.angulo, mostrada(r.resultado), out); });
+    return avisos(kReglasASED, st, esImposible(r.resultado), [&](Avisos& out) {
+        if (!esImposible(r.resultado))
+            costadoManda(st, mostrada(r.resultado), out);
+        porEncima(st, r.angulo, mostrada(r.resultado), out);
+    });
 }
 
 Avisos avisosAS(const S& st) {

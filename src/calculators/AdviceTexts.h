@@ -36,6 +36,9 @@ enum class AvisoText {
     MuchosAmarres, // {1} the count, {2} {3} the direct lashing screens
     // Diagonal lashing sideways
     CostadoEN,
+    // Top-over lashing where the mode makes the sideways check govern: {1} the mode, {2} the
+    // sideways count, {3} the lengthwise one
+    CostadoManda,
     // The directions a method leaves to other screens; {1} names the screen
     OtrasASEVL,
     OtrasADR,

@@ -3,10 +3,12 @@
 #include "base/NumberText.h"
 #include "base/ScreenNames.h"
 #include "base/Settings.h"
+#include "base/TextTable.h"
 #include "calculators/AccelerometerInput.h"
 #include "calculators/Advice.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/CalculatorTexts.h"
+#include "calculators/ComputeHandlers.h"
 #include "calculators/FieldInput.h"
 #include "calculators/PrintAction.h"
 #include "calculators/ResultAdvice.h"
@@ -32,6 +34,34 @@ std::string illustration(const CalculatorSpec& spec, int index) {
 }
 
 constexpr const char* kUnusedFold = "noUsados";
+constexpr const char* kDropboxTransporte = "DropboxTransporte";
+constexpr const char* kTextTransporte = "TextTransporte";
+
+// The result bar names the mode whenever it is not the road, so that a figure for the sea is
+// never read as one for the road, or the other way round.
+void showTransport(App& app, Transporte modo) {
+    const bool road = modo == Transporte::Carretera;
+    const auto names = calcList(CalcList::Transportes);
+    app.setText(kTextTransporte, road ? std::string()
+                                      : fill(calcText(CalcText::TransporteBarra),
+                                             {names[static_cast<std::size_t>(modo)]}));
+    app.setVisible(kTextTransporte, !road);
+}
+
+// The mode is the user's preference, shared by every calculator; a change makes the shown
+// results stale.
+void cambioValorTransporte(App& app, const CalculatorSpec& spec) {
+    CalculatorState& st = app.session()[spec.id];
+    const CalculatorState before = st;
+    const int index = app.selected(kDropboxTransporte);
+    if (index < 0 || index >= static_cast<int>(Transporte::Count))
+        return;
+    const auto modo = static_cast<Transporte>(index);
+    app.prefs().setString(kPrefTransporte, std::string(nombreTransporte(modo)));
+    st.transporte = modo;
+    showTransport(app, modo);
+    clearStaleResults(app, spec, before);
+}
 
 // Where a quantity comes on every calculator screen: the surface's µ, the mass, the angles, the
 // lashing's rating, the load's dimensions.
@@ -85,6 +115,10 @@ void loadCalculator(App& app, const CalculatorSpec& spec) {
     CalculatorState& st = app.session()[spec.id];
     // The result labels start over on every entry, and the advice with them.
     st.avisos.clear();
+    const Transporte modo = transporteElegido(app);
+    app.setSelected(kDropboxTransporte, static_cast<int>(modo));
+    st.transporte = modo;
+    showTransport(app, modo);
     app.log("seleccionSuperficie = " + formatInt(st.seleccionSuperficie));
     const bool tracesEachDefault = spec.tracesEachDefault;
     for (const auto& in : spec.inputs) {
@@ -231,6 +265,8 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     el.push_back(image("ImageAmarre", illustration(spec, 0)));
     el.push_back(dropdown("DropboxSuperficie", calcText(CalcText::Superficies),
                           surfaceOptions(spec.friction13), "CambioValorSuperficie"));
+    el.push_back(dropdown(kDropboxTransporte, calcText(CalcText::Transporte),
+                          calcList(CalcList::Transportes), "CambioValorTransporte"));
 
     std::vector<const InputSpec*> inputs;
     for (const auto& in : spec.inputs)
@@ -299,6 +335,10 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
         result.docked = true;
         el.push_back(std::move(result));
     }
+    Element modo = label(kTextTransporte, "", Style::Paragraph);
+    modo.docked = true;
+    modo.visible = false;
+    el.push_back(std::move(modo));
     Element aviso = label(kTextAviso, "", Style::Paragraph);
     aviso.docked = true;
     el.push_back(std::move(aviso));
@@ -307,6 +347,7 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     addAngleCapture(def, spec);
     def.handlers["Cargar"] = [&spec](App& app) { loadCalculator(app, spec); };
     def.handlers["CambioValorSuperficie"] = [&spec](App& app) { cambioValorSuperficie(app, spec); };
+    def.handlers["CambioValorTransporte"] = [&spec](App& app) { cambioValorTransporte(app, spec); };
     def.handlers["CambioValorTipoCarga"] = [&spec](App& app) { cambioValorTipoCarga(app, spec); };
     for (const auto& edit : spec.endEdits)
         def.handlers["FinEdicionValor" + edit.quantity] = [&spec, &edit](App& app) {

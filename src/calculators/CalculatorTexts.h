@@ -93,6 +93,9 @@ enum class CalcText {
     MetodosFormacion,
     MetodosMenuPrincipal,
     MetodosCerrar,
+    Transporte,      // the drop-down's caption
+    AyudaTransporte, // its help button
+    TransporteBarra, // {1} the mode, in the result bar when it is not the road
     Count
 };
 
@@ -105,6 +108,7 @@ enum class CalcList {
     TiposAEB,
     TiposAPR,
     Superficies,
+    Transportes, // in the order of the modes
     Count
 };
 

@@ -1,6 +1,7 @@
 #include "calculators/PrintAction.h"
 
 #include "calculators/CalculatorTable.h"
+#include "calculators/CalculatorTexts.h"
 #include "calculators/PrintHeader.h"
 #include "calculators/ResultAdvice.h"
 #include "ui/App.h"
@@ -37,7 +38,12 @@ void printCalculation(App& app, const CalculatorSpec& spec) {
         computeWithAdvice(app, spec);
     const CalculatorState& st = app.session()[spec.id];
     store(app, st, print.results);
-    storeReportHeader(app, spec.methodTitle, chosen(spec.loadTypes, st.seleccionTipoCarga),
+    const std::string transport =
+        st.transporte == Transporte::Carretera
+            ? std::string()
+            : chosen(calcList(CalcList::Transportes), static_cast<std::int32_t>(st.transporte));
+    storeReportHeader(app, spec.methodTitle, transport,
+                      chosen(spec.loadTypes, st.seleccionTipoCarga),
                       chosen(surfaceOptions(spec.friction13), st.seleccionSuperficie));
     // The advice the calculator shows now, so that the report and its history show the same.
     std::vector<std::pair<std::string, std::string>> advice;

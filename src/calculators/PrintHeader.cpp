@@ -7,11 +7,12 @@
 
 namespace trinca {
 
-void storeReportHeader(App& app, const std::string& method, const std::string& loadType,
-                       const std::string& surface) {
+void storeReportHeader(App& app, const std::string& method, const std::string& transport,
+                       const std::string& loadType, const std::string& surface) {
     namespace k = reportkeys;
     PreferenceStore& prefs = app.prefs();
     prefs.setString(k::kMetodoInforme, method);
+    prefs.setString(k::kTransporteInforme, transport);
     prefs.setString(k::kTipoCargaInforme, loadType);
     prefs.setString(k::kSuperficieInforme, surface);
     prefs.setString(k::kFechaInforme, formatLocalDateTime(app.platform().wallClock()));

@@ -26,7 +26,8 @@ bool inputsDiffer(const CalculatorSpec& spec, const CalculatorState& a, const Ca
         if (a.*in.field != b.*in.field)
             return true;
     // The LC bounds read the STF field again, on screens where LC is not among the inputs too.
-    return a.stf != b.stf || a.lc != b.lc;
+    // A result computed for another transport mode is stale too.
+    return a.stf != b.stf || a.lc != b.lc || a.transporte != b.transporte;
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "help/HelpTexts.h"
 
 #include "calculators/CalculatorTable.h"
+#include "calculators/CalculatorTexts.h"
 #include "help/HelpTextTable.h"
+
+#include <iterator>
+#include <vector>
 
 namespace trinca {
 
@@ -165,7 +169,27 @@ HelpContent reducir() {
 
 } // namespace
 
+// The modes in the order of the drop-down; the rail row and the sideways cz at sea are said to
+// be awaiting confirmation against the standard's tables.
+HelpContent transporte() {
+    const std::vector<std::string> modos = calcList(CalcList::Transportes);
+    HelpContent c{helpText(HelpText::TransporteTitulo), {}};
+    c.sections.push_back({"", helpText(HelpText::TransporteIntro)});
+    const HelpText textos[] = {HelpText::TransporteCarreteraTexto, HelpText::TransporteTrenTexto,
+                               HelpText::TransporteMarATexto, HelpText::TransporteMarBTexto,
+                               HelpText::TransporteMarCTexto};
+    for (std::size_t i = 0; i < std::size(textos) && i < modos.size(); ++i)
+        c.sections.push_back({modos[i], helpText(textos[i])});
+    c.sections.push_back(
+        {helpText(HelpText::TransporteDuda), helpText(HelpText::TransporteDudaTexto)});
+    c.sections.push_back(
+        {helpText(HelpText::TransporteMar), helpText(HelpText::TransporteMarTexto)});
+    return c;
+}
+
 HelpContent helpContent(const std::string& topic, const CalculatorSpec* calc) {
+    if (topic == "Transporte")
+        return transporte();
     if (topic == "Rozamiento")
         return rozamiento(calc);
     if (topic == "Masa")
@@ -188,7 +212,7 @@ HelpContent helpContent(const std::string& topic, const CalculatorSpec* calc) {
 }
 
 std::string helpPicture(const std::string& topic, const CalculatorSpec* calc) {
-    if (topic == "Reducir")
+    if (topic == "Reducir" || topic == "Transporte")
         return "";
     // The loop's β, seen from above, with a loop straight across.
     if (topic == "AnguloB" && isLoop(calc))

@@ -1,10 +1,16 @@
 #include "report/ReportModel.h"
 
+#include "base/NumberText.h"
 #include "base/ReportKeys.h"
 #include "base/TextTable.h"
+#include "base/Transporte.h"
+#include "calculators/CalculatorTexts.h"
 #include "calculators/PrintHeader.h"
 #include "report/ReportTextTable.h"
 #include "report/ResultWords.h"
+
+#include <optional>
+#include <vector>
 
 namespace trinca {
 
@@ -21,6 +27,7 @@ std::string header(PreferenceStore& values) {
             text += (text.empty() ? "" : "\n") + fill(reportText(caption), {value});
     };
     line(ReportText::CabeceraMetodo, values.getString(k::kMetodoInforme));
+    line(ReportText::CabeceraTransporte, values.getString(k::kTransporteInforme));
     line(ReportText::CabeceraTipoCarga, values.getString(k::kTipoCargaInforme));
     line(ReportText::CabeceraSuperficie, values.getString(k::kSuperficieInforme));
     line(ReportText::CabeceraFecha, values.getString(k::kFechaInforme));
@@ -29,10 +36,32 @@ std::string header(PreferenceStore& values) {
     return text;
 }
 
+// Away from the road, the development with the road's literals would be a wrong formula: the
+// report names the coefficients the result was computed with instead.
+std::optional<std::string> despliegueTransporte(PreferenceStore& values) {
+    const std::string modo = values.getString(k::kTransporteInforme);
+    if (modo.empty())
+        return std::nullopt;
+    const std::vector<std::string> nombres = calcList(CalcList::Transportes);
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+        if (nombres[i] != modo)
+            continue;
+        const Coeficientes& c = coeficientes(static_cast<Transporte>(i));
+        return reportText(ReportText::DespliegueTitulo) +
+               fill(reportText(ReportText::DespliegueTransporte),
+                    {modo, formatAmount(c.adelante), formatAmount(c.adelanteVuelco),
+                     formatAmount(c.costado), formatAmount(c.czLongitudinal),
+                     formatAmount(c.czCostado)});
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 ReportDocument buildReport(PreferenceStore& values, ReportLayout layout) {
-    const ReportTexts t = reportTexts(values, layout);
+    ReportTexts t = reportTexts(values, layout);
+    if (std::optional<std::string> modo = despliegueTransporte(values))
+        t.despliegue = *modo;
     const ResultWords w = resultWords(values, layout);
     std::string adviceText;
     for (const auto& [code, text] : storedAdvice(values.getString(k::kAvisosInforme)))

@@ -151,7 +151,7 @@ TEST(DataFolderRemoved, IsMadeAgainWithWhatTheStoresHeldAndTheUserIsToldOnce) {
         EXPECT_EQ(t->toldUser().size(), 2u);
     }
     TestApp t(data);
-    EXPECT_EQ(t.screen(), "MenuPrincipal"); // the start screen remembered its check box
+    EXPECT_EQ(t.screen(), "MenuPrincipal");             // the start screen remembered its check box
     EXPECT_EQ(t->prefs().getFloat("masaADD"), 4321.0f); // printed after the first removal
     t->userCall("AbrirHistorial");
     EXPECT_EQ(t->element("listaHistorial").rows.size(), 2u);

@@ -23,40 +23,42 @@ const std::vector<Method>& methods() {
          Calc::Amarres,
          "ScreenASED",
          "Ayuda",
-         {"AyudaRozamiento", "AyudaMasa", "AyudaAngulo", "AyudaSTF"}},
+         {"AyudaTransporte", "AyudaRozamiento", "AyudaMasa", "AyudaAngulo", "AyudaSTF"}},
         {"AbrirPantallaADD",
          Calc::AmarresADD,
          "ScreenADD_QN",
          "AyudaADD",
-         {"AyudaRozamientoADD", "AyudaMasaADD", "AyudaAnguloADD", "AyudaAngulobADD"}},
+         {"AyudaTransporteADD", "AyudaRozamientoADD", "AyudaMasaADD", "AyudaAnguloADD",
+          "AyudaAngulobADD"}},
         {"AbrirPantallaADR",
          Calc::AmarresADR,
          "ScreenADR",
          "AyudaADR",
-         {"AyudaRozamientoADR", "AyudaMasaADR", "AyudaAnguloADR"}},
+         {"AyudaTransporteADR", "AyudaRozamientoADR", "AyudaMasaADR", "AyudaAnguloADR"}},
         {"AbrirPantallaAEB",
          Calc::AmarresAEB,
          "ScreenAEB_QN",
          "AyudaAEB",
-         {"AyudaRozamientoAEB", "AyudaMasaAEB", "AyudaAnguloAEB", "AyudaAngulobAEB", "AyudaLCAEB"}},
+         {"AyudaTransporteAEB", "AyudaRozamientoAEB", "AyudaMasaAEB", "AyudaAnguloAEB",
+          "AyudaAngulobAEB", "AyudaLCAEB"}},
         {"AbrirPantallaAPR",
          Calc::AmarresAPR,
          "ScreenAPR_QN",
          "AyudaAPR",
-         {"AyudaRozamientoAPR", "AyudaMasaAPR", "AyudaAnguloAPR", "AyudaAngulobAPR", "AyudaSTFAPR",
-          "AyudaLCAPR"}},
+         {"AyudaTransporteAPR", "AyudaRozamientoAPR", "AyudaMasaAPR", "AyudaAnguloAPR",
+          "AyudaAngulobAPR", "AyudaSTFAPR", "AyudaLCAPR"}},
         {"AbrirPantallaASEV",
          Calc::AmarresASEV,
          "ScreenAS_QN",
          "AyudaASEV",
-         {"AyudaRozamientoASEV", "AyudaMasaASEV", "AyudaDimensionesASEV", "AyudaAnguloASEV",
-          "AyudaSTFASEV", "AyudaLCASEV"}},
+         {"AyudaTransporteASEV", "AyudaRozamientoASEV", "AyudaMasaASEV", "AyudaDimensionesASEV",
+          "AyudaAnguloASEV", "AyudaSTFASEV", "AyudaLCASEV"}},
         {"AbrirPantallaASEVL",
          Calc::AmarresASEVL,
          "ScreenASEVL",
          "AyudaASEVL",
-         {"AyudaRozamientoASEVL", "AyudaMasaASEVL", "AyudaDimensionesASEVL", "AyudaAnguloASEVL",
-          "AyudaSTFASEVL", "AyudaLCASEVL"}},
+         {"AyudaTransporteASEVL", "AyudaRozamientoASEVL", "AyudaMasaASEVL", "AyudaDimensionesASEVL",
+          "AyudaAnguloASEVL", "AyudaSTFASEVL", "AyudaLCASEVL"}},
     };
     return m;
 }
@@ -84,6 +86,24 @@ TEST(HelpScreens, EachHelpClosesToItsCalculatorWithTheValuesRestored) {
         }
         EXPECT_EQ(opened, m.helps);
     }
+}
+
+// The transport help names the sea areas by the routes a Spanish driver knows, says which area
+// to take in doubt, and which coefficients still await confirmation.
+TEST(HelpScreens, TransportHelpNamesTheAreasTheDoubtAndWhatIsToBeConfirmed) {
+    TestApp t;
+    t.toCalculator("AbrirPantallaADD");
+    t->userCall("AbrirAyudaTransporte");
+    EXPECT_EQ(t.screen(), "AyudaTransporteADD");
+    std::string all;
+    for (const auto& e : t->current()->elements)
+        all += e.text + "\n";
+    for (const char* words : {"Baleares", "Ceuta", "Melilla", "Marruecos", "Canarias", "Vizcaya",
+                              "canal de la Mancha", "Si duda, elija la zona C", "Ferrocarril",
+                              "por confirmar con las tablas de la norma", "EN 12195-1:2010"})
+        EXPECT_NE(all.find(words), std::string::npos) << words;
+    // Twice "por confirmar": the rail row and the sideways vertical coefficient at sea.
+    EXPECT_NE(all.find("por confirmar"), all.rfind("por confirmar"));
 }
 
 TEST(HelpScreens, ReducirClosesToTheCalculatorThatOpenedIt) {

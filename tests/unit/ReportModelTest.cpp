@@ -165,6 +165,16 @@ TEST(ReportModel, HeaderShowsWhatThePrintStoredAndSkipsWhatItDidNot) {
               "Versión de Trinca: 1.2.3");
     EXPECT_EQ(report({}, ReportLayout::ADD).text(ReportBlockKind::Header),
               "Norma: EN 12195-1:2010");
+    // A mode other than the road comes right after the method; the road stores none.
+    const Values sea{{},
+                     {{"informeMetodo", "Amarre directo diagonal"},
+                      {"informeTransporte", "Mar zona C"},
+                      {"informeVersion", "1.2.3"}}};
+    EXPECT_EQ(report(sea, ReportLayout::ADD).text(ReportBlockKind::Header),
+              "Método: Amarre directo diagonal\n"
+              "Transporte: Mar zona C\n"
+              "Norma: EN 12195-1:2010\n"
+              "Versión de Trinca: 1.2.3");
 }
 
 TEST(ReportModel, SlidingAndStraightLashingLayouts) {
