@@ -23,6 +23,7 @@ const TextTable<CommandLineText>& table() {
         {CommandLineText::EsperaNumero, "{1} espera un número: «{2}»"},
         {CommandLineText::NoCalcula, "el método {1} todavía no calcula"},
         {CommandLineText::TamanoVentana, "--size espera ANCHOxALTO en píxeles, p. ej. 360x640"},
+        {CommandLineText::EsquemaColor, "--color-scheme espera light o dark"},
     };
     return texts;
 }

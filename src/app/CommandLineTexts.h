@@ -21,6 +21,7 @@ enum class CommandLineText {
     EsperaNumero,
     NoCalcula,
     TamanoVentana,
+    EsquemaColor,
     Count
 };
 

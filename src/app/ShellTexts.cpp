@@ -69,6 +69,13 @@ const TextTable<ShellText>& table() {
         {ShellText::HistorialDetalle, "Los informes de cálculo que ha preparado."},
         {ShellText::GuiaDetalle, "La guía completa, para leer y compartir."},
         {ShellText::AvisoLegalDetalle, "Condiciones de uso y privacidad."},
+        {ShellText::Ajustes, "Ajustes"},
+        {ShellText::AjustesDetalle, "Colores para leer al sol."},
+        {ShellText::AjustesTexto,
+         "Los colores siguen el tema claro u oscuro del teléfono. Al sol, el alto contraste "
+         "pone texto negro sobre blanco y bordes más marcados."},
+        {ShellText::AltoContraste, "Alto contraste (exterior)"},
+        {ShellText::VolverAlMenu, "Volver al menú"},
     };
     return texts;
 }

@@ -167,7 +167,7 @@ TEST(Catalog, EveryScreenNameLoadsWithItsElements) {
         "SeleccionAmarresPro", "ImpresionADD",   "ImpresionAEB",     "ImpresionAPR",
         "ImpresionAS",         "AyudaReducir",   "PDF_Bloqueo",      "PDF_AvisoLegal",
         "PDF_GuiaQuesna",      "BusquedaFichas", "PDF_Ficha",        "ImpresionASED",
-        "ImpresionADR",        "Historial"};
+        "ImpresionADR",        "Historial",      "Ajustes"};
     for (const auto& spec : calculatorSpecs()) {
         expected.insert(spec.screenName());
         expected.insert(spec.instructionScreen());
@@ -175,8 +175,8 @@ TEST(Catalog, EveryScreenNameLoadsWithItsElements) {
         for (const auto& h : spec.helps)
             expected.insert(h.screen);
     }
-    // 73 loaded by name, the start-up screen, and the ASED, ADR and history screens.
-    EXPECT_EQ(expected.size(), 77u);
+    // 73 loaded by name, the start-up screen, the ASED, ADR, history and settings screens.
+    EXPECT_EQ(expected.size(), 78u);
     const ScreenCatalog& catalog = applicationCatalog();
     auto names = catalog.names();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);

@@ -33,6 +33,7 @@ export class ScreenRenderer {
     const grew = root.scrollPaddingBottom !== bottom;
     root.scrollPaddingBottom = bottom;
     root.scrollPaddingTop = `${Math.ceil(top)}px`;
+    root.setProperty("--alto-titulo", `${Math.ceil(top)}px`);
     for (const c of this.cells) if (c.fold) c.fold();
     if (grew) this.keepInSight(document.activeElement);
   }

@@ -1,5 +1,5 @@
 // node web/tests/run-script.mjs --script FILE|- --data DIR [--documents DIR] [--site DIR]
-//   [--build-kind windows|macos|other]
+//   [--build-kind windows|macos|other] [--size WxH] [--color-scheme light|dark]
 // Runs a session script through the real web page in headless Chromium and prints what
 // `trinca-cli script` prints. The core checks each line; a user action comes back as the touch
 // to make, and this driver makes it with real clicks and key presses on the data-element nodes.
@@ -28,6 +28,7 @@ for (let i = 0; i < argv.length; ++i) {
     case "--build-kind": options.buildKind = value(); break;
     case "--verbose": options.verbose = true; break;
     case "--size": options.size = value(); break;
+    case "--color-scheme": options.colorScheme = value(); break;
     default: fail(`opción desconocida: ${argv[i]}`);
   }
 }
@@ -67,6 +68,8 @@ let status = 0;
 try {
   const [width, height] = (options.size || "412x915").split("x").map(Number);
   const page = await phonePage(browser, { width, height });
+  // The system's light or dark scheme, as a phone would tell the page.
+  if (options.colorScheme) await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: options.colorScheme }]);
   if (options.verbose) page.on("console", (m) => process.stderr.write(m.text() + "\n"));
   page.on("pageerror", (e) => process.stderr.write(`página: ${e.message}\n`));
   await page.goto(`http://127.0.0.1:${server.address().port}/index.html?prueba`);
