@@ -22,6 +22,11 @@ enum class CommandLineText {
     NoCalcula,
     TamanoVentana,
     EsquemaColor,
+    CarpetaComoOpcion,
+    DataVacia,
+    DataRaiz,
+    SinPantalla,
+    SinVariablePantalla,
     Count
 };
 
