@@ -108,6 +108,19 @@ std::string formatInt(std::int32_t value) {
     return std::to_string(value);
 }
 
+std::string formatGroupedInt(std::int64_t value) {
+    const std::string digits = std::to_string(value);
+    const std::size_t sign = digits[0] == '-' ? 1 : 0;
+    std::string out = digits.substr(0, sign);
+    const std::size_t n = digits.size() - sign;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += "\u00A0";
+        out += digits[sign + i];
+    }
+    return out;
+}
+
 std::string formatTwoDigits(int value) {
     return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
 }

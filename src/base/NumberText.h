@@ -16,6 +16,10 @@ std::string formatDouble(double value);
 // Decimal text of a 32-bit integer, with a leading minus sign when negative.
 std::string formatInt(std::int32_t value);
 
+// A whole number with its thousands apart as a Spanish reader writes them: 12000 -> "12 000",
+// with a no-break space, so that a line never breaks inside the number.
+std::string formatGroupedInt(std::int64_t value);
+
 // A load-type index as resource paths write it: 3 -> "03".
 std::string formatTwoDigits(int value);
 

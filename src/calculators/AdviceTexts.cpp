@@ -42,6 +42,16 @@ const TextTable<AvisoText>& texts() {
                           "con µ 0 no hay fricción que ayude. Oriéntelos hacia la dirección que "
                           "sujetan (β pequeño)"},
         {T::CausaDesconocida, "con estos datos el resultado sale sin medida. Revise los datos"},
+        {T::ImposibleBreve, "Imposible {1}"},
+        {T::BreveRozamiento, "con µ 0"},
+        {T::BreveSTF, "con STF 0"},
+        {T::BreveLC, "con LC 0"},
+        {T::BreveAncho, "con ancho 0"},
+        {T::BreveLargo, "con largo 0"},
+        {T::BreveVertical, "con α 90° y µ 0"},
+        {T::BreveCruzado, "con β 90° y µ 0"},
+        {T::BreveDesconocida, "con estos datos"},
+        {T::RevisarDato, "Revise {1}"},
         {T::MinimoDos, "Ponga al menos 2 amarres aunque el cálculo dé {1}: con menos, la carga "
                        "puede girar y desplazarse con las vibraciones."},
         {T::AnguloBajo, "Con α {1} el amarre por encima aprieta poco la carga contra el piso: por "

@@ -151,6 +151,8 @@ QWidget* ScreenRenderer::build() {
                 // The bar's actions share one line; what they give comes under them.
                 if (e.kind == ElementKind::Button)
                     barButtons->addWidget(c.cell, e.style == Style::Primary ? 3 : 2);
+                else if (e.style == Style::Answer)
+                    barLayout->insertWidget(0, c.cell); // the answer heads the bar
                 else
                     barLayout->addWidget(c.cell);
                 c.cell->setParent(bar);

@@ -16,7 +16,6 @@ namespace {
 namespace k = reportkeys;
 
 constexpr std::int32_t kSaturated = std::numeric_limits<std::int32_t>::max();
-const char* const kNoBreakSpace = "\u00A0";
 
 bool impossible(float value) {
     return !std::isfinite(value) || shownCount(value) == kSaturated;
@@ -107,16 +106,7 @@ ResultWords adr(PreferenceStore& prefs) {
 } // namespace
 
 std::string groupedInt(std::int32_t value) {
-    const std::string digits = formatInt(value);
-    const std::size_t sign = digits[0] == '-' ? 1 : 0;
-    std::string out = digits.substr(0, sign);
-    const std::size_t n = digits.size() - sign;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += kNoBreakSpace;
-        out += digits[sign + i];
-    }
-    return out;
+    return formatGroupedInt(value);
 }
 
 std::string capacityText(float daN) {
@@ -129,7 +119,11 @@ std::string countText(float count) {
     return impossible(count) ? reportText(ReportText::Imposible) : formatInt(shownCount(count));
 }
 
-ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout) {
+namespace {
+
+// The words of the Parts' report, from the stored results alone: reports printed before the
+// calculator gave its answer.
+ResultWords storedResultWords(PreferenceStore& prefs, ReportLayout layout) {
     switch (layout) {
     case ReportLayout::AEB:
         return pairs(prefs.getFloat(k::kResultadoValorAEB), prefs.getFloat(k::kLCAEB),
@@ -159,6 +153,24 @@ ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout) {
         return adr(prefs);
     }
     return {};
+}
+
+} // namespace
+
+ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout) {
+    ResultWords w = storedResultWords(prefs, layout);
+    const std::string answer = prefs.getString(k::kRespuestaInforme);
+    if (answer.empty())
+        return w;
+    // The calculator's answer replaces the words; a mark the notes explain stays with it, and
+    // notes about a figure go where no number holds the load.
+    if (prefs.getInt(k::kRespuestaImposible) == 1)
+        return {answer, layout == ReportLayout::ADR ? reportText(ReportText::NotasADR) : ""};
+    const std::string mark = " (*)";
+    const bool marked = w.words.size() >= mark.size() &&
+                        w.words.compare(w.words.size() - mark.size(), mark.size(), mark) == 0;
+    w.words = answer + (marked && !w.notes.empty() ? mark : "");
+    return w;
 }
 
 } // namespace trinca
