@@ -111,6 +111,16 @@ export class ScreenRenderer {
     document.getElementById("barraResultado")?.remove();
     if (bar) this.root.after(bar);
     document.body.classList.toggle("conBarra", !!bar);
+    // What is brought into sight (a field being typed in, a tapped button) stays above the bar,
+    // which grows with the answer and its advice.
+    this.barObserver?.disconnect();
+    document.documentElement.style.scrollPaddingBottom = "";
+    if (bar && window.ResizeObserver) {
+      this.barObserver = new ResizeObserver(() => {
+        document.documentElement.style.scrollPaddingBottom = `${bar.offsetHeight}px`;
+      });
+      this.barObserver.observe(bar);
+    }
     window.scrollTo(0, 0);
   }
 
