@@ -6,27 +6,9 @@ namespace trinca {
 
 namespace {
 
-using T = RespuestaText;
-
 const TextTable<RespuestaText>& texts() {
     static const TextTable<RespuestaText> table = {
-        {T::SignoCumple, "✔"},
-        {T::SignoCuidado, "⚠"},
-        {T::SignoImposible, "✖"},
-        {T::UnidadAmarres, "amarres"},
-        {T::UnidadPares, "pares"},
-        {T::UnidadDaN, "daN"},
-        {T::Amarres, "{1} amarres por encima de STF {2} daN"},
-        {T::Par, "1 par de amarres {1} de LC {2} daN"},
-        {T::Pares, "{1} pares de amarres {2} de LC {3} daN"},
-        {T::EnBucle, "en bucle"},
-        {T::DeMuelle, "de muelle"},
-        {T::Trincas, "4 trincas de LC ≥ {1} daN"},
-        {T::LCAmarre, "Amarres rectos de LC ≥ {1} daN, sin bloqueo"},
-        {T::NoHaceFalta, "No hacen falta amarres: el rozamiento sujeta la carga"},
-        {T::RevisarDatos, "Revise los datos"},
-        {T::Imposible, "Imposible con estos datos"},
-        {T::CaptionCalculo, "Cálculo del método"},
+#include "texts/RespuestaText.inc"
     };
     return table;
 }
