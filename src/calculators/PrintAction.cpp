@@ -47,7 +47,7 @@ void printCalculation(App& app, const CalculatorSpec& spec) {
     storeReportAdvice(app, advice);
     const Respuesta r = respuesta(spec, st);
     app.prefs().setString(reportkeys::kRespuestaInforme, r.texto);
-    app.prefs().setInt(reportkeys::kRespuestaImposible, r.imposible ? 1 : 0);
+    app.prefs().setString(reportkeys::kRespuestaImposible, r.imposible ? "si" : "no");
     app.loadScreen(print.screen);
 }
 

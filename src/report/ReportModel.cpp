@@ -35,7 +35,7 @@ ReportDocument buildReport(PreferenceStore& values, ReportLayout layout) {
     const ReportTexts t = reportTexts(values, layout);
     const ResultWords w = resultWords(values, layout);
     // Where no number holds the load, the result says so too, whatever figure is stored.
-    const bool imposible = values.getInt(k::kRespuestaImposible) == 1;
+    const bool imposible = values.getString(k::kRespuestaImposible) == "si";
     const std::string resultado = imposible ? reportText(ReportText::Imposible) : t.resultado;
     std::string adviceText;
     for (const auto& [code, text] : storedAdvice(values.getString(k::kAvisosInforme)))

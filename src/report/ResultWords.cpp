@@ -164,7 +164,7 @@ ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout) {
         return w;
     // The calculator's answer replaces the words; a mark the notes explain stays with it, and
     // notes about a figure go where no number holds the load.
-    if (prefs.getInt(k::kRespuestaImposible) == 1)
+    if (prefs.getString(k::kRespuestaImposible) == "si")
         return {answer, layout == ReportLayout::ADR ? reportText(ReportText::NotasADR) : ""};
     const std::string mark = " (*)";
     const bool marked = w.words.size() >= mark.size() &&
