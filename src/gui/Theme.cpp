@@ -144,6 +144,10 @@ QCheckBox:focus { color: @acento@; }
   border-radius: 0; background: transparent; }
 #barraResultado QLabel[estilo="parrafo"] { font-size: 15px; color: @leyenda@; }
 #barraResultado QPushButton[estilo="enlace"] { font-size: 15px; padding: 0 4px; }
+#barraResultado QLabel[estilo="respuesta"] { font-size: 28px; font-weight: bold; color: @texto@;
+  padding: 0 4px; }
+#barraResultado[conRespuesta="true"] QLabel[estilo="resultado"] { font-size: 15px; }
+#barraResultado QLabel[estilo="leyenda"] { font-size: 13px; color: @leyenda@; padding: 0 4px; }
 QPushButton[estilo="ayuda"] { padding: 0; border-radius: 24px; background: @superficie@;
   color: @acento@; border: 2px solid @acento@; font-size: 22px; font-weight: bold; }
 QPushButton[estilo="plegable"] { background: @plegable@; color: @leyenda@;
