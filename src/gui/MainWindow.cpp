@@ -1,5 +1,6 @@
 #include "gui/MainWindow.h"
 
+#include "app/Appearance.h"
 #include "gui/GuiTexts.h"
 #include "gui/PdfViewer.h"
 #include "gui/QtRuntime.h"
@@ -61,7 +62,6 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     notice_->setContentsMargins(Theme::kMargin, Theme::kMargin / 2, Theme::kMargin,
                                 Theme::kMargin / 2);
     notice_->setAttribute(Qt::WA_StyledBackground);
-    notice_->setStyleSheet("background: #fff4ce; color: #3d2e00;");
     notice_->hide();
 
     scroll_ = new QScrollArea(this);
@@ -143,6 +143,12 @@ void MainWindow::refresh() {
         return;
     refreshing_ = true;
     App& app = runtime_.app();
+    // The user's choice of theme, drawn as soon as it is made.
+    const Theme::Look look{look_.dark, appearance(app).highContrast};
+    if (look != look_) {
+        look_ = look;
+        Theme::apply(*qApp, look);
+    }
     if (QWidget* page = renderer_.sync()) {
         QWidget* old = scroll_->takeWidget();
         scroll_->setWidget(page);
@@ -288,7 +294,9 @@ bool MainWindow::fitBar() {
     const int bare = width() - barSlot_->verticalScrollBar()->sizeHint().width();
     const int needed = bar->layout()->totalHeightForWidth(bare) + 1;
     // A third of the window at most: the form above it stays the larger part; beyond, it scrolls.
-    const int room = height() / 3;
+    // With an answer at its head the bar may take two fifths: the answer, its buttons, the
+    // method's labels and the first line of the advice still show together on a small phone.
+    const int room = bar->property("conRespuesta").toBool() ? height() * 2 / 5 : height() / 3;
     const int h = std::min(needed > 0 ? needed : bar->sizeHint().height(), room);
     barSlot_->setFixedHeight(h);
     return h != before.height();

@@ -63,6 +63,9 @@ ReportDocument buildReport(PreferenceStore& values, ReportLayout layout) {
     if (std::optional<std::string> modo = despliegueTransporte(values))
         t.despliegue = *modo;
     const ResultWords w = resultWords(values, layout);
+    // Where no number holds the load, the result says so too, whatever figure is stored.
+    const bool imposible = values.getString(k::kRespuestaImposible) == "si";
+    const std::string resultado = imposible ? reportText(ReportText::Imposible) : t.resultado;
     std::string adviceText;
     for (const auto& [code, text] : storedAdvice(values.getString(k::kAvisosInforme)))
         adviceText += (adviceText.empty() ? "" : "\n") + text;
@@ -72,7 +75,7 @@ ReportDocument buildReport(PreferenceStore& values, ReportLayout layout) {
         {ReportBlockKind::Header, header(values)},
         {ReportBlockKind::Data, t.datos},
         {ReportBlockKind::Formula, t.despliegue},
-        {ReportBlockKind::Result, reportText(ReportText::Resultado) + t.resultado},
+        {ReportBlockKind::Result, reportText(ReportText::Resultado) + resultado},
         {ReportBlockKind::Words, w.words},
         {ReportBlockKind::Advice, adviceText},
         {ReportBlockKind::Notes, w.notes},
