@@ -273,8 +273,6 @@ Aviso avisoTextoNoValido(std::string_view typed, float kept, std::string_view qu
     return {kTextoNoValido, fill(avisoText(A::TextoNoValido), {typed, keptText})};
 }
 
-} // namespace trinca
-
 std::optional<std::int32_t> amarresCostado(const S& st) {
     const FormulaASResult as = computeAS(
         {st.rozamiento, st.masa, st.angulo, st.stf, 0.0f, 0.0f, 0.0f, 0.0f, st.transporte});
@@ -299,6 +297,8 @@ void costadoManda(const S& st, std::int32_t longitudinal, Avisos& out) {
     out.push_back({kCostadoManda, fill(avisoText(A::CostadoManda),
                                        {modo, entero(costado), entero(longitudinal)})});
 }
+
+} // namespace
 
 Avisos avisosASED(const S& st) {
     const FormulaASEDResult r =
@@ -412,4 +412,4 @@ Avisos avisosCalculo(Calc id, const S& st) {
     return advice ? advice(st) : Avisos{};
 }
 
-} // namespace
+} // namespace trinca
