@@ -27,6 +27,7 @@ enum class ReportText {
     CabeceraTransporte,
     CabeceraTipoCarga,
     CabeceraSuperficie,
+    CabeceraRozamiento, // {1} the µ typed by hand
     CabeceraFecha,
     CabeceraNorma,
     CabeceraVersion,
