@@ -53,14 +53,19 @@ std::optional<PreferenceValue> WebPreferenceStore::find(const std::string& key) 
 }
 
 void WebPreferenceStore::put(const std::string& key, const PreferenceValue& value) {
-    if (const std::string text = encode(value); hostStorageSet("trinca/" + key, &text)) {
+    const std::string text = encode(value);
+    const std::optional<std::string> refused = hostStorageSet("trinca/" + key, &text);
+    if (log_)
+        for (const std::string& note : hostStorageNotes())
+            log_(note);
+    if (!refused) {
         unsaved_.erase(key);
         return;
     }
     unsaved_[key] = value;
-    failure_ = "el navegador no deja guardar más datos de Trinca";
+    failure_ = *refused;
     if (log_)
-        log_("No se pudo guardar la preferencia " + key);
+        log_("No se pudo guardar la preferencia " + key + ": " + *refused);
 }
 
 std::optional<std::string> WebPreferenceStore::takeWriteFailure() {
