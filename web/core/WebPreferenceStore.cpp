@@ -54,6 +54,9 @@ std::optional<PreferenceValue> WebPreferenceStore::find(const std::string& key) 
 
 void WebPreferenceStore::put(const std::string& key, const PreferenceValue& value) {
     const std::string text = encode(value);
+    // The same text again would be a storage write, and an event in every other tab, for nothing.
+    if (!unsaved_.contains(key) && hostStorageGet("trinca/" + key) == text)
+        return;
     const std::optional<std::string> refused = hostStorageSet("trinca/" + key, &text);
     if (log_)
         for (const std::string& note : hostStorageNotes())
