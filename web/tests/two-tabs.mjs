@@ -17,9 +17,11 @@ const site = resolve(option("--site", join(here, "../../build-web/site")));
 const rounds = Number(option("--rounds", "3"));
 const prints = Number(option("--prints", "6"));
 
-// A started tab whose notes to the user are kept, to be read afterwards.
-async function openTab(context, url) {
-  const page = await context.newPage();
+// A started tab whose notes to the user are kept, to be read afterwards. Each in a window of its
+// own: a tab behind another draws no frames, and a capture waits for one.
+async function openTab(browser, control, context, url) {
+  const { targetId } = await control.send("Target.createTarget", { url: "about:blank", newWindow: true, browserContextId: context.id });
+  const page = await (await browser.waitForTarget((t) => t._targetId === targetId)).page();
   await page.setViewport({ width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
   page.on("pageerror", (e) => process.stderr.write(`página: ${e.message}\n`));
   await page.goto(url);
@@ -55,11 +57,12 @@ const url = `http://127.0.0.1:${server.address().port}/index.html?prueba`;
 const { browser, close } = await launchBrowser();
 let failed = 0;
 try {
+  const control = await (await browser.newPage()).createCDPSession();
   for (let round = 1; round <= rounds; ++round) {
     const context = await browser.createBrowserContext();
-    const tabs = await Promise.all(writers.map(() => openTab(context, url)));
+    const tabs = await Promise.all(writers.map(() => openTab(browser, control, context, url)));
     const runs = await Promise.all(tabs.map((tab, i) => runScript(tab, writerScript(writers[i], prints))));
-    const third = await openTab(context, url);
+    const third = await openTab(browser, control, context, url);
     const check = await runScript(third, checkScript);
     const files = Object.keys(await third.evaluate(() => window.trinca.files()));
     const lost = losses(runs, check, [], prints);
