@@ -117,6 +117,16 @@ Module.trincaStorage = (() => {
   // last read stays); outside it, it is only passed over. A file that cannot be used refuses the
   // writes.
   function refresh(locked) {
+    // Most reads find the file as it was: a look at it, without opening it, tells.
+    if (!locked && seen !== null) {
+      let st;
+      try {
+        st = fs.statSync(file, { bigint: true });
+      } catch (e) {
+        st = null;
+      }
+      if (st !== null && st.isFile() && identity(st) === seen) return;
+    }
     const now = readFile();
     if (now.state === "sound") {
       entries = now.entries;

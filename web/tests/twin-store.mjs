@@ -3,7 +3,8 @@
 // or a folder where the file should be is left as it is, the run neither hangs nor leaves a
 // temporary file, and it prints and tells the user what trinca-cli does; a file of valid JSON
 // whose entries are not all texts is set aside whole as preferencias.json.damaged-TIME; a lock
-// left by a writer that died is taken over at once. Exits with 1 when any case differs.
+// left by a writer that died is taken over at once; a history kept in the earlier layout is read.
+// Exits with 1 when any case differs.
 import { spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -92,6 +93,28 @@ console.log("un cerrojo que dejó un gemelo muerto");
   expect("lo dicho", r.err, "");
   if (Date.now() - started > 8000) fail(`esperó ${Date.now() - started} ms al cerrojo`);
   expect("ficheros temporales", temporaries(data).join(" "), "");
+  rmSync(data, { recursive: true, force: true });
+}
+
+console.log("el historial guardado con una lista de números");
+{
+  // As the twin kept it before: a list of ids and one entry under each.
+  const data = mkdtempSync(join(tmpdir(), "trinca-antiguo-"));
+  const entry = (id, time, summary) => `${id}\t${time}\tADD\tAmarre directo diagonal\t${summary}\n\nimpresionADD.png\timpresionADD.pdf\nimpresion\tstring:ADD`;
+  writeFileSync(join(data, "preferencias.json"), JSON.stringify({
+    "trinca-historial": "2 3",
+    "trinca-historial/2": entry(2, 1700000000, "primero"),
+    "trinca-historial/3": entry(3, 1700000060, "segundo"),
+    "trinca-historial/7": entry(8, 1700000120, "bajo otro número"),
+  }));
+  const list = join(data, "..", `lista-${process.pid}.script`);
+  writeFileSync(list, "call AbrirMenuPrincipal\ncall AbrirHistorial\nrows listaHistorial\n");
+  const env = { ...process.env, TZ: "UTC" };
+  const r = spawnSync(process.execPath, [twin, "script", list, "--data", data], { encoding: "utf8", timeout: 20000, env });
+  // The newest first; the entry under another number than its own is left out.
+  const rows = r.stdout.match(/\d\d\/\d\d\/\d{4} \d\d:\d\d/g) || [];
+  expect("informes", rows.join(", "), "14/11/2023 22:14, 14/11/2023 22:13");
+  rmSync(list, { force: true });
   rmSync(data, { recursive: true, force: true });
 }
 
