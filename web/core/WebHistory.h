@@ -13,12 +13,14 @@ namespace trinca {
 // rewritten from a stale copy. A new entry's key is the moment of the print, a random name for
 // this writer and a count, which no other writer can take; the list is read from the storage
 // each time. Entries of the earlier layout (keys "historial/N") are read as they are. An entry
-// that does not read back is left out.
+// whose head does not read back is left out; one whose values do not is kept, with what could
+// not be read.
 class WebHistory final : public History {
   public:
     WebHistory();
 
     std::int64_t add(const HistoryEntry& entry) override;
+    void markFiles(std::int64_t id, const std::string& failure) override;
     std::vector<HistoryEntry> list() override;
     std::optional<HistoryEntry> find(std::int64_t id) override;
     bool remove(std::int64_t id) override;
