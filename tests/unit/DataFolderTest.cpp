@@ -1,4 +1,5 @@
 #include "TestApp.h"
+#include "app/Core.h"
 #include "platform/AtomicFile.h"
 #include "platform/DeveloperLog.h"
 #include "platform/FileNames.h"
@@ -171,7 +172,8 @@ TEST(ScriptDataFiles, NamesOutsideTheDataFolderStoreFilesAndFailedPicturesAreScr
         }
     }
     EXPECT_EQ(pictures, (std::vector<std::string>{"no-se-puede.png", "bien.png"}));
-    EXPECT_TRUE(isStoreFileName(HeadlessRuntime::kStoreFile));
+    EXPECT_TRUE(isStoreFileName(Core::kStoreFile));
+    EXPECT_TRUE(isStoreFileName(Core::kHistoryFile));
 }
 
 } // namespace
