@@ -51,6 +51,7 @@ cp assets/icono/trinca.svg "$site/iconos/trinca.svg"
 cp src/gui/flecha.svg "$site/iconos/flecha.svg"
 node web/tools/bundle.mjs "$site"
 node web/tools/site-index.mjs "$site"
+node web/tools/compress.mjs "$site"
 
 if [ "$mode" = build ]; then
   exit 0

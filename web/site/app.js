@@ -3,6 +3,7 @@
 // with ?prueba: nothing then runs by itself and window.trinca takes the script's lines.
 import createTrincaCore from "./trinca-core.mjs";
 import { ScreenRenderer } from "./renderer.js";
+import { Downloads, StatusLine } from "./downloads.js";
 
 const query = new URLSearchParams(location.search);
 const testing = query.has("prueba");
@@ -271,9 +272,18 @@ async function start() {
     }
     persist(Module);
   };
+  const downloads = new Downloads({
+    documents: documents.split("\n").filter(Boolean),
+    store: (file, bytes) => {
+      const path = "/documentos/" + file;
+      Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+      Module.FS.writeFile(path, bytes);
+    },
+    line: new StatusLine($("sinConexion")),
+  });
   renderer = new ScreenRenderer(page, core, {
     imageUrl: (resource) => (imageFiles.has(resource) ? "imagenes/" + imageFiles.get(resource) : ""),
-    documentUrl: (doc) => "documentos/" + (doc.subfolder ? doc.subfolder + "/" : "") + doc.file,
+    documentBytes: (doc) => downloads.bytes((doc.subfolder ? doc.subfolder + "/" : "") + doc.file),
     afterInput: refresh,
     beforeTilt: () => beforeTilt(),
   });
@@ -310,29 +320,9 @@ async function start() {
   }
   boot();
   requestAnimationFrame(() => requestAnimationFrame(() => performance.mark("trinca-primera-pantalla")));
-  prefetchDocuments(Module, documents);
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     navigator.serviceWorker.register("sw.js").catch((e) => console.warn("Sin caché fuera de línea:", e));
-}
-
-// The core copies a document out (to share it) inside a handler, where nothing can wait for the
-// network: the documents are fetched into the file system once the first screen is up.
-async function prefetchDocuments(Module, list) {
-  await new Promise((r) => setTimeout(r, 1000));
-  let kept = 0;
-  for (const file of list.split("\n").filter(Boolean)) {
-    try {
-      const response = await fetch("documentos/" + file);
-      if (!response.ok) continue;
-      const bytes = new Uint8Array(await response.arrayBuffer());
-      const path = "/documentos/" + file;
-      Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
-      Module.FS.writeFile(path, bytes);
-      document.documentElement.dataset.documentosLocales = String(++kept);
-    } catch (e) {
-      // Offline without the cache yet: the core reads it from the site when asked.
-    }
-  }
+  downloads.startWhenIdle();
 }
 
 // What the test driver uses: seed the storage, start, run script lines, wait for captures.

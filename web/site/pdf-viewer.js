@@ -10,8 +10,9 @@ async function loadPdfJs() {
 }
 
 export class PdfViewer {
-  constructor(documentUrl) {
-    this.documentUrl = documentUrl;
+  // `documentBytes(doc)` gives a Promise of the document's bytes.
+  constructor(documentBytes) {
+    this.documentBytes = documentBytes;
     this.element = document.createElement("div");
     this.element.className = "visorPdf";
     this.tools = document.createElement("div");
@@ -56,6 +57,7 @@ export class PdfViewer {
     const key = this.key(doc);
     if (key === this.shown) return;
     this.shown = key;
+    this.element.dataset.document = key;
     this.close();
     this.sheets.replaceChildren();
     this.canvases = [];
@@ -71,8 +73,10 @@ export class PdfViewer {
   }
 
   async open(doc, key) {
-    const lib = await loadPdfJs();
-    const task = lib.getDocument({ url: this.documentUrl(doc), isEvalSupported: false });
+    const [lib, bytes] = await Promise.all([loadPdfJs(), this.documentBytes(doc)]);
+    if (this.shown !== key) return;
+    // pdf.js hands its data to its worker, which takes the buffer away: it gets a copy.
+    const task = lib.getDocument({ data: bytes.slice(), isEvalSupported: false });
     this.task = task;
     const pdf = await task.promise;
     if (this.shown !== key) return;

@@ -22,12 +22,12 @@ function setAttribute(node, name, value) {
 }
 
 export class ScreenRenderer {
-  constructor(root, core, { imageUrl, documentUrl, afterInput, beforeTilt }) {
+  constructor(root, core, { imageUrl, documentBytes, afterInput, beforeTilt }) {
     this.beforeTilt = beforeTilt;
     this.root = root;
     this.core = core;
     this.imageUrl = imageUrl;
-    this.documentUrl = documentUrl;
+    this.documentBytes = documentBytes;
     this.afterInput = afterInput;
     this.revision = -1;
     this.serial = -1;
@@ -314,7 +314,7 @@ export class ScreenRenderer {
       }
       case "pdf": {
         c.cell.classList.add("crece");
-        c.viewer = new PdfViewer(this.documentUrl);
+        c.viewer = new PdfViewer(this.documentBytes);
         c.main = c.viewer.element;
         break;
       }
