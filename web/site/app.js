@@ -294,6 +294,13 @@ async function start() {
       Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
       Module.FS.writeFile(path, bytes);
     },
+    local: (file) => {
+      try {
+        return Module.FS.readFile("/documentos/" + file);
+      } catch (e) {
+        return null;
+      }
+    },
     line: new StatusLine($("sinConexion")),
   });
   renderer = new ScreenRenderer(page, core, {

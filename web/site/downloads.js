@@ -9,10 +9,12 @@ const kIdleMs = 2000;
 const kViewer = ["pdfjs/pdf.min.mjs", "pdfjs/pdf.worker.min.mjs"];
 
 export class Downloads {
-  // `store(file, bytes)` puts a document where the core reads it; `line` is the indicator.
-  constructor({ documents, store, line }) {
+  // `store(file, bytes)` puts a document where the core reads it, `local(file)` gives the copy
+  // there (or null); `line` is the indicator.
+  constructor({ documents, store, local, line }) {
     this.documents = documents;
     this.store = store;
+    this.local = local;
     this.line = line;
     this.kept = new Map(); // document -> Promise of its bytes, once asked for or downloaded
     this.cache = null; // Promise of the offline cache, or of null without one
@@ -24,10 +26,14 @@ export class Downloads {
   // order; the network's answer is kept for later.
   bytes(file) {
     if (!this.kept.has(file)) {
-      const got = this.fetch("documentos/" + file).then((bytes) => {
-        this.store(file, bytes);
-        return bytes;
-      });
+      // The core may have fetched it itself, to share it.
+      const copy = this.local(file);
+      const got = copy
+        ? Promise.resolve(copy)
+        : this.fetch("documentos/" + file).then((bytes) => {
+            this.store(file, bytes);
+            return bytes;
+          });
       got.catch(() => this.kept.delete(file));
       this.kept.set(file, got);
     }
@@ -97,10 +103,9 @@ export class Downloads {
     for (const file of this.documents) {
       const url = "documentos/" + file;
       try {
-        const wasKept = this.kept.has(file);
         const bytes = await this.bytes(file);
-        // Opened before the cache was there: it goes in now.
-        if (wasKept && cache && !(await cached(url)))
+        // Opened before the cache was there, or fetched by the core: it goes in now.
+        if (cache && !(await cached(url)))
           await cache.put(url, new Response(bytes, { headers: { "content-type": "application/pdf" } }));
         if (missing.includes(file)) ++done;
         ++local;

@@ -5,8 +5,8 @@
 //   "Lista para usar sin conexión" the server is stopped and the network taken away, and the page
 //   loads again, every document opens in pdf.js, the core holds every one to share, and a sheet
 //   opens in the viewer as a user reaches it;
-// - a sheet opened before its turn is the first document asked for;
-// - with the data saver on, the page asks first and downloads nothing while it asks.
+// - with the data saver on, the page asks first and downloads nothing while it asks; a sheet
+//   opened meanwhile is fetched at once, alone, and not again after the answer.
 // Prints what it saw; exits with 1 when any of it does not hold.
 import { readFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
@@ -118,15 +118,8 @@ await visit(async ({ page, served, server }) => {
   check(!!pages, `sin red, una ficha en el visor: ${pages ? pages + " páginas" : "no"}`);
 });
 
-await visit(async ({ page, served }) => {
-  const pages = await openFirstSheet(page);
-  const first = served.find((r) => isDocument(r.path))?.path;
-  // The background download asks in the list's order; the sheet came before it.
-  const shown = await page.evaluate(() => document.querySelector(".visorPdf")?.dataset.document ?? "");
-  const file = shown.split("/").filter(Boolean).join("/");
-  check(!!pages && first === "/documentos/" + file && file !== documents[0], `una ficha abierta antes de su turno es la primera pedida: ${first ?? "ninguna"} (en el visor: ${file})`);
-});
-
+// With the data saver on the background download waits for the answer, so a sheet opened
+// meanwhile is surely before its turn.
 await visit(
   async ({ page, served }) => {
     const question = await page
@@ -135,12 +128,18 @@ await visit(
       .catch(() => "");
     check(question.startsWith("¿Descargar"), `con ahorro de datos, pregunta: ${question}`);
     check(served.filter((r) => isDocument(r.path)).length === 0, "y no pide ninguna ficha mientras pregunta");
-    await tapNode(await page.$("#sinConexion button"));
+    const pages = await openFirstSheet(page);
+    const shown = await page.evaluate(() => document.querySelector(".visorPdf")?.dataset.document ?? "");
+    const file = shown.split("/").filter(Boolean).join("/");
+    const asked = served.filter((r) => isDocument(r.path)).map((r) => r.path);
+    check(!!pages && asked.length === 1 && asked[0] === "/documentos/" + file, `una ficha abierta antes de su turno se pide en el acto, y sola: ${asked.join(", ") || "ninguna"}`);
+    await page.evaluate(() => document.querySelector("#sinConexion button").click());
     const ready = await page
       .waitForFunction(() => document.getElementById("sinConexion").textContent === "Lista para usar sin conexión", { timeout: 180000 })
       .then(() => true)
       .catch(() => false);
-    check(ready && served.filter((r) => isDocument(r.path)).length === documents.length, "tras «Descargar», las descarga todas");
+    const all = served.filter((r) => isDocument(r.path));
+    check(ready && all.length === documents.length && new Set(all.map((r) => r.path)).size === documents.length, `tras «Descargar», las demás, cada una una vez: ${all.length} peticiones`);
   },
   { saveData: true },
 );
