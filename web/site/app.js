@@ -168,7 +168,7 @@ function makeHost(Module, renderer, refresh) {
             try {
               Module.FS.unlink(path + ".tmp");
             } catch (_) {}
-            const full = e && (e.name === "QuotaExceededError" || e.errno === 44 || e.code === "ENOSPC");
+            const full = e && e.name === "QuotaExceededError";
             written(path, full ? "el navegador no deja guardar más datos" : "no se pudo escribir la imagen");
           },
         )
@@ -266,6 +266,10 @@ async function start() {
 
   performance.mark("trinca-datos");
   const core = coreApi(Module);
+  // The page's own words come from the core, as the window's do.
+  const texts = JSON.parse(Module.UTF8ToString(Module._trinca_window_texts()));
+  $("atras").setAttribute("aria-label", texts.Volver);
+  $("ocupado").textContent = texts.PreparandoImagen;
   const page = $("pagina");
   let frameClock = null;
   const refresh = () => {
@@ -302,12 +306,14 @@ async function start() {
       }
     },
     line: new StatusLine($("sinConexion")),
+    texts,
   });
   renderer = new ScreenRenderer(page, core, {
     imageUrl: (resource) => (imageFiles.has(resource) ? "imagenes/" + imageFiles.get(resource) : ""),
     documentBytes: (doc) => downloads.bytes((doc.subfolder ? doc.subfolder + "/" : "") + doc.file),
     afterInput: refresh,
     beforeTilt: () => beforeTilt(),
+    texts,
   });
   Object.assign(host, makeHost(Module, renderer, refresh));
 
@@ -354,6 +360,10 @@ function makeTestApi(Module, core, renderer, refresh, boot) {
       for (const [name, base64] of Object.entries(files))
         Module.FS.writeFile(dataFolder + "/" + name, Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
       for (const [key, value] of Object.entries(prefs)) localStorage.setItem(key, value);
+    },
+    // A folder where the page would write a file, so that writing it fails.
+    makeFolder(name) {
+      Module.FS.mkdir(dataFolder + "/" + name);
     },
     boot(buildKind) {
       boot(buildKind);

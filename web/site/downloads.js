@@ -5,14 +5,17 @@
 // quiet line under the title bar tells how far it is; with the browser's data saver on, it asks
 // first. A document the user opens before its turn is fetched at once. Each document also goes
 // into the core's file system, where a handler reads it (to share it) without waiting.
+import { withValues } from "./pdf-viewer.js";
+
 const kIdleMs = 2000;
 const kViewer = ["pdfjs/pdf.min.mjs", "pdfjs/pdf.worker.min.mjs"];
 
 export class Downloads {
   // `store(file, bytes)` puts a document where the core reads it, `local(file)` gives the copy
-  // there (or null); `line` is the indicator.
-  constructor({ documents, store, local, line }) {
+  // there (or null); `line` is the indicator; `texts` the core's window texts.
+  constructor({ documents, store, local, line, texts }) {
     this.documents = documents;
+    this.texts = texts;
     this.store = store;
     this.local = local;
     this.line = line;
@@ -92,10 +95,10 @@ export class Downloads {
     const total = this.documents.length;
     const downloading = cache && (missing.length > 0 || viewerMissing.length > 0);
     const fromNetwork = missing.filter((f) => !this.kept.has(f)).length;
-    if (downloading && fromNetwork && navigator.connection?.saveData && !(await this.ask(fromNetwork))) return;
+    if (downloading && fromNetwork && navigator.connection?.saveData && !(await this.ask())) return;
 
     let done = total - missing.length;
-    const show = () => downloading && this.line.say(`Descargando fichas para usar sin conexión: ${done} de ${total}`);
+    const show = () => downloading && this.line.say(withValues(this.texts.DescargandoFichas, done, total));
     show();
     let viewer = true;
     for (const url of viewerMissing) viewer = (await this.fetch(url).then(() => true, () => false)) && viewer;
@@ -117,22 +120,22 @@ export class Downloads {
     }
     if (!downloading) return;
     if (done < total || !viewer) {
-      this.line.say(`Faltan ${total - done} fichas para usar sin conexión; se descargarán con conexión.`);
+      this.line.say(withValues(this.texts.FaltanFichas, total - done));
       window.addEventListener("online", () => this.run(), { once: true });
       return;
     }
-    this.line.say("Lista para usar sin conexión", 5000);
+    this.line.say(this.texts.ListaSinConexion, 5000);
   }
 
   // With the data saver on: whether the user wants the documents now.
-  async ask(count) {
-    // The size of all there is to fetch, when the site says it.
+  async ask() {
+    // The size of all there is to fetch, as the site says it.
     const bytes = await fetch("precache.json")
       .then((r) => r.json())
       .then((index) => index.laterBytes)
       .catch(() => 0);
-    const size = bytes ? ` (${(bytes / 1e6).toFixed(1).replace(".", ",")} MB)` : "";
-    return this.line.ask(`¿Descargar ${count} fichas${size} para usar la aplicación sin conexión?`, "Descargar", "Ahora no");
+    const size = bytes ? `${(bytes / 1e6).toFixed(1).replace(".", ",")} MB` : "?";
+    return this.line.ask(withValues(this.texts.PreguntaDescargar, size), this.texts.Descargar, this.texts.AhoraNo);
   }
 }
 
