@@ -82,8 +82,15 @@ await visit(async ({ page, served, server }) => {
   const asked = served.filter((r) => isDocument(r.path));
   const once = new Set(asked.map((r) => r.path)).size === asked.length && asked.length === documents.length;
   check(once, `cada ficha pedida una vez: ${asked.length} peticiones, ${documents.length} fichas`);
-  const sorted = [...asked].sort((a, b) => a.start - b.start);
-  const overlapping = sorted.filter((r, i) => i > 0 && r.start < sorted[i - 1].end).length;
+  // In the page's clock, where a request ends when its last byte has arrived (the server's end
+  // is when it handed the last byte over, which may come after the next request arrives).
+  const overlapping = await page.evaluate(() => {
+    const later = performance
+      .getEntriesByType("resource")
+      .filter((e) => /\/(documentos|pdfjs)\//.test(e.name))
+      .sort((a, b) => a.startTime - b.startTime);
+    return later.filter((e, i) => i > 0 && e.startTime < later[i - 1].responseEnd).length;
+  });
   check(overlapping === 0, `una petición a la vez: ${overlapping} solapadas`);
 
   server.closeAllConnections();
