@@ -25,8 +25,9 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Editing ends on Return, or when the field loses focus after the user changed its text.
-constexpr const char* kDirty = "trincaSucio";
+// Return ends editing; so does the loss of the focus after the user changed the text, unless the
+// core's rule (leaving a field ends its editing) has ended it already, which the core knows.
+// Qt follows Return with editingFinished: that one is the same end.
 constexpr const char* kReturn = "trincaIntro";
 } // namespace
 
@@ -275,18 +276,19 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
         if (e.numeric)
             edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhPreferNumbers |
                                       Qt::ImhNoPredictiveText);
-        connect(edit, &QLineEdit::textEdited, this, [this, edit, name](const QString& t) {
-            edit->setProperty(kDirty, true);
+        connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& t) {
             forward([&] { app_.userEdit(name, t.toStdString()); });
         });
-        connect(edit, &QLineEdit::returnPressed, this,
-                [edit] { edit->setProperty(kReturn, true); });
-        connect(edit, &QLineEdit::editingFinished, this, [this, edit, name] {
-            if (!edit->property(kDirty).toBool() && !edit->property(kReturn).toBool())
-                return;
-            edit->setProperty(kDirty, false);
-            edit->setProperty(kReturn, false);
+        connect(edit, &QLineEdit::returnPressed, this, [this, edit, name] {
+            edit->setProperty(kReturn, true);
             forward([&] { app_.userEndEdit(name); });
+        });
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, name] {
+            if (edit->property(kReturn).toBool()) {
+                edit->setProperty(kReturn, false);
+                return;
+            }
+            forward([&] { app_.userLeave(name); });
         });
         c.main = edit;
         break;

@@ -132,7 +132,9 @@ export class ScreenRenderer {
         input.spellcheck = false;
         if (e.numeric) input.inputMode = "decimal";
         else input.enterKeyHint = "search";
-        // Editing ends on Enter, or when the field loses focus after the user changed it.
+        // Editing ends on Enter, or when the field loses focus after the user changed it. The
+        // core's own rule (leaving a field ends its editing) may have ended it before the blur
+        // arrives: the core then runs nothing a second time.
         let dirty = false;
         input.addEventListener("input", () => {
           dirty = true;
@@ -147,7 +149,7 @@ export class ScreenRenderer {
         input.addEventListener("blur", () => {
           if (!dirty) return;
           dirty = false;
-          this.forward(() => this.core.endEdit(name));
+          this.forward(() => this.core.leave(name));
         });
         c.main = input;
         break;
