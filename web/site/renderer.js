@@ -16,6 +16,17 @@ export class ScreenRenderer {
     this.serial = -1;
     this.cells = [];
     this.screen = null;
+    // The title bar and the result bar stay on top of what scrolls: a field that takes the
+    // focus, or anything touched, scrolls clear of them, as in the window.
+    this.bars = new ResizeObserver(() => this.padScroll());
+    this.bars.observe(document.getElementById("barraTitulo"));
+  }
+
+  padScroll() {
+    const style = document.documentElement.style;
+    const bar = document.getElementById("barraResultado");
+    style.scrollPaddingTop = `${document.getElementById("barraTitulo").offsetHeight}px`;
+    style.scrollPaddingBottom = `${bar ? bar.offsetHeight : 0}px`;
   }
 
   // Returns true when a new page was built.
@@ -106,8 +117,16 @@ export class ScreenRenderer {
       page.append(c.cell);
     }
     this.root.replaceChildren(page);
-    document.getElementById("barraResultado")?.remove();
-    if (bar) this.root.after(bar);
+    const old = document.getElementById("barraResultado");
+    if (old) {
+      this.bars.unobserve(old);
+      old.remove();
+    }
+    if (bar) {
+      this.root.after(bar);
+      this.bars.observe(bar);
+    }
+    this.padScroll();
     document.body.classList.toggle("conBarra", !!bar);
     window.scrollTo(0, 0);
   }
