@@ -425,7 +425,8 @@ void App::userSelect(const std::string& name, int index) {
     Element& e = userElement(name, ElementKind::DropDown);
     if (index < 0 || index >= static_cast<int>(e.options.size()))
         throw InputError(name + " no tiene la entrada " + std::to_string(index));
-    if (!leaveEditing())
+    // Choosing the entry already chosen is no action (no front end touches the list for it).
+    if (e.selected == index || !leaveEditing())
         return;
     // The list was validated above and the screen is the same one, so it still holds the entry.
     Element& now = userElement(name, ElementKind::DropDown);
@@ -438,8 +439,7 @@ void App::userSelect(const std::string& name, int index) {
 }
 
 void App::userCheck(const std::string& name, bool on) {
-    userElement(name, ElementKind::CheckBox);
-    if (!leaveEditing())
+    if (userElement(name, ElementKind::CheckBox).checked == on || !leaveEditing())
         return;
     Element& e = userElement(name, ElementKind::CheckBox);
     if (e.checked == on)

@@ -122,6 +122,7 @@ TEST_F(AppTest, LeavingAFieldEndsItsEditingOnceBeforeTheNextAction) {
         app.userEdit("F", "1");
         app.userEdit("F", "2"); // the same field goes on being edited
         app.advanceFrames(3);   // time passing ends nothing
+        app.userSelect("L", 0); // nor does a choice that changes nothing
         EXPECT_EQ(app.editingField(), "F");
         act(app);
         app.userLeave("F");
