@@ -1,7 +1,8 @@
 # Runs one session script through trinca-cli in a fresh data folder and compares what it prints
 # with the expected output beside it. A script may name its documents folder on a first line
 # "# documents: PATH" (relative to the tests folder) and its expected exit status with
-# "# status: N". With -DMODE=gui -DGUI=PATH it runs through `trinca --script` instead (also with
+# "# status: N", and options for the window front ends (the Qt application and the page) with
+# "# window: OPTIONS", its size say. With -DMODE=gui -DGUI=PATH it runs through `trinca --script` instead (also with
 # -DGUI_OPTIONS for the window, its size say), with -DMODE=twin -DNODE=node
 # -DTWIN=trinca-cli.mjs through the WebAssembly core under node, with -DMODE=browser
 # -DDRIVER=run-script.mjs -DSITE=DIR through the web page in Chromium; the output must be the
@@ -12,6 +13,7 @@ file(STRINGS ${SCRIPT} header LIMIT_COUNT 5)
 set(documents ${FIXTURES}/documents)
 set(status 0)
 set(extra)
+set(window)
 foreach(line IN LISTS header)
   if(line MATCHES "^# documents: (.*)$")
     set(documents ${TESTS}/${CMAKE_MATCH_1})
@@ -19,16 +21,17 @@ foreach(line IN LISTS header)
     set(status ${CMAKE_MATCH_1})
   elseif(line MATCHES "^# options: (.*)$")
     separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# window: (.*)$")
+    separate_arguments(window UNIX_COMMAND "${CMAKE_MATCH_1}")
   endif()
 endforeach()
 if(MODE STREQUAL "gui")
   # GUI_OPTIONS: more options for the window, e.g. "--size;360x640".
-  set(command ${GUI} --script ${SCRIPT} ${GUI_OPTIONS})
+  set(command ${GUI} --script ${SCRIPT} ${window} ${GUI_OPTIONS})
 elseif(MODE STREQUAL "twin")
   set(command ${NODE} ${TWIN} script ${SCRIPT})
 elseif(MODE STREQUAL "browser")
-  # BROWSER_OPTIONS: more options for the page, e.g. "--size;360x640".
-  set(command ${NODE} ${DRIVER} --site ${SITE} --script ${SCRIPT} ${BROWSER_OPTIONS})
+  set(command ${NODE} ${DRIVER} --site ${SITE} --script ${SCRIPT} ${window})
 else()
   set(command ${CLI} script ${SCRIPT})
 endif()

@@ -19,6 +19,8 @@ const TextTable<GuiText>& table() {
         // Between five buttons on a 360-pixel window: no room for the word "Página".
         {GuiText::PaginaDe, "{1} de {2}"},
         {GuiText::SinVisor, "No se puede mostrar el documento en esta instalación."},
+        {GuiText::VerMas, "Ver más"},
+        {GuiText::VerMenos, "Ver menos"},
     };
     return texts;
 }

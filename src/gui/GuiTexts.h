@@ -16,6 +16,8 @@ enum class GuiText {
     SinDocumento,
     PaginaDe,
     SinVisor,
+    VerMas,
+    VerMenos,
     Count
 };
 

@@ -12,9 +12,11 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -75,15 +77,18 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     layout->setSpacing(0);
     layout->addWidget(bar);
     layout->addWidget(notice_);
-    layout->addWidget(scroll_, 1);
-    // The screen's bar, below what scrolls.
+    // The screen's bar, below what scrolls; beside it when the window is wider than tall.
+    body_ = new QBoxLayout(QBoxLayout::TopToBottom);
+    body_->setSpacing(0);
+    body_->addWidget(scroll_, 1);
     barSlot_ = new QScrollArea(this);
     barSlot_->setObjectName("ranuraBarra");
     barSlot_->setWidgetResizable(true);
     barSlot_->setFrameShape(QFrame::NoFrame);
     barSlot_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     barSlot_->hide();
-    layout->addWidget(barSlot_);
+    body_->addWidget(barSlot_);
+    layout->addLayout(body_, 1);
 
     // A size asked for is taken as it is; the phone shape is bounded by the desktop's room.
     if (!size.isValid()) {
@@ -96,6 +101,15 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
 
     connect(back_, &QToolButton::clicked, this, &MainWindow::goBack);
     renderer_.afterInput = [this] { refresh(); };
+    renderer_.barChanged = [this] {
+        if (fitBar())
+            keepInSight(QApplication::focusWidget());
+    };
+    // The field the user goes to edit comes out from under the bar (and the keyboard), once the
+    // press that reached it is over.
+    renderer_.fieldActive = [this](QWidget* field) {
+        QTimer::singleShot(0, field, [this, field] { keepInSight(field); });
+    };
     connect(&frames_, &QTimer::timeout, this, &MainWindow::frame);
     frames_.setInterval(int(App::kFrameMicros / 1000));
 
@@ -142,7 +156,14 @@ void MainWindow::refresh() {
             barSlot_->setWidget(bar);
         barSlot_->setVisible(renderer_.bar() != nullptr);
     }
-    fitBar();
+    const bool barMoved = fitBar();
+    // A field that turned wrong shows its error line; else the field being edited stays in
+    // sight when the bar grew over it.
+    const auto wrong = renderer_.takeNewErrors();
+    if (!wrong.empty())
+        keepInSight(renderer_.widget(wrong.front()));
+    else if (barMoved)
+        keepInSight(QApplication::focusWidget());
     const ScreenInstance* s = app.current();
     title_->setText(s ? QString::fromStdString(s->shownTitle()) : QString());
     const bool canGoBack = app.canGoBack();
@@ -245,21 +266,51 @@ void MainWindow::goBack() {
     refresh();
 }
 
-void MainWindow::fitBar() {
+bool MainWindow::fitBar() {
+    const bool wide = width() > height();
+    body_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    barSlot_->setProperty("apaisado", wide);
     QWidget* bar = barSlot_->widget();
     if (!bar || !bar->layout())
-        return;
+        return false;
+    const QSize before = barSlot_->size();
+    if (wide) {
+        // Form and answer side by side: the answer's column is as high as the window.
+        barSlot_->setMinimumHeight(0);
+        barSlot_->setMaximumHeight(QWIDGETSIZE_MAX);
+        barSlot_->setFixedWidth(width() * 2 / 5);
+        return barSlot_->width() != before.width();
+    }
+    barSlot_->setMinimumWidth(0);
+    barSlot_->setMaximumWidth(QWIDGETSIZE_MAX);
     bar->layout()->activate();
     // Measured without the room of a scroll bar, so that one never makes it need more.
     const int bare = width() - barSlot_->verticalScrollBar()->sizeHint().width();
     const int needed = bar->layout()->totalHeightForWidth(bare) + 1;
-    const int room = height() * 45 / 100;
-    barSlot_->setFixedHeight(std::min(needed > 0 ? needed : bar->sizeHint().height(), room));
+    // A third of the window at most: the form above it stays the larger part; beyond, it scrolls.
+    const int room = height() / 3;
+    const int h = std::min(needed > 0 ? needed : bar->sizeHint().height(), room);
+    barSlot_->setFixedHeight(h);
+    return h != before.height();
+}
+
+void MainWindow::keepInSight(QWidget* w) {
+    QWidget* page = scroll_->widget();
+    if (!w || !page || !page->isAncestorOf(w) ||
+        !(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
+        return;
+    // The geometry the pending layouts give, with the bar at its new height.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The whole cell: caption, field and the error line under it.
+    QWidget* cell = w->parentWidget() != page ? w->parentWidget() : w;
+    scroll_->ensureWidgetVisible(cell, 0, Theme::kSpacing / 2);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitBar();
+    // A window made smaller (a phone's keyboard opening) keeps the field being edited in sight.
+    keepInSight(QApplication::focusWidget());
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

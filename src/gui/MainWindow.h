@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class QBoxLayout;
 class QLabel;
 class QScrollArea;
 class QToolButton;
@@ -53,8 +54,11 @@ class MainWindow : public QWidget {
     void writePdf(const std::string& path, const ReportDocument& report);
     static QRect contentArea(QWidget* page);
     void setBusy(bool busy);
-    // The bar takes the height it needs, up to a part of the window; beyond, it scrolls.
-    void fitBar();
+    // The bar takes the height it needs, up to a third of the window, beyond which it scrolls;
+    // in a window wider than tall it is a column beside the form. Returns whether it moved.
+    bool fitBar();
+    // Scrolls the form so that the field w (with its caption and error line) is in sight.
+    void keepInSight(QWidget* w);
 
     QtRuntime& runtime_;
     bool scripted_;
@@ -66,6 +70,7 @@ class MainWindow : public QWidget {
     QLabel* notice_;
     QScrollArea* scroll_;
     QScrollArea* barSlot_;
+    QBoxLayout* body_;
     QTimer frames_;
     QElapsedTimer clock_;
     std::vector<std::pair<std::string, int>> pendingCaptures_;

@@ -1,6 +1,8 @@
 #include "gui/ScreenRenderer.h"
 
 #include "gui/ChoiceBox.h"
+#include "gui/FoldingLabel.h"
+#include "gui/GuiTexts.h"
 #include "gui/ImageView.h"
 #include "gui/PdfViewer.h"
 #include "gui/ResourcePaths.h"
@@ -10,11 +12,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -29,6 +33,32 @@ QString q(const std::string& s) {
 // core's rule (leaving a field ends its editing) has ended it already, which the core knows.
 // Qt follows Return with editingFinished: that one is the same end.
 constexpr const char* kReturn = "trincaIntro";
+
+// A field the user goes to: a tap on a number field selects its text, so the first key
+// replaces the value shown (the selection waits for the press that gave the focus, which would
+// otherwise place the cursor); and the window hears of it, to bring it out from under the bar.
+class FieldWatch : public QObject {
+  public:
+    FieldWatch(QWidget* field, bool selectAll, std::function<void(QWidget*)>& onActive)
+        : QObject(field), selectAll_(selectAll), onActive_(onActive) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        auto* field = static_cast<QWidget*>(watched);
+        if (auto* edit = qobject_cast<QLineEdit*>(field); edit && selectAll_)
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        if (onActive_)
+            onActive_(field);
+        return false;
+    }
+
+  private:
+    bool selectAll_;
+    std::function<void(QWidget*)>& onActive_;
+};
 } // namespace
 
 ScreenRenderer::ScreenRenderer(App& app, const DocumentsFolder& documents, QString imagesDir,
@@ -170,6 +200,9 @@ QWidget* ScreenRenderer::build() {
         }
     }
     layout->addStretch(1);
+    // In a column as high as the window, the bar's room is left below what it shows.
+    if (barLayout)
+        barLayout->addStretch(1);
     page_ = page;
     bar_ = bar;
     return page;
@@ -276,7 +309,10 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
         if (e.numeric)
             edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhPreferNumbers |
                                       Qt::ImhNoPredictiveText);
-        connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& t) {
+        edit->installEventFilter(new FieldWatch(edit, e.numeric, fieldActive));
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, name](const QString& t) {
+            if (fieldActive)
+                fieldActive(edit);
             forward([&] { app_.userEdit(name, t.toStdString()); });
         });
         connect(edit, &QLineEdit::returnPressed, this, [this, edit, name] {
@@ -295,6 +331,7 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
     }
     case ElementKind::DropDown: {
         auto* combo = new ChoiceBox(c.cell);
+        combo->installEventFilter(new FieldWatch(combo, false, fieldActive));
         connect(combo, &QComboBox::activated, this,
                 [this, name](int i) { forward([&] { app_.userSelect(name, i); }); });
         c.main = combo;
@@ -308,9 +345,35 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
         break;
     }
     case ElementKind::Label: {
-        auto* label = new QLabel(c.cell);
-        label->setWordWrap(true);
-        label->setTextFormat(Qt::PlainText);
+        QLabel* label = nullptr;
+        if (e.docked && e.style == Style::Paragraph) {
+            // The bar's advice: its first line, and the rest when the user asks for it.
+            auto* folding = new FoldingLabel(c.cell);
+            auto* more = new WrapButton(c.cell);
+            more->setObjectName(q("mas_" + e.name));
+            more->setProperty("estilo", "enlace");
+            more->setUnderlined(true);
+            more->setWrappedText(guiText(GuiText::VerMas));
+            more->hide();
+            auto showMore = [folding, more] {
+                more->setVisible(!folding->folded() || folding->cut());
+            };
+            folding->onCutChanged = showMore;
+            connect(more, &QPushButton::clicked, this, [this, folding, more, showMore] {
+                folding->setFolded(!folding->folded());
+                more->setWrappedText(
+                    guiText(folding->folded() ? GuiText::VerMas : GuiText::VerMenos));
+                showMore();
+                if (barChanged)
+                    barChanged();
+            });
+            c.more = more;
+            label = folding;
+        } else {
+            label = new QLabel(c.cell);
+            label->setWordWrap(true);
+            label->setTextFormat(Qt::PlainText);
+        }
         label->setProperty("estilo", Theme::styleClass(e.style));
         if (e.style == Style::Title)
             label->setAlignment(Qt::AlignHCenter);
@@ -349,6 +412,13 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
         c.line->setSpacing(8);
         c.line->addWidget(c.main, 1);
         box->addLayout(c.line, 1);
+    } else if (c.more) {
+        auto* line = new QHBoxLayout;
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(8);
+        line->addWidget(c.main, 1);
+        line->addWidget(c.more, 0, Qt::AlignTop);
+        box->addLayout(line, 1);
     } else {
         box->addWidget(c.main, 1);
     }
@@ -394,6 +464,8 @@ void ScreenRenderer::update(Cell& c, const Element& e) {
         if (edit->text() != q(e.text))
             edit->setText(q(e.text));
         const bool wrong = !e.error.empty();
+        if (wrong && c.error->isHidden())
+            newErrors_.push_back(c.name);
         if (c.error->text() != q(e.error))
             c.error->setText(q(e.error));
         c.error->setVisible(wrong);
@@ -427,7 +499,9 @@ void ScreenRenderer::update(Cell& c, const Element& e) {
     }
     case ElementKind::Label: {
         auto* label = static_cast<QLabel*>(c.main);
-        if (label->text() != q(e.text))
+        if (c.more)
+            static_cast<FoldingLabel*>(label)->setFullText(q(e.text));
+        else if (label->text() != q(e.text))
             label->setText(q(e.text));
         // An empty label of the bar takes none of its little room.
         if (e.docked)

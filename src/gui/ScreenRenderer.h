@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QHBoxLayout;
@@ -48,6 +49,12 @@ class ScreenRenderer : public QObject {
 
     // Runs after every user input the core has taken, so the window can redraw.
     std::function<void()> afterInput;
+    // Runs when the user goes to a field or types in it, with the field's widget.
+    std::function<void(QWidget*)> fieldActive;
+    // Runs when the bar changed its size by itself (its advice unfolded), so the window fits it.
+    std::function<void()> barChanged;
+    // The fields whose error line appeared since the last call, in screen order.
+    std::vector<std::string> takeNewErrors() { return std::exchange(newErrors_, {}); }
 
   private:
     struct Cell {
@@ -58,6 +65,7 @@ class ScreenRenderer : public QObject {
         QLabel* caption = nullptr;
         QLabel* hint = nullptr;
         QLabel* error = nullptr;
+        QPushButton* more = nullptr; // unfolds a label of the bar
         QHBoxLayout* line = nullptr; // a field and the help buttons beside it
         bool besideField = false;    // a help button drawn as "?" beside its field
         std::string fold;
@@ -99,6 +107,7 @@ class ScreenRenderer : public QObject {
     QPointer<QWidget> bar_;
     std::vector<Cell> cells_;
     std::vector<Fold> folds_;
+    std::vector<std::string> newErrors_;
     unsigned long revision_ = ~0UL;
     unsigned long serial_ = 0;
     bool syncing_ = false;

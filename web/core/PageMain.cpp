@@ -63,8 +63,8 @@ std::string elementJson(const Element& e) {
         styleClassName(e.style) + "\",\"caption\":" + jsonString(e.caption) +
         ",\"text\":" + jsonString(e.text) + ",\"visible\":" + bit(e.visible) +
         ",\"enabled\":" + bit(e.enabled) + ",\"hint\":" + jsonString(e.hint) +
-        ",\"numeric\":" + bit(e.numeric) + ",\"checked\":" + bit(e.checked) +
-        ",\"selected\":" + std::to_string(e.selected) +
+        ",\"error\":" + jsonString(e.error) + ",\"numeric\":" + bit(e.numeric) +
+        ",\"checked\":" + bit(e.checked) + ",\"selected\":" + std::to_string(e.selected) +
         ",\"image\":" + jsonString(e.imageSet ? e.image : e.layoutImage) + ",\"options\":[";
     for (std::size_t i = 0; i < e.options.size(); ++i)
         j += (i ? "," : "") + jsonString(e.options[i]);

@@ -16,17 +16,31 @@ export class ScreenRenderer {
     this.serial = -1;
     this.cells = [];
     this.screen = null;
-    // The title bar and the result bar stay on top of what scrolls: a field that takes the
-    // focus, or anything touched, scrolls clear of them, as in the window.
-    this.bars = new ResizeObserver(() => this.padScroll());
-    this.bars.observe(document.getElementById("barraTitulo"));
+    this.newErrors = [];
+    // The bar covers the bottom of the page: scrolling into view stops above it.
+    this.barSize = new ResizeObserver(() => this.fitBar());
   }
 
-  padScroll() {
-    const style = document.documentElement.style;
+  // What the bar leaves of the window is where a field scrolls into view; in a window wider than
+  // tall the bar is a column beside the form and covers none of it.
+  fitBar() {
     const bar = document.getElementById("barraResultado");
-    style.scrollPaddingTop = `${document.getElementById("barraTitulo").offsetHeight}px`;
-    style.scrollPaddingBottom = `${bar ? bar.offsetHeight : 0}px`;
+    const beside = bar && bar.getBoundingClientRect().left > 0;
+    const covered = bar && !beside ? bar.getBoundingClientRect().height : 0;
+    const top = document.getElementById("barraTitulo").getBoundingClientRect().height;
+    const root = document.documentElement.style;
+    const bottom = `${Math.ceil(covered)}px`;
+    const grew = root.scrollPaddingBottom !== bottom;
+    root.scrollPaddingBottom = bottom;
+    root.scrollPaddingTop = `${Math.ceil(top)}px`;
+    for (const c of this.cells) if (c.fold) c.fold();
+    if (grew) this.keepInSight(document.activeElement);
+  }
+
+  // Scrolls the field (its caption and error line too) out from under the bars.
+  keepInSight(node) {
+    if (!node || !this.root.contains(node) || !node.matches("input.campo, select.lista")) return;
+    node.closest(".celda").scrollIntoView({ block: "nearest" });
   }
 
   // Returns true when a new page was built.
@@ -43,6 +57,10 @@ export class ScreenRenderer {
     }
     this.serial = s.serial;
     (s.elements || []).forEach((e, i) => this.update(this.cells[i], e));
+    // A field that turned wrong shows its error line.
+    const wrong = this.newErrors;
+    this.newErrors = [];
+    if (wrong.length) this.keepInSight(wrong[0].main);
     return fresh;
   }
 
@@ -85,8 +103,9 @@ export class ScreenRenderer {
       }
       if (e.docked) {
         if (!bar) {
-          bar = document.createElement("div");
+          bar = document.createElement("aside");
           bar.id = "barraResultado";
+          bar.setAttribute("aria-label", "Resultado");
           barButtons = document.createElement("div");
           barButtons.className = "botonesBarra";
           bar.append(barButtons);
@@ -119,15 +138,15 @@ export class ScreenRenderer {
     this.root.replaceChildren(page);
     const old = document.getElementById("barraResultado");
     if (old) {
-      this.bars.unobserve(old);
+      this.barSize.unobserve(old);
       old.remove();
     }
     if (bar) {
       this.root.after(bar);
-      this.bars.observe(bar);
+      this.barSize.observe(bar);
     }
-    this.padScroll();
     document.body.classList.toggle("conBarra", !!bar);
+    this.fitBar();
     window.scrollTo(0, 0);
   }
 
@@ -151,9 +170,21 @@ export class ScreenRenderer {
         input.spellcheck = false;
         if (e.numeric) input.inputMode = "decimal";
         else input.enterKeyHint = "search";
-        // Editing ends on Enter, or when the field loses focus after the user changed it. The
-        // core's own rule (leaving a field ends its editing) may have ended it before the blur
-        // arrives: the core then runs nothing a second time.
+        // A tap on a number field selects its text, so the first key replaces the value shown;
+        // the release of that tap would otherwise place the caret.
+        let selecting = false;
+        input.addEventListener("focus", () => {
+          if (e.numeric) {
+            input.select();
+            selecting = true;
+          }
+          this.keepInSight(input);
+        });
+        input.addEventListener("mouseup", (ev) => {
+          if (selecting) ev.preventDefault();
+          selecting = false;
+        });
+        // Editing ends on Enter, or when the field loses focus after the user changed it.
         let dirty = false;
         input.addEventListener("input", () => {
           dirty = true;
@@ -201,6 +232,28 @@ export class ScreenRenderer {
         const p = document.createElement(e.style === "titulo" ? "h2" : e.style === "encabezado" ? "h3" : "p");
         p.className = "etiqueta " + e.style;
         c.main = p;
+        if (e.docked && e.style === "parrafo") {
+          // The bar's advice: its first line, and the rest when the user asks for it.
+          p.classList.add("plegada");
+          const more = document.createElement("button");
+          more.type = "button";
+          more.className = "boton enlace mas";
+          more.textContent = "Ver más";
+          more.setAttribute("aria-controls", id);
+          more.setAttribute("aria-expanded", "false");
+          more.hidden = true;
+          more.addEventListener("click", () => {
+            const folded = p.classList.toggle("plegada");
+            more.textContent = folded ? "Ver más" : "Ver menos";
+            more.setAttribute("aria-expanded", String(!folded));
+            c.fold();
+          });
+          c.more = more;
+          c.fold = () => {
+            const folded = p.classList.contains("plegada");
+            more.hidden = p.textContent === "" || (folded && p.scrollHeight <= p.clientHeight + 1);
+          };
+        }
         break;
       }
       case "image": {
@@ -257,12 +310,25 @@ export class ScreenRenderer {
       c.line.className = "linea";
       c.line.append(c.main);
       c.cell.append(c.line);
+    } else if (c.more) {
+      const line = document.createElement("div");
+      line.className = "linea";
+      line.append(c.main, c.more);
+      c.cell.append(line);
     } else c.cell.append(c.main);
     c.hint = document.createElement("p");
     c.hint.className = "pista";
     c.hint.id = id + "-pista";
     c.hint.hidden = true;
     c.cell.append(c.hint);
+    if (e.kind === "field") {
+      // What is wrong with the entry, right under it.
+      c.error = document.createElement("p");
+      c.error.className = "error";
+      c.error.id = id + "-error";
+      c.error.hidden = true;
+      c.cell.append(c.error);
+    }
     return c;
   }
 
@@ -273,7 +339,16 @@ export class ScreenRenderer {
     const showHint = !e.enabled && e.hint !== "";
     c.hint.textContent = e.hint;
     c.hint.hidden = !showHint;
-    if (showHint) control.setAttribute("aria-describedby", c.hint.id);
+    const wrong = c.error && e.error !== "";
+    if (c.error) {
+      if (wrong && c.error.hidden) this.newErrors.push(c);
+      c.error.textContent = e.error;
+      c.error.hidden = !wrong;
+      if (wrong) control.setAttribute("aria-invalid", "true");
+      else control.removeAttribute("aria-invalid");
+    }
+    const described = [showHint ? c.hint.id : "", wrong ? c.error.id : ""].filter(Boolean).join(" ");
+    if (described) control.setAttribute("aria-describedby", described);
     else control.removeAttribute("aria-describedby");
     if (c.caption) {
       c.caption.textContent = e.caption;
@@ -299,6 +374,7 @@ export class ScreenRenderer {
         break;
       case "label":
         if (c.main.textContent !== e.text) c.main.textContent = e.text;
+        c.fold?.();
         break;
       case "image": {
         const url = this.imageUrl(e.image);
