@@ -34,6 +34,15 @@ float storedToFloat(std::int64_t stored) {
     return std::bit_cast<float>(static_cast<std::uint32_t>(stored));
 }
 
+// The same kind and the same bits: -0.0 differs from 0.0, and a NaN equals its own pattern.
+bool sameEntry(const PreferenceValue& a, const PreferenceValue& b) {
+    if (a.index() != b.index())
+        return false;
+    if (const auto* f = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
 // SQLite files left beside a database while a transaction is open or in WAL mode. A hot journal
 // left behind next to a fresh store would be rolled back into it.
 constexpr std::array<const char*, 3> kCompanions = {"-journal", "-wal", "-shm"};
@@ -497,6 +506,11 @@ int SqlitePreferenceStore::upsert(const std::string& key, const PreferenceValue&
 }
 
 void SqlitePreferenceStore::write(const std::string& key, PreferenceValue value) {
+    // Writing what the file already holds would cost a commit and its flush for nothing. An entry
+    // kept only in memory is written again, since the file holds an older value.
+    if (!standIn_ && !unsaved_.contains(key))
+        if (const auto stored = find(key); stored && sameEntry(*stored, value))
+            return;
     if (batchDepth_ > 0 && !batchBroken_) {
         // The transaction starts with the action's first write, so an action that writes
         // nothing costs nothing.

@@ -40,7 +40,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
     std::optional<PreferenceValue> find(const std::string& key) override;
 
     // An entry that cannot be committed (disk full, read-only file, damage) is logged and kept
-    // in memory for this run, and takeWriteFailure() says why.
+    // in memory for this run, and takeWriteFailure() says why. Writing the kind and bits the file
+    // already holds writes nothing.
     void setInt(const std::string& key, std::int32_t value) override;
     void setFloat(const std::string& key, float value) override;
     void setString(const std::string& key, const std::string& value) override;

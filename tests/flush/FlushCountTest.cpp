@@ -44,11 +44,19 @@ int flushesOf(const char* what, const std::function<void()>& action) {
 
 // The store's writes of one action are one commit: one flush of its log, two when the log
 // starts afresh. A file written whole (the copy of a sheet) adds its own two, the file's and its
-// folder's. Typing only changes what the calculator holds for this run.
+// folder's. Typing only changes what the calculator holds for this run, and a write of what the
+// store already holds is no write.
 TEST(FlushCount, AUserActionFlushesAtMostTwiceForTheStore) {
     TestApp app;
     app.toCalculator("AbrirPantallaADD");
     EXPECT_LE(flushesOf("one ADD calculation", [&] { app->userCall("CalcularAmarresADD"); }), 2);
+    // Pressing again with the same inputs stores the same result: nothing to commit.
+    EXPECT_EQ(flushesOf("100 ADD calculations, inputs unchanged",
+                        [&] {
+                            for (int i = 0; i < 100; ++i)
+                                app->userCall("CalcularAmarresADD");
+                        }),
+              0);
     EXPECT_EQ(flushesOf("100 typed values",
                         [&] {
                             for (int i = 0; i < 100; ++i)

@@ -395,6 +395,51 @@ TEST_F(PreferenceStoreTest, AWriteThatFailsIsKeptForTheRunAndReportedOnce) {
     EXPECT_EQ(open()->getInt("b"), 3);
 }
 
+// On a full disk every real write fails, so a write that reports no failure wrote nothing.
+TEST_F(PreferenceStoreTest, WritingTheValueAlreadyStoredWritesNothing) {
+    auto store = open();
+    store->setInt("i", 7);
+    store->setInt("seven", 7);
+    store->setString("s", "kN");
+    store->setFloat("zero", 0.0f);
+    store->setFloat("nan", fromBits(0x7fc00001u));
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        bool writes;
+    };
+    const std::vector<Case> cases = {
+        {"the same int", [&] { store->setInt("i", 7); }, false},
+        {"the same string", [&] { store->setString("s", "kN"); }, false},
+        {"the same NaN pattern", [&] { store->setFloat("nan", fromBits(0x7fc00001u)); }, false},
+        {"another int", [&] { store->setInt("i", 8); }, true},
+        {"the same text as another kind", [&] { store->setString("seven", "7"); }, true},
+        {"-0.0 over 0.0", [&] { store->setFloat("zero", -0.0f); }, true},
+        {"another NaN payload", [&] { store->setFloat("nan", fromBits(0x7fc00002u)); }, true},
+        {"a key never written", [&] { store->setInt("new", 0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            test::FullDisk full;
+            store->beginBatch();
+            c.write();
+            store->commitBatch();
+        }
+        EXPECT_EQ(store->takeWriteFailure().has_value(), c.writes);
+    }
+
+    // An entry kept only for the run is written again once the disk has room, even unchanged.
+    {
+        test::FullDisk full;
+        store->setInt("i", 9);
+    }
+    ASSERT_TRUE(store->takeWriteFailure());
+    store->setInt("i", 9);
+    EXPECT_EQ(store->takeWriteFailure(), std::nullopt);
+    EXPECT_EQ(open()->getInt("i"), 9);
+}
+
 // Runs `body` in a child process that must exit 0 within a few seconds.
 ::testing::AssertionResult inChild(const std::function<int()>& body) {
     const pid_t pid = ::fork();

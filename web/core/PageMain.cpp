@@ -242,10 +242,12 @@ extern "C" {
 
 // Starts the application over the data folder of the WebAssembly file system; `documents` is
 // the site's list of documents, one relative path a line, served under `documentsUrl`; the build
-// kind is what the application believes it runs on ("windows", "macos" or anything else).
+// kind is what the application believes it runs on ("windows", "macos" or anything else). The
+// developer log goes to its file in the data folder, and to the console only when `echoLog` is
+// set: a console line costs the press it is written in more than the rest of the press.
 EMSCRIPTEN_KEEPALIVE void trinca_start(const char* dataFolder, const char* documentsUrl,
                                        const char* documents, int accelerometer,
-                                       const char* buildKind) {
+                                       const char* buildKind, int echoLog) {
     std::set<std::string> files;
     std::istringstream list(documents);
     for (std::string line; std::getline(list, line);)
@@ -255,7 +257,8 @@ EMSCRIPTEN_KEEPALIVE void trinca_start(const char* dataFolder, const char* docum
     options.dataFolder = dataFolder;
     options.documents =
         std::make_unique<WebDocumentsFolder>(documentsUrl, kLocalDocuments, std::move(files));
-    options.echoLog = true;
+    options.logFile = true;
+    options.echoLog = echoLog != 0;
     const std::string kind = buildKind;
     options.buildKind = kind == "windows" ? BuildKind::Windows
                         : kind == "macos" ? BuildKind::MacOS

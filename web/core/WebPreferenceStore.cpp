@@ -53,7 +53,11 @@ std::optional<PreferenceValue> WebPreferenceStore::find(const std::string& key) 
 }
 
 void WebPreferenceStore::put(const std::string& key, const PreferenceValue& value) {
-    if (const std::string text = encode(value); hostStorageSet("trinca/" + key, &text)) {
+    const std::string text = encode(value);
+    // The same text again would be a storage write, and an event in every other tab, for nothing.
+    if (!unsaved_.contains(key) && hostStorageGet("trinca/" + key) == text)
+        return;
+    if (hostStorageSet("trinca/" + key, &text)) {
         unsaved_.erase(key);
         return;
     }

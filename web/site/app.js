@@ -4,7 +4,11 @@
 import createTrincaCore from "./trinca-core.mjs";
 import { ScreenRenderer } from "./renderer.js";
 
-const testing = new URLSearchParams(location.search).has("prueba");
+const query = new URLSearchParams(location.search);
+const testing = query.has("prueba");
+// The developer log is kept in the data folder's trinca.log; ?registro also copies it to the
+// console.
+const echoLog = query.has("registro");
 const dataFolder = "/datos";
 const $ = (id) => document.getElementById(id);
 
@@ -24,12 +28,27 @@ function mimeType(name) {
 // flushed after each action.
 let syncing = null;
 let syncAgain = false;
+// What the data folder held when it was last stored: an action that changed no file costs no
+// IndexedDB transaction.
+let storedState = null;
+let dataMount = null;
+function folderState(Module) {
+  let state = "";
+  dataMount ??= Module.FS.lookupPath(dataFolder).node.mount;
+  Module.IDBFS.getLocalSet(dataMount, (error, set) => {
+    if (!error) for (const [path, e] of Object.entries(set.entries)) state += path + "\0" + e.timestamp.getTime() + "\n";
+  });
+  return state;
+}
 function persist(Module) {
+  if (!syncing && folderState(Module) === storedState) return Promise.resolve();
   if (syncing) {
     syncAgain = true;
     return syncing;
   }
-  syncing = new Promise((resolve) => Module.FS.syncfs(false, () => resolve())).then(() => {
+  const state = folderState(Module);
+  syncing = new Promise((resolve) => Module.FS.syncfs(false, (error) => resolve(error))).then((error) => {
+    if (!error) storedState = state;
     syncing = null;
     if (syncAgain) {
       syncAgain = false;
@@ -37,6 +56,18 @@ function persist(Module) {
     }
   });
   return syncing;
+}
+
+// The developer log changes with every action: kept in IndexedDB, each action would copy the
+// whole file (up to a megabyte) there. It lives in the data folder for this page's life only.
+function keepLogOutOfStorage(idbfs) {
+  const logs = new Set([dataFolder + "/trinca.log", dataFolder + "/trinca.log.1"]);
+  const getLocalSet = idbfs.getLocalSet;
+  idbfs.getLocalSet = (mount, callback) =>
+    getLocalSet(mount, (error, set) => {
+      if (set) for (const path of logs) delete set.entries[path];
+      callback(error, set);
+    });
 }
 
 const pendingCaptures = new Map();
@@ -213,8 +244,10 @@ async function start() {
   let renderer = null;
   performance.mark("trinca-nucleo");
   Module.FS.mkdir(dataFolder);
+  keepLogOutOfStorage(Module.IDBFS);
   Module.FS.mount(Module.IDBFS, {}, dataFolder);
   await new Promise((resolve) => Module.FS.syncfs(true, () => resolve()));
+  storedState = folderState(Module);
 
   performance.mark("trinca-datos");
   const core = coreApi(Module);
@@ -223,7 +256,8 @@ async function start() {
   const refresh = () => {
     renderer.sync();
     const s = renderer.screen;
-    $("titulo").textContent = s.closed ? "Trinca" : s.title;
+    const title = s.closed ? "Trinca" : s.title;
+    if ($("titulo").textContent !== title) $("titulo").textContent = title;
     $("atras").hidden = !s.back;
     if (!testing && s.timed && frameClock === null) {
       let last = performance.now();
@@ -251,8 +285,8 @@ async function start() {
     Module.ccall(
       "trinca_start",
       null,
-      ["string", "string", "string", "number", "string"],
-      [dataFolder, "documentos", documents, accelerometer ? 1 : 0, buildKind],
+      ["string", "string", "string", "number", "string", "number"],
+      [dataFolder, "documentos", documents, accelerometer ? 1 : 0, buildKind, echoLog ? 1 : 0],
     );
     performance.mark("trinca-arrancada");
     renderer.revision = -1;

@@ -4,6 +4,23 @@
 // comes back as user input.
 import { PdfViewer } from "./pdf-viewer.js";
 
+// A text set again, even the same, is a new text node: the whole page is laid out anew.
+// Returns true when the text changed.
+function setText(node, text) {
+  if (node.textContent === text) return false;
+  node.textContent = text;
+  return true;
+}
+// So is an attribute set to the value it has: only changes are made.
+function setHidden(node, hidden) {
+  if (node.hidden !== hidden) node.hidden = hidden;
+}
+function setAttribute(node, name, value) {
+  if (node.getAttribute(name) === value) return;
+  if (value === null) node.removeAttribute(name);
+  else node.setAttribute(name, value);
+}
+
 export class ScreenRenderer {
   constructor(root, core, { imageUrl, documentUrl, afterInput, beforeTilt }) {
     this.beforeTilt = beforeTilt;
@@ -333,26 +350,24 @@ export class ScreenRenderer {
   }
 
   update(c, e) {
-    c.cell.hidden = !e.visible;
+    setHidden(c.cell, !e.visible);
     const control = c.box || c.main;
-    if ("disabled" in control) control.disabled = !e.enabled;
+    if ("disabled" in control && control.disabled !== !e.enabled) control.disabled = !e.enabled;
     const showHint = !e.enabled && e.hint !== "";
-    c.hint.textContent = e.hint;
-    c.hint.hidden = !showHint;
+    setText(c.hint, e.hint);
+    setHidden(c.hint, !showHint);
     const wrong = c.error && e.error !== "";
     if (c.error) {
       if (wrong && c.error.hidden) this.newErrors.push(c);
-      c.error.textContent = e.error;
-      c.error.hidden = !wrong;
-      if (wrong) control.setAttribute("aria-invalid", "true");
-      else control.removeAttribute("aria-invalid");
+      setText(c.error, e.error);
+      setHidden(c.error, !wrong);
+      setAttribute(control, "aria-invalid", wrong ? "true" : null);
     }
     const described = [showHint ? c.hint.id : "", wrong ? c.error.id : ""].filter(Boolean).join(" ");
-    if (described) control.setAttribute("aria-describedby", described);
-    else control.removeAttribute("aria-describedby");
+    setAttribute(control, "aria-describedby", described || null);
     if (c.caption) {
-      c.caption.textContent = e.caption;
-      c.caption.hidden = e.caption === "";
+      setText(c.caption, e.caption);
+      setHidden(c.caption, e.caption === "");
     }
     switch (e.kind) {
       case "field":
@@ -369,12 +384,13 @@ export class ScreenRenderer {
         break;
       }
       case "checkbox":
-        c.boxText.textContent = e.caption;
+        setText(c.boxText, e.caption);
         c.box.checked = e.checked;
         break;
       case "label":
-        if (c.main.textContent !== e.text) c.main.textContent = e.text;
-        c.fold?.();
+        // Whether the advice needs its "Ver más" is a layout question: asked only when the text
+        // changed (the bar's size observer asks when the window changes).
+        if (setText(c.main, e.text)) c.fold?.();
         break;
       case "image": {
         const url = this.imageUrl(e.image);
@@ -384,23 +400,23 @@ export class ScreenRenderer {
           else c.main.removeAttribute("src");
           c.main.alt = e.image.split("/").pop().replace(/_/g, " ");
         }
-        c.main.hidden = !url;
+        setHidden(c.main, !url);
         break;
       }
       case "button": {
         const help = c.main.classList.contains("ayuda");
         const text = help ? "?" : e.text;
-        if (c.label.textContent !== text) c.label.textContent = text;
-        if (help) c.main.setAttribute("aria-label", e.text);
-        c.detail.textContent = e.detail;
-        c.detail.hidden = help || e.detail === "";
+        setText(c.label, text);
+        if (help) setAttribute(c.main, "aria-label", e.text);
+        setText(c.detail, e.detail);
+        setHidden(c.detail, help || e.detail === "");
         const icon = e.icon ? this.imageUrl(e.icon) : "";
         if (c.iconPath !== icon) {
           c.iconPath = icon;
           if (icon) c.icon.src = icon;
           else c.icon.removeAttribute("src");
         }
-        c.icon.hidden = !icon || help;
+        setHidden(c.icon, !icon || help);
         break;
       }
       case "rows":

@@ -3,7 +3,7 @@
 // reference it is measured against in the same run:
 // - first screen drawn, from navigation, with the site cached, against a static page with one
 //   button, the two loaded in turns; also from about:blank, where the page starts cold;
-// - a calculate press until its result is drawn, against one frame (16 ms);
+// - a calculate press until its result is laid out, against half a frame (8 ms);
 // - the report's PNG at 4×, drawn and encoded in a worker, against the browser's own
 //   canvas.toBlob of the same picture;
 // - the site's transfer size without the PDFs, compressed, against 1.5 MB.
@@ -20,8 +20,12 @@ const argv = process.argv.slice(2);
 const option = (name, fallback) => (argv.includes(name) ? argv[argv.indexOf(name) + 1] : fallback);
 const site = resolve(option("--site", join(here, "../../build-web/site")));
 const runs = Number(option("--runs", "15"));
+// --solo carga|pulsar|informe: only that part.
+const only = option("--solo", "");
+const want = (part) => !only || only === part;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const ms = (x) => x.toFixed(1) + " ms";
+const stats = (xs) => `${ms(median(xs))} [${Math.min(...xs).toFixed(1)} – ${Math.max(...xs).toFixed(1)}]`;
 
 const staticSite = mkdtempSync(join(tmpdir(), "trinca-estatica-"));
 writeFileSync(
@@ -64,13 +68,12 @@ try {
       );
     return at;
   };
-  for (const url of [appUrl, plainUrl]) {
+  for (const url of want("carga") ? [appUrl, plainUrl] : []) {
     await load(url, false);
     await new Promise((r) => setTimeout(r, 1500)); // the offline cache fills
     await load(url, false);
   }
-  const stats = (xs) => `${ms(median(xs))} [${xs.reduce((a, b) => Math.min(a, b)).toFixed(1)} – ${xs.reduce((a, b) => Math.max(a, b)).toFixed(1)}]`;
-  for (const [label, fromBlank] of [["desde la otra página", false], ["desde about:blank", true]]) {
+  for (const [label, fromBlank] of want("carga") ? [["desde la otra página", false], ["desde about:blank", true]] : []) {
     const app = [];
     const plain = [];
     for (let i = 0; i < runs; ++i) {
@@ -101,26 +104,11 @@ try {
       await page.keyboard.press("Enter");
     }
   }
-  const press = await page.evaluate(async (n) => {
-    const button = document.querySelector('[data-element="BotonCalcular"]');
-    const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
-    const handled = [];
-    const drawn = [];
-    for (let i = 0; i < n; ++i) {
-      await frame();
-      const t0 = performance.now();
-      button.click();
-      const t1 = performance.now();
-      await frame();
-      handled.push(t1 - t0);
-      drawn.push(performance.now() - t0);
-    }
-    const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-    return { handled: median(handled), drawn: median(drawn) };
-  }, 30);
-  console.log(`pulsar Calcular hasta el resultado en la página: ${ms(press.handled)} (objetivo ≤ 16 ms); hasta el fotograma siguiente: ${ms(press.drawn)}`);
+  const press = await pressCalculate(page, 30);
+  console.log(`pulsar Calcular hasta el resultado dibujado, 30 pulsaciones, mediana [mín – máx]: ${stats(press)} (objetivo ≤ 8 ms)`);
 
   // The report at 4×: our worker against canvas.toBlob of the same picture.
+  if (want("informe")) {
   await page.click('[data-element="BotonImprimir"]');
   await page.waitForFunction(() => window.trinca.screenName() !== "ScreenADD_QN");
   const capture = await page.evaluate(async (n) => {
@@ -152,10 +140,29 @@ try {
   console.log(
     `informe en PNG a 4× (${capture.width} × ${capture.height}): ${ms(capture.ours)}; canvas.toBlob del mismo lienzo: ${ms(capture.theirs)}; cociente ${(capture.ours / capture.theirs).toFixed(2)} (objetivo ≤ 1,5)`,
   );
+  }
 } finally {
   await close();
   server.close();
   staticServer.close();
+}
+
+// Presses the calculate button of the screen shown `n` times, each at the start of a frame, and
+// times each from the click to its result laid out (the style and layout the next frame paints).
+async function pressCalculate(page, n) {
+  return page.evaluate(async (n) => {
+    const button = document.querySelector('[data-element="BotonCalcular"]');
+    const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
+    const times = [];
+    for (let i = 0; i < n; ++i) {
+      await frame();
+      const t0 = performance.now();
+      button.click();
+      document.getElementById("pagina").getBoundingClientRect();
+      times.push(performance.now() - t0);
+    }
+    return times;
+  }, n);
 }
 
 // What a phone downloads, compressed as the server sends it, without the PDFs.

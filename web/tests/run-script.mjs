@@ -69,7 +69,7 @@ try {
   const page = await phonePage(browser, { width, height });
   if (options.verbose) page.on("console", (m) => process.stderr.write(m.text() + "\n"));
   page.on("pageerror", (e) => process.stderr.write(`página: ${e.message}\n`));
-  await page.goto(`http://127.0.0.1:${server.address().port}/index.html?prueba`);
+  await page.goto(`http://127.0.0.1:${server.address().port}/index.html?prueba${options.verbose ? "&registro" : ""}`);
   await page.waitForFunction(() => window.trinca, { timeout: 30000 });
   const { files, prefs } = readData();
   await page.evaluate((f, p) => window.trinca.seed(f, p), files, prefs);
