@@ -7,7 +7,7 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 seconds=${FUZZ_SECONDS:-30}
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTRINCA_FUZZ=ON
+  -DTRINCA_FUZZ=ON -DTRINCA_WERROR=ON
 # The artwork tools run while building; Qt's objects they leave at exit are no finding of ours.
 ASAN_OPTIONS=detect_leaks=0 cmake --build build-asan -j"$jobs"
 

@@ -4,10 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRINCA_WERROR=ON
 cmake --build build -j"$jobs"
 # The web front end: its twin and its page run every script too.
-TRINCA_SKIP_DEPS=1 JOBS="$jobs" bash scripts/web.sh build
+TRINCA_SKIP_DEPS=1 TRINCA_WERROR=ON JOBS="$jobs" bash scripts/web.sh build
 cmake -S . -B build -DTRINCA_WEB_BUILD="$PWD/build-web" >/dev/null
 ctest --test-dir build --output-on-failure -j"$jobs"
 # Numbers must not depend on the machine's locale: run once more with decimal commas.

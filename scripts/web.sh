@@ -31,6 +31,7 @@ share=$native/share/trinca
 
 # Optimised for size: a phone downloads and compiles less before the first screen.
 emcmake cmake -S . -B "$out/wasm" -DCMAKE_BUILD_TYPE=MinSizeRel \
+  -DTRINCA_WERROR="${TRINCA_WERROR:-OFF}" \
   -DTRINCA_DOCUMENTS_DIR="$share/documentos" >/dev/null
 cmake --build "$out/wasm" -j"$jobs"
 cp "$out/wasm/web/trinca-twin.js" web/js/trinca-cli.mjs "$out/"

@@ -2,6 +2,10 @@
 
 namespace trinca {
 
+std::size_t pluralForm(unsigned long n){
+#include "texts/PluralForm.inc"
+}
+
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
     std::string out;
     out.reserve(pattern.size());

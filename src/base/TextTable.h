@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
@@ -50,6 +51,19 @@ template <class Id, class Value = const char*> class TextTable {
 };
 
 template <class Id> using TextListTable = TextTable<Id, std::vector<const char*>>;
+
+// Which of a plural text's forms a count takes in the catalogue's language (its Plural-Forms).
+std::size_t pluralForm(unsigned long n);
+
+// A text that carries a count, one text a plural form of the language: "{1} fichas".
+template <class Id> using PluralTable = TextTable<Id, std::vector<const char*>>;
+
+template <class Id> std::string pluralText(const PluralTable<Id>& table, Id id, unsigned long n) {
+    const auto& forms = table[id];
+    if (forms.empty())
+        return {};
+    return forms[std::min(pluralForm(n), forms.size() - 1)];
+}
 
 // A table's text with its placeholders {1}, {2}, … replaced by the values in that order; the
 // text decides where each value goes, so a translation may place them differently. A

@@ -8,8 +8,7 @@ namespace {
 
 const TextTable<AppText>& table() {
     static const TextTable<AppText> texts = {
-        {AppText::NoSePudoGuardar,
-         "No se pudo guardar: {1}. Lo elegido vale hasta que se cierre la aplicación."},
+#include "texts/AppText.inc"
     };
     return texts;
 }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QtEndian>
+#include <algorithm>
 #include <cctype>
 #include <clocale>
 #include <cmath>
@@ -21,6 +23,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,29 +45,22 @@ QString documentFile(const std::string& name) {
     return QString::fromUtf8(TRINCA_TEST_DOCUMENTS "/") + QString::fromUtf8(name.c_str());
 }
 
-struct Series {
-    std::string prefix; // "fichas_tecnicas/ficha_ADD_"
-    int count;
-};
-
-// Image paths by the rules the screens follow.
+// Image paths by the rules the screens follow, from the calculators' table: the drawings of
+// each list of load types, the technical sheets and the instruction pictures, and the two covers.
 std::vector<std::string> imagePaths() {
-    std::vector<Series> series;
-    for (const auto& s : calculatorSpecs())
-        series.push_back({"iconos_cargas/" + s.prefix + "_", s.illustrations});
-    for (const auto& [code, n] : std::vector<std::pair<std::string, int>>{
-             {"ASED", 8}, {"ADD", 5}, {"ADR", 5}, {"AEB", 8}, {"APR", 8}, {"ASEV", 8}})
-        series.push_back({"fichas_tecnicas/ficha_" + code + "_", n});
-    for (const auto& [code, n] : std::vector<std::pair<std::string, int>>{
-             {"ASED", 8}, {"ADD", 5}, {"ADR", 5}, {"AEB", 8}, {"APR", 8}})
-        series.push_back({"micro/micro_" + code + "_", n});
-    std::vector<std::string> paths;
-    for (const auto& s : series)
-        for (int i = 0; i < s.count; ++i)
-            paths.push_back(s.prefix + twoDigits(i));
-    paths.push_back("fichas_tecnicas/ficha");
-    paths.push_back("micro/instrucciones");
-    return paths;
+    std::set<std::string> paths;
+    auto add = [&](const std::string& prefix, int i) { paths.insert(prefix + twoDigits(i)); };
+    for (const auto& s : calculatorSpecs()) {
+        for (int i = 0; i < s.illustrations; ++i)
+            add("iconos_cargas/" + s.prefix + "_", i);
+        for (int i = 0; !s.sheetCode.empty() && i < s.sheetImages; ++i)
+            add("fichas_tecnicas/ficha_" + s.sheetCode + "_", i);
+        for (int picture : s.instructionPictures)
+            add("micro/micro_" + s.instructionCode + "_", picture);
+    }
+    paths.insert("fichas_tecnicas/ficha");
+    paths.insert("micro/instrucciones");
+    return {paths.begin(), paths.end()};
 }
 
 struct ExpectedPdf {
@@ -122,9 +118,15 @@ std::vector<ExpectedPdf> expectedPdfs() {
     return v;
 }
 
-TEST(ShippedImages, CountsFollowTheScreens) {
-    // 50 illustrations, 42 sheets, 34 instruction pictures and the two covers.
-    EXPECT_EQ(imagePaths().size(), 50u + 42u + 34u + 2u);
+TEST(ShippedImages, ThePictureFoldersHoldWhatTheScreensAskFor) {
+    // No drawing is missing, and none lies there that no screen shows.
+    std::vector<std::string> shipped;
+    for (const char* folder : {"iconos_cargas", "fichas_tecnicas", "micro"})
+        for (const auto& name :
+             QDir(imageFile(folder).chopped(4)).entryList({"*.svg"}, QDir::Files))
+            shipped.push_back(std::string(folder) + "/" + name.chopped(4).toStdString());
+    std::sort(shipped.begin(), shipped.end());
+    EXPECT_EQ(shipped, imagePaths());
 }
 
 TEST(ShippedImages, EveryPathIsAValidDrawing) {

@@ -230,15 +230,19 @@ TEST(Catalog, EveryScreenNameLoadsWithItsElements) {
         "ImpresionAS",         "AyudaReducir",   "PDF_Bloqueo",      "PDF_AvisoLegal",
         "PDF_GuiaQuesna",      "BusquedaFichas", "PDF_Ficha",        "ImpresionASED",
         "ImpresionADR",        "Historial"};
+    // Each method brings its own screens, none of them another method's; it may open a screen
+    // of the shell as well.
+    const std::set<std::string> shell = expected;
     for (const auto& spec : calculatorSpecs()) {
-        expected.insert(spec.screenName());
-        expected.insert(spec.instructionScreen());
-        expected.insert(spec.sheetScreen());
+        std::vector<std::string> own = {spec.screenName(), spec.instructionScreen(),
+                                        spec.sheetScreen()};
         for (const auto& h : spec.helps)
-            expected.insert(h.screen);
+            own.push_back(h.screen);
+        for (const auto& name : own)
+            if (!shell.count(name)) {
+                EXPECT_TRUE(expected.insert(name).second) << spec.code << " " << name;
+            }
     }
-    // 73 loaded by name, the start-up screen, and the ASED, ADR and history screens.
-    EXPECT_EQ(expected.size(), 77u);
     const ScreenCatalog& catalog = applicationCatalog();
     auto names = catalog.names();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);

@@ -1,4 +1,5 @@
 #include "TestApp.h"
+#include "calculators/CalculatorTable.h"
 #include "calculators/StateQuery.h"
 
 #include <gtest/gtest.h>
@@ -134,15 +135,11 @@ TEST(CalculatorScreen, ALoadTypeWithoutIllustrationIsStoredAndLeavesThePicture) 
 }
 
 TEST(CalculatorScreen, SurfaceThirteenIsSmoothConcreteOnASEDOnly) {
-    for (const char* action :
-         {"AbrirPantallaASED", "AbrirPantallaADD", "AbrirPantallaADR", "AbrirPantallaAEB",
-          "AbrirPantallaAPR", "AbrirPantallaASEV", "AbrirPantallaASEVL"}) {
+    for (const auto& spec : calculatorSpecs()) {
         TestApp t;
-        t.toCalculator(action);
+        t.toCalculator(spec.menuHandler);
         t->userSelect("DropboxSuperficie", 13);
-        EXPECT_EQ(t.text("InputRozamiento"),
-                  std::string(action) == "AbrirPantallaASED" ? "0.55" : "0.7")
-            << action;
+        EXPECT_EQ(t.text("InputRozamiento"), spec.code == "ASED" ? "0.55" : "0.7") << spec.code;
     }
 }
 

@@ -42,6 +42,15 @@ TEST(TextTable, AMissingIdReadsEmptyAndIsListed) {
     EXPECT_EQ(t.missing(), std::vector<std::size_t>{0});
 }
 
+TEST(TextTable, ACountTakesItsPluralFormFromTheCatalogue) {
+    const PluralTable<Sample> t = {{Sample::A, {"{1} ficha", "{1} fichas"}}};
+    const std::pair<unsigned long, const char*> cases[] = {
+        {0, "{1} fichas"}, {1, "{1} ficha"}, {2, "{1} fichas"}, {1000001, "{1} fichas"}};
+    for (const auto& [n, text] : cases)
+        EXPECT_EQ(pluralText(t, Sample::A, n), text) << n;
+    EXPECT_EQ(pluralText(t, Sample::B, 1), ""); // a table without the text reads as empty
+}
+
 // Every id of a table, looked up: none may come back empty.
 template <class Id, class Lookup> void expectEveryText(Lookup lookup, const char* table) {
     for (int i = 0; i < static_cast<int>(Id::Count); ++i)
