@@ -31,8 +31,10 @@ Core::Core(const RuntimeOptions& options, Platform& platform,
     const std::filesystem::path store =
         options.ephemeral ? std::filesystem::path(":memory:") : options.dataFolder / kStoreFile;
     prefs_ = openPreferenceStore(store, sink);
-    // Opened after the preferences, which move a damaged file aside first.
-    history_ = openHistory(store, sink);
+    // Opened after the preferences, which keep their file even when the old history tables in
+    // it are damaged; the history then moves those out of it.
+    history_ = options.ephemeral ? openHistory(":memory:", sink)
+                                 : openHistory(options.dataFolder / kHistoryFile, sink, store);
     app_ = composeApplication(
         Services{*prefs_, platform, log_, documents_, options.dataFolder, history_.get()});
     // What opening the folder found is on disk before the first action.

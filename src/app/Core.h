@@ -15,9 +15,9 @@
 
 namespace trinca {
 
-// What every runtime builds the same way over its own platform: the developer log and the
-// SQLite store (preferences and report history) in the data folder, with what a killed run left
-// behind removed first, the documents folder, and the application over them.
+// What every runtime builds the same way over its own platform: the developer log, the
+// preferences and the report history (two SQLite files) in the data folder, with what a killed run
+// left behind removed first, the documents folder, and the application over them.
 class Core {
   public:
     // `startLines` go to the log after the documents folder's line, before anything is opened.
@@ -28,6 +28,7 @@ class Core {
     PreferenceStore& prefs() { return *prefs_; }
 
     static constexpr const char* kStoreFile = "preferencias.sqlite";
+    static constexpr const char* kHistoryFile = "historial.sqlite";
     static constexpr const char* kLogFile = "trinca.log";
     // A temporary file this much older than the start was left by a killed run.
     static constexpr std::chrono::seconds kStaleTemporaryAge{60};

@@ -31,7 +31,7 @@ QThreadPool& bandPool() {
 } // namespace
 
 struct CaptureWriter::Job {
-    QFutureWatcher<bool>* watcher = nullptr;
+    QFutureWatcher<QString>* watcher = nullptr;
     std::vector<std::function<void()>> then;
 };
 
@@ -47,7 +47,7 @@ void CaptureWriter::capture(QWidget* widget, const QString& path, int scale, QRe
     // A second capture to the same file is written after the first, so the last one wins; the
     // user-interface thread never waits for it.
     std::vector<std::function<void()>> waiting;
-    std::optional<QFuture<bool>> previous;
+    std::optional<QFuture<QString>> previous;
     if (auto it = jobs_.find(path); it != jobs_.end()) {
         previous = it->second->watcher->future();
         waiting = std::move(it->second->then);
@@ -62,12 +62,12 @@ void CaptureWriter::capture(QWidget* widget, const QString& path, int scale, QRe
     const QSize pixels = area.size() * ratio;
     const double factor = ratio * scale;
     auto job = std::make_unique<Job>();
-    auto* watcher = new QFutureWatcher<bool>(this);
+    auto* watcher = new QFutureWatcher<QString>(this);
     job->watcher = watcher;
     job->then = std::move(waiting);
     jobs_[path] = std::move(job);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, path, watcher] {
-        bool ok = watcher->result();
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, path, watcher] {
+        const QString error = watcher->result();
         std::vector<std::function<void()>> callbacks;
         auto it = jobs_.find(path);
         if (it != jobs_.end() && it->second->watcher == watcher) {
@@ -75,16 +75,17 @@ void CaptureWriter::capture(QWidget* widget, const QString& path, int scale, QRe
             jobs_.erase(it);
         }
         watcher->deleteLater();
-        emit written(path, ok);
+        emit written(path, error);
         for (auto& f : callbacks)
             f();
     });
     auto write = [picture, pixels, factor, path, scale] {
-        return writeBanded(*picture, pixels * scale, factor, path);
+        QString why;
+        return writeBanded(*picture, pixels * scale, factor, path, 0, &why) ? QString() : why;
     };
     if (previous)
         watcher->setFuture(
-            previous->then(QtFuture::Launch::Async, [write](bool) { return write(); }));
+            previous->then(QtFuture::Launch::Async, [write](const QString&) { return write(); }));
     else
         watcher->setFuture(QtConcurrent::run(write));
 }
@@ -104,7 +105,7 @@ void CaptureWriter::whenWritten(const QString& path, std::function<void()> then)
 
 void CaptureWriter::waitAll() {
     while (!jobs_.empty()) {
-        QFutureWatcher<bool>* watcher = jobs_.begin()->second->watcher;
+        QFutureWatcher<QString>* watcher = jobs_.begin()->second->watcher;
         watcher->waitForFinished();
         // Delivers the finished signal, which removes the job.
         QCoreApplication::sendPostedEvents(watcher);
@@ -120,9 +121,14 @@ void CaptureWriter::waitAll() {
 }
 
 bool CaptureWriter::writeBanded(const QPicture& picture, QSize pixels, double scale,
-                                const QString& path, int bandRows) {
-    if (pixels.isEmpty())
+                                const QString& path, int bandRows, QString* why) {
+    const auto failed = [why](const std::string& reason) {
+        if (why)
+            *why = QString::fromStdString(reason);
         return false;
+    };
+    if (pixels.isEmpty())
+        return failed("la pantalla no tiene tamaño");
     QThreadPool& pool = bandPool();
     const int rowsTotal = pixels.height();
     const std::size_t rowBytes = std::size_t(pixels.width()) * 4;
@@ -143,10 +149,10 @@ bool CaptureWriter::writeBanded(const QPicture& picture, QSize pixels, double sc
         for (QFuture<void>& f : helpers)
             f.waitForFinished();
         if (!capture.finish())
-            return false;
+            return failed("no se pudo componer la imagen");
         file.commit();
-    } catch (const std::exception&) {
-        return false;
+    } catch (const std::exception& e) {
+        return failed(writeFailureReason(e));
     }
     return true;
 }

@@ -33,12 +33,14 @@ class CaptureWriter : public QObject {
     void waitAll();
 
     // Draws the recording into a PNG file, band by band, on one thread per core; `bandRows`
-    // 0 picks the height of a band from the number of threads.
+    // 0 picks the height of a band from the number of threads. False when the file could not
+    // be written, and `why` says why, for the user.
     static bool writeBanded(const QPicture& picture, QSize pixels, double scale,
-                            const QString& path, int bandRows = 0);
+                            const QString& path, int bandRows = 0, QString* why = nullptr);
 
   signals:
-    void written(const QString& path, bool ok);
+    // `error` is empty when the file is whole on disk, else why not, for the user.
+    void written(const QString& path, const QString& error);
 
   private:
     struct Job;

@@ -123,6 +123,10 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
         writePdf(path, report);
     };
     platform.onShare = [this](const std::vector<std::string>& paths) { share(paths); };
+    connect(&captures_, &CaptureWriter::written, this, [this](const QString& path, QString error) {
+        runtime_.app().fileWritten(path.toStdString(), error.toStdString());
+        refresh();
+    });
     platform.onTellUser = [this](const std::string& message) {
         notice_->setText(QString::fromStdString(message));
         notice_->show();
@@ -216,11 +220,7 @@ QRect MainWindow::contentArea(QWidget* page) {
 }
 
 void MainWindow::writePdf(const std::string& path, const ReportDocument& report) {
-    if (!ReportPdf::write(report, QString::fromStdString(path))) {
-        // Outside any action, so nothing else writes the held line soon.
-        runtime_.app().log("No se pudo escribir " + path);
-        runtime_.app().flushLog();
-    }
+    runtime_.app().fileWritten(path, ReportPdf::write(report, QString::fromStdString(path)));
 }
 
 void MainWindow::share(const std::vector<std::string>& paths) {

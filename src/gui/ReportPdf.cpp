@@ -111,17 +111,17 @@ QByteArray ReportPdf::render(const ReportDocument& report) {
     return bytes;
 }
 
-bool ReportPdf::write(const ReportDocument& report, const QString& path) {
+std::string ReportPdf::write(const ReportDocument& report, const QString& path) {
     const QByteArray bytes = render(report);
     if (bytes.isEmpty())
-        return false;
+        return "no se pudo componer el PDF";
     try {
         writeFileAtomic(std::filesystem::path(path.toStdString()),
                         std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    } catch (const std::exception&) {
-        return false;
+    } catch (const std::exception& e) {
+        return writeFailureReason(e);
     }
-    return true;
+    return {};
 }
 
 } // namespace trinca

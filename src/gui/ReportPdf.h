@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 
 namespace trinca {
 
@@ -12,8 +13,9 @@ namespace trinca {
 class ReportPdf {
   public:
     static QByteArray render(const ReportDocument& report);
-    // Replaces the file whole (never half a PDF on disk); false when it could not be written.
-    static bool write(const ReportDocument& report, const QString& path);
+    // Replaces the file whole (never half a PDF on disk). Returns "" when it is written, else
+    // why not, for the user.
+    static std::string write(const ReportDocument& report, const QString& path);
 };
 
 } // namespace trinca

@@ -171,6 +171,30 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& p) {
     return out;
 }
 
+std::string diskWriteReason(int err) {
+    switch (err) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return "no se puede escribir en la carpeta de datos";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return "el disco está lleno";
+    case ENOENT:
+    case ENOTDIR:
+        return "la carpeta de datos no existe";
+    default:
+        return "error al escribir en el disco";
+    }
+}
+
+std::string writeFailureReason(const std::exception& e) {
+    const auto* s = dynamic_cast<const std::system_error*>(&e);
+    return diskWriteReason(s && s->code().category() == std::generic_category() ? s->code().value()
+                                                                                : EIO);
+}
+
 void removeStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds age,
                             const std::function<void(std::string_view)>& log) {
     std::error_code ec;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -41,6 +42,11 @@ class AtomicFileWriter {
 // another instance writing right now. Each removal is logged.
 void removeStaleTemporaries(const std::filesystem::path& folder, std::chrono::seconds age,
                             const std::function<void(std::string_view)>& log);
+
+// Why a file could not be written, in Spanish for the user: from the system's error number, or
+// from what a write threw.
+std::string diskWriteReason(int err);
+std::string writeFailureReason(const std::exception& e);
 
 // The file's bytes exactly as stored, or nothing when it is missing, is a folder or cannot be
 // read.

@@ -14,6 +14,12 @@ std::int64_t MemoryHistory::add(const HistoryEntry& entry) {
     return entries_.back().id;
 }
 
+void MemoryHistory::markFiles(std::int64_t id, const std::string& failure) {
+    for (HistoryEntry& e : entries_)
+        if (e.id == id)
+            e.filesFailure = failure;
+}
+
 std::vector<HistoryEntry> MemoryHistory::list() {
     std::vector<HistoryEntry> out(entries_.rbegin(), entries_.rend());
     for (HistoryEntry& e : out)

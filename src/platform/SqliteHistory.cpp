@@ -1,7 +1,9 @@
 #include "platform/SqliteHistory.h"
 
 #include "platform/LocalTime.h"
+#include "platform/SqliteFiles.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 #include <sqlite3.h>
@@ -18,21 +20,46 @@ constexpr int kKindString = 2;
 const char* const kCreateEntries =
     "CREATE TABLE history(id INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, code TEXT "
     "NOT NULL, method TEXT NOT NULL, summary TEXT NOT NULL, advice TEXT NOT NULL, files TEXT NOT "
-    "NULL)";
+    "NULL, value_count INTEGER NOT NULL, files_failure TEXT NOT NULL)";
 const char* const kCreateValues =
     "CREATE TABLE history_values(entry INTEGER NOT NULL, position INTEGER NOT NULL, key TEXT NOT "
     "NULL, kind INTEGER NOT NULL, value, PRIMARY KEY(entry, position))";
 
-const std::vector<std::string> kEntryColumns = {"id",      "time",   "code", "method",
-                                                "summary", "advice", "files"};
+const std::vector<std::string> kEntryColumns = {
+    "id", "time", "code", "method", "summary", "advice", "files", "value_count", "files_failure"};
+// The entries' table as it was kept in the preferences' file.
+const std::vector<std::string> kLegacyEntryColumns = {"id",      "time",   "code", "method",
+                                                      "summary", "advice", "files"};
 const std::vector<std::string> kValueColumns = {"entry", "position", "key", "kind", "value"};
+
+// What SQLite answered, with its result code.
+class SqliteError : public std::runtime_error {
+  public:
+    SqliteError(sqlite3* db, int rc)
+        : std::runtime_error(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)), rc_(rc) {}
+    int rc() const { return rc_; }
+
+  private:
+    int rc_;
+};
+
+int codeOf(const std::exception& e) {
+    const auto* s = dynamic_cast<const SqliteError*>(&e);
+    return s ? s->rc() : SQLITE_ERROR;
+}
+
+bool isDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
 
 // Owns a prepared statement for one call.
 class Statement {
   public:
     Statement(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
+        const int rc = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+        if (rc != SQLITE_OK)
+            throw SqliteError(db, rc);
     }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
@@ -42,6 +69,10 @@ class Statement {
     void bind(int i, const std::string& s) {
         check(sqlite3_bind_text(stmt_, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT));
     }
+    // A column of another statement, as it is stored.
+    void bindColumn(int i, const Statement& from, int col) {
+        check(sqlite3_bind_value(stmt_, i, sqlite3_column_value(from.stmt_, col)));
+    }
     // True while there is a row.
     bool step() {
         const int rc = sqlite3_step(stmt_);
@@ -49,7 +80,7 @@ class Statement {
             return true;
         if (rc == SQLITE_DONE)
             return false;
-        throw std::runtime_error(sqlite3_errmsg(db_));
+        throw SqliteError(db_, rc);
     }
     int type(int col) const { return sqlite3_column_type(stmt_, col); }
     std::int64_t integer(int col) const { return sqlite3_column_int64(stmt_, col); }
@@ -67,11 +98,17 @@ class Statement {
   private:
     void check(int rc) {
         if (rc != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db_));
+            throw SqliteError(db_, rc);
     }
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
 };
+
+void run(sqlite3* db, const char* sql) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw SqliteError(db, rc);
+}
 
 std::vector<std::string> columns(sqlite3* db, const std::string& table) {
     Statement s(db, ("PRAGMA table_info(" + table + ")").c_str());
@@ -101,36 +138,103 @@ std::vector<std::string> splitLines(const std::string& s) {
     return out;
 }
 
-bool isText(int type) {
-    return type == SQLITE_TEXT;
+// What the user reads when the history could not keep a change.
+std::string reasonFor(sqlite3* db, int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_FULL: {
+        // An id at the largest number SQLite has is reported as a full disk.
+        sqlite3_stmt* s = nullptr;
+        bool idsUsedUp = false;
+        if (sqlite3_prepare_v2(db, "SELECT max(id) FROM history", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            idsUsedUp = sqlite3_column_int64(s, 0) == std::numeric_limits<std::int64_t>::max();
+        sqlite3_finalize(s);
+        return idsUsedUp ? "el historial no admite más entradas" : "el disco está lleno";
+    }
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return "no se puede escribir en el fichero del historial";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "otro programa está usando el fichero del historial";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return "el fichero del historial está dañado";
+    case SQLITE_CONSTRAINT:
+        return "el fichero del historial no admite la entrada";
+    case SQLITE_ERROR:
+        return "el fichero del historial no tiene la forma que se espera";
+    default:
+        return "error al escribir en el disco";
+    }
 }
 
 } // namespace
 
-SqliteHistory::SqliteHistory(const std::filesystem::path& file, LogSink log)
+SqliteHistory::SqliteHistory(const std::filesystem::path& file, LogSink log,
+                             const std::filesystem::path& legacy)
     : file_(file), log_(std::move(log)) {
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
-        throw std::runtime_error("cannot open the history in " + file_.string() + ": " + why);
+    std::string reason;
+    OpenResult result = tryOpen(reason);
+    if (result == OpenResult::Damaged) {
+        close();
+        sqlitefiles::moveAside(file_, reason, "history", log_);
+        result = tryOpen(reason);
+    }
+    if (result != OpenResult::Ok) {
+        close();
+        throw std::runtime_error("cannot open the history in " + file_.string() + ": " + reason);
+    }
+    if (!legacy.empty())
+        migrate(legacy);
+}
+
+SqliteHistory::~SqliteHistory() {
+    close();
+}
+
+void SqliteHistory::close() {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+SqliteHistory::OpenResult SqliteHistory::tryOpen(std::string& reason) {
+    reason = sqlitefiles::notARegularFile(file_);
+    if (!reason.empty())
+        return OpenResult::Failed;
+    if (sqlitefiles::hasForeignHeader(file_)) {
+        reason = "not an SQLite database";
+        return OpenResult::Damaged;
+    }
+    const bool logExisted = sqlitefiles::hasLog(file_);
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             sqlitefiles::vfsName());
+    if (rc != SQLITE_OK) {
+        reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
     try {
         exec("PRAGMA synchronous=FULL");
+        {
+            // A few hundred entries are checked in a few milliseconds.
+            Statement check(db_, "PRAGMA integrity_check");
+            if (check.step() && check.text(0) != "ok") {
+                reason = "integrity check failed: " + check.text(0);
+                return OpenResult::Damaged;
+            }
+        }
         setUp();
+        rc = sqlitefiles::useLastingLog(db_, file_, logExisted, "history", log_);
+        if (rc != SQLITE_OK)
+            throw SqliteError(db_, rc);
     } catch (const std::exception& e) {
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
-        throw std::runtime_error("cannot set up the history in " + file_.string() + ": " +
-                                 e.what());
+        reason = e.what();
+        return isDamage(codeOf(e)) ? OpenResult::Damaged : OpenResult::Failed;
     }
-}
-
-SqliteHistory::~SqliteHistory() {
-    sqlite3_close_v2(db_);
+    return OpenResult::Ok;
 }
 
 void SqliteHistory::log(std::string_view line) const {
@@ -138,19 +242,14 @@ void SqliteHistory::log(std::string_view line) const {
         log_(line);
 }
 
-void SqliteHistory::fail(const std::string& what) {
+void SqliteHistory::fail(const std::string& what, int rc) {
     const std::string message = "history: " + what + " in " + file_.string();
     log(message);
-    throw std::runtime_error(message);
+    throw HistoryWriteError(message, reasonFor(db_, rc));
 }
 
 void SqliteHistory::exec(const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        const std::string message = err ? err : sqlite3_errmsg(db_);
-        sqlite3_free(err);
-        throw std::runtime_error(message);
-    }
+    run(db_, sql);
 }
 
 // Tables of another shape are kept under another name, so that nothing of them is lost, and
@@ -186,21 +285,112 @@ void SqliteHistory::setUp() {
     }
 }
 
+// Copies the entries kept in the preferences' file, ids and values as they are stored, then
+// removes them there. Copying keeps an entry already here, so that a start that stopped between
+// the two steps only finishes the work. Old tables that cannot be read whole are renamed there,
+// so that nothing of them is lost and nothing tries again.
+void SqliteHistory::migrate(const std::filesystem::path& legacy) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(legacy, ec) ||
+        !sqlitefiles::notARegularFile(legacy).empty() || sqlitefiles::hasForeignHeader(legacy))
+        return;
+    sqlite3* old = nullptr;
+    if (sqlite3_open_v2(legacy.c_str(), &old, SQLITE_OPEN_READWRITE, sqlitefiles::vfsName()) !=
+        SQLITE_OK) {
+        sqlite3_close_v2(old);
+        return;
+    }
+    sqlite3_extended_result_codes(old, 1);
+    sqlite3_busy_timeout(old, 2000);
+    std::size_t moved = 0;
+    bool whole = true;
+    std::string why;
+    try {
+        if (columns(old, "history") != kLegacyEntryColumns ||
+            columns(old, "history_values") != kValueColumns) {
+            sqlite3_close_v2(old);
+            return;
+        }
+        exec("BEGIN IMMEDIATE");
+        try {
+            Statement entries(old, "SELECT id, time, code, method, summary, advice, files FROM "
+                                   "history ORDER BY id");
+            Statement insert(db_, "INSERT OR IGNORE INTO history(id, time, code, method, "
+                                  "summary, advice, files, value_count, files_failure) "
+                                  "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, -1, '')");
+            Statement values(old, "SELECT entry, position, key, kind, value FROM history_values");
+            Statement insertValue(db_, "INSERT OR IGNORE INTO history_values(entry, position, "
+                                       "key, kind, value) VALUES(?1, ?2, ?3, ?4, ?5)");
+            try {
+                while (entries.step()) {
+                    for (int col = 0; col < 7; ++col)
+                        insert.bindColumn(col + 1, entries, col);
+                    insert.step();
+                    moved += sqlite3_changes(db_) > 0;
+                    insert.reset();
+                }
+                while (values.step()) {
+                    for (int col = 0; col < 5; ++col)
+                        insertValue.bindColumn(col + 1, values, col);
+                    insertValue.step();
+                    insertValue.reset();
+                }
+            } catch (const SqliteError& e) {
+                // Damage in the old tables: what was read before it is kept.
+                if (!isDamage(e.rc()))
+                    throw;
+                whole = false;
+                why = e.what();
+            }
+            // The number of values each moved entry had when it was moved: the most that can
+            // be known of what it had when it was printed.
+            exec("UPDATE history SET value_count = (SELECT COUNT(*) FROM history_values v WHERE "
+                 "v.entry = history.id) WHERE value_count = -1");
+            exec("COMMIT");
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        if (whole) {
+            run(old, "BEGIN IMMEDIATE; DROP TABLE history_values; DROP TABLE history; COMMIT");
+            log("history: moved " + std::to_string(moved) + " entries from " + legacy.string() +
+                " to " + file_.string());
+        } else {
+            const std::string stamp = utcStamp();
+            run(old, ("BEGIN IMMEDIATE; ALTER TABLE history RENAME TO history_damaged_" + stamp +
+                      "; ALTER TABLE history_values RENAME TO history_values_damaged_" + stamp +
+                      "; COMMIT")
+                         .c_str());
+            log("history: the old history in " + legacy.string() + " is damaged (" + why +
+                "); moved the " + std::to_string(moved) + " entries that could be read to " +
+                file_.string() + " and renamed the old tables to *_damaged_" + stamp);
+        }
+    } catch (const std::exception& e) {
+        if (!sqlite3_get_autocommit(old))
+            sqlite3_exec(old, "ROLLBACK", nullptr, nullptr, nullptr);
+        log("history: cannot move the old history out of " + legacy.string() + ": " + e.what() +
+            "; trying again at the next start");
+    }
+    sqlite3_close_v2(old);
+}
+
 std::int64_t SqliteHistory::add(const HistoryEntry& entry) {
     try {
         exec("BEGIN IMMEDIATE");
     } catch (const std::exception& e) {
-        fail(std::string("cannot add an entry: ") + e.what());
+        fail(std::string("cannot add an entry: ") + e.what(), codeOf(e));
     }
     try {
-        Statement insert(db_, "INSERT INTO history(time, code, method, summary, advice, files) "
-                              "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+        Statement insert(db_, "INSERT INTO history(time, code, method, summary, advice, files, "
+                              "value_count, files_failure) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
         insert.bind(1, entry.time);
         insert.bind(2, entry.code);
         insert.bind(3, entry.method);
         insert.bind(4, entry.summary);
         insert.bind(5, joinLines(entry.advice));
         insert.bind(6, joinLines(entry.files));
+        insert.bind(7, static_cast<std::int64_t>(entry.values.size()));
+        insert.bind(8, entry.filesFailure);
         insert.step();
         const std::int64_t id = sqlite3_last_insert_rowid(db_);
 
@@ -239,30 +429,55 @@ std::int64_t SqliteHistory::add(const HistoryEntry& entry) {
         return id;
     } catch (const std::exception& e) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        fail(std::string("cannot add an entry: ") + e.what());
+        fail(std::string("cannot add an entry: ") + e.what(), codeOf(e));
+    }
+}
+
+void SqliteHistory::markFiles(std::int64_t id, const std::string& failure) {
+    try {
+        Statement update(db_, "UPDATE history SET files_failure = ?2 WHERE id = ?1");
+        update.bind(1, id);
+        update.bind(2, failure);
+        update.step();
+    } catch (const std::exception& e) {
+        fail(std::string("cannot mark an entry's files: ") + e.what(), codeOf(e));
     }
 }
 
 namespace {
 
-const char* const kSelectEntries =
-    "SELECT id, time, code, method, summary, advice, files FROM history";
+constexpr const char* kMissingValues = "valores que faltan";
 
-// One row of kSelectEntries, or nothing when a column holds what no entry holds.
+const char* const kSelectEntries =
+    "SELECT id, time, code, method, summary, advice, files, value_count, files_failure FROM "
+    "history";
+
+// One row of kSelectEntries, with what it holds of another type than an entry's noted as not
+// readable; nothing when not even its id can be read.
 std::optional<HistoryEntry> readEntry(const Statement& s) {
-    if (s.type(0) != SQLITE_INTEGER || s.type(1) != SQLITE_INTEGER)
+    if (s.type(0) != SQLITE_INTEGER)
         return std::nullopt;
-    for (int col = 2; col <= 6; ++col)
-        if (!isText(s.type(col)))
-            return std::nullopt;
     HistoryEntry e;
     e.id = s.integer(0);
-    e.time = s.integer(1);
-    e.code = s.text(2);
-    e.method = s.text(3);
-    e.summary = s.text(4);
-    e.advice = splitLines(s.text(5));
-    e.files = splitLines(s.text(6));
+    const auto text = [&](int col, const char* name) {
+        if (s.type(col) == SQLITE_TEXT)
+            return s.text(col);
+        e.unreadable.emplace_back(name);
+        return std::string();
+    };
+    if (s.type(1) == SQLITE_INTEGER)
+        e.time = s.integer(1);
+    else
+        e.unreadable.emplace_back("time");
+    e.code = text(2, "code");
+    e.method = text(3, "method");
+    e.summary = text(4, "summary");
+    e.advice = splitLines(text(5, "advice"));
+    e.files = splitLines(text(6, "files"));
+    e.filesFailure = text(8, "files_failure");
+    // Every report reads at least its code: an entry kept without values lost them.
+    if (s.type(7) != SQLITE_INTEGER || s.integer(7) <= 0)
+        e.unreadable.emplace_back(kMissingValues);
     return e;
 }
 
@@ -276,7 +491,7 @@ std::vector<HistoryEntry> SqliteHistory::list() {
             if (std::optional<HistoryEntry> e = readEntry(s))
                 out.push_back(std::move(*e));
             else
-                log("history: an entry in " + file_.string() + " cannot be read; left out");
+                log("history: an entry in " + file_.string() + " has no id; left out");
         }
     } catch (const std::exception& e) {
         log(std::string("history: cannot list the entries in ") + file_.string() + ": " + e.what());
@@ -286,21 +501,27 @@ std::vector<HistoryEntry> SqliteHistory::list() {
 
 std::optional<HistoryEntry> SqliteHistory::find(std::int64_t id) {
     std::optional<HistoryEntry> found;
+    std::int64_t expected = -1;
     try {
         Statement s(db_, (std::string(kSelectEntries) + " WHERE id = ?1").c_str());
         s.bind(1, id);
-        if (s.step())
+        if (s.step()) {
             found = readEntry(s);
+            if (s.type(7) == SQLITE_INTEGER)
+                expected = s.integer(7);
+        }
     } catch (const std::exception& e) {
         log(std::string("history: cannot read an entry in ") + file_.string() + ": " + e.what());
     }
     if (!found)
         return std::nullopt;
+    std::size_t stored = 0;
     try {
         Statement s(db_, "SELECT key, kind, value FROM history_values WHERE entry = ?1 ORDER BY "
                          "position");
         s.bind(1, id);
         while (s.step()) {
+            ++stored;
             const std::string key = s.text(0);
             const std::int64_t kind = s.integer(1);
             const int type = s.type(2);
@@ -316,13 +537,24 @@ std::optional<HistoryEntry> SqliteHistory::find(std::int64_t id) {
             } else if (kind == kKindString && type == SQLITE_TEXT) {
                 found->values.emplace_back(key, PreferenceValue{s.text(2)});
             } else {
-                log("history: value \"" + key + "\" of an entry in " + file_.string() +
-                    " cannot be read; left out");
+                found->unreadable.push_back(key);
+                log("history: value \"" + key + "\" of entry " + std::to_string(id) + " in " +
+                    file_.string() + " cannot be read");
             }
         }
     } catch (const std::exception& e) {
-        log(std::string("history: cannot read an entry in ") + file_.string() + ": " + e.what());
-        return std::nullopt;
+        found->unreadable.emplace_back("history_values");
+        log(std::string("history: cannot read the values of entry ") + std::to_string(id) + " in " +
+            file_.string() + ": " + e.what());
+    }
+    // Fewer values than it was kept with were lost.
+    const bool missing =
+        stored == 0 || (expected >= 0 && stored < static_cast<std::uint64_t>(expected));
+    if (missing && std::find(found->unreadable.begin(), found->unreadable.end(), kMissingValues) ==
+                       found->unreadable.end()) {
+        found->unreadable.emplace_back(kMissingValues);
+        log("history: entry " + std::to_string(id) + " in " + file_.string() + " has " +
+            std::to_string(stored) + " of its " + std::to_string(expected) + " values");
     }
     return found;
 }
@@ -331,7 +563,7 @@ bool SqliteHistory::remove(std::int64_t id) {
     try {
         exec("BEGIN IMMEDIATE");
     } catch (const std::exception& e) {
-        fail(std::string("cannot delete an entry: ") + e.what());
+        fail(std::string("cannot delete an entry: ") + e.what(), codeOf(e));
     }
     try {
         Statement values(db_, "DELETE FROM history_values WHERE entry = ?1");
@@ -345,21 +577,21 @@ bool SqliteHistory::remove(std::int64_t id) {
         return removed;
     } catch (const std::exception& e) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        fail(std::string("cannot delete an entry: ") + e.what());
+        fail(std::string("cannot delete an entry: ") + e.what(), codeOf(e));
     }
 }
 
-std::unique_ptr<History> openHistory(const std::filesystem::path& file,
-                                     SqliteHistory::LogSink log) {
+std::unique_ptr<History> openHistory(const std::filesystem::path& file, SqliteHistory::LogSink log,
+                                     const std::filesystem::path& legacy) {
     if (file == ":memory:")
         return std::make_unique<MemoryHistory>();
     try {
-        return std::make_unique<SqliteHistory>(file, log);
+        return std::make_unique<SqliteHistory>(file, log, legacy);
     } catch (const std::exception& e) {
         if (log)
             log(std::string("No se puede abrir el historial: ") + e.what() +
                 "; se usa uno en memoria");
-        return std::make_unique<MemoryHistory>();
+        return std::make_unique<MemoryHistory>("no se puede abrir el fichero del historial");
     }
 }
 

@@ -1,18 +1,11 @@
 #include "platform/SqlitePreferenceStore.h"
 
-#include "platform/LocalTime.h"
+#include "platform/SqliteFiles.h"
 
-#include <array>
 #include <bit>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <sqlite3.h>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -42,10 +35,6 @@ bool sameEntry(const PreferenceValue& a, const PreferenceValue& b) {
         return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
     return a == b;
 }
-
-// SQLite files left beside a database while a transaction is open or in WAL mode. A hot journal
-// left behind next to a fresh store would be rolled back into it.
-constexpr std::array<const char*, 3> kCompanions = {"-journal", "-wal", "-shm"};
 
 bool isDamage(int rc) {
     const int primary = rc & 0xff;
@@ -79,51 +68,6 @@ std::string unsavedReason(int rc) {
     }
 }
 
-bool pathExists(const std::string& p) {
-    struct stat st {};
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
-// Moving a damaged file aside must never replace anything already there, not even an earlier
-// damaged file moved aside in the same second.
-int renameNoReplace(const std::string& from, const std::string& to) {
-#if defined(__linux__) && defined(RENAME_NOREPLACE)
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    // Other errors than "this file system or kernel lacks the flag" are final.
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-#endif
-    if (pathExists(to))
-        return EEXIST;
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
-// SQLite deals with a hot journal before it reads the database header, so a file of garbage
-// would have its journal rolled into it or deleted before SQLite reports that it is not a
-// database. Looking at the header first leaves such a file and its companions as they were.
-// Anything that is not a regular file is refused before this; should one take its place
-// meanwhile, O_NONBLOCK keeps a FIFO from holding the open for ever.
-bool hasForeignHeader(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    static constexpr char kMagic[] = "SQLite format 3"; // with its terminating NUL: 16 bytes
-    char head[sizeof kMagic] = {};
-    struct stat st {};
-    bool foreign = false;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        ssize_t got;
-        do {
-            got = ::pread(fd, head, sizeof head, 0);
-        } while (got < 0 && errno == EINTR);
-        foreign = got >= 0 && (static_cast<std::size_t>(got) < sizeof head ||
-                               std::memcmp(head, kMagic, sizeof head) != 0);
-    }
-    ::close(fd);
-    return foreign;
-}
-
 // Resets a cached statement on every way out, so that it never holds a read lock or points at
 // a bound buffer that no longer exists.
 struct StatementReset {
@@ -134,25 +78,7 @@ struct StatementReset {
     }
 };
 
-// The first column of the first row, or "" when there is none.
-int queryText(sqlite3* db, const char* sql, std::string& out) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    if (rc != SQLITE_OK)
-        return rc;
-    out.clear();
-    rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) {
-        if (const unsigned char* text = sqlite3_column_text(stmt, 0))
-            out.assign(reinterpret_cast<const char*>(text),
-                       static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
-        rc = SQLITE_OK;
-    } else if (rc == SQLITE_DONE) {
-        rc = SQLITE_OK;
-    }
-    sqlite3_finalize(stmt);
-    return rc;
-}
+using sqlitefiles::queryText;
 
 struct Column {
     std::string name;
@@ -241,25 +167,22 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::tryOpen(std::string& re
         return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
     };
 
+    bool logExisted = false;
     if (file_ != ":memory:") {
         // SQLite would open a FIFO or a device as it opens a file and wait on it for ever; such
         // a thing is not ours to move aside either.
-        const std::string base = file_.string();
-        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-            struct stat st {};
-            if (::stat((base + suffix).c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-                reason = base + suffix + " is not a regular file";
-                return OpenResult::Failed;
-            }
-        }
-        if (hasForeignHeader(file_)) {
+        reason = sqlitefiles::notARegularFile(file_);
+        if (!reason.empty())
+            return OpenResult::Failed;
+        if (sqlitefiles::hasForeignHeader(file_)) {
             reason = "not an SQLite database";
             return OpenResult::Damaged;
         }
+        logExisted = sqlitefiles::hasLog(file_);
     }
 
-    int rc =
-        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             sqlitefiles::vfsName());
     if (rc != SQLITE_OK)
         return fail(rc);
     sqlite3_extended_result_codes(db_, 1);
@@ -278,8 +201,21 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::tryOpen(std::string& re
     if (rc != SQLITE_OK)
         return fail(rc);
     if (check != "ok") {
-        reason = "integrity check failed: " + check;
-        return OpenResult::Damaged;
+        // The history was kept in this file once: damage in its old tables, which the history
+        // moves out of here, must not cost the preferences.
+        std::string legacy;
+        std::string own;
+        if (queryText(db_,
+                      "SELECT name FROM sqlite_schema WHERE name IN ('history', "
+                      "'history_values')",
+                      legacy) != SQLITE_OK ||
+            legacy.empty() || queryText(db_, "PRAGMA integrity_check(prefs)", own) != SQLITE_OK ||
+            own != "ok") {
+            reason = "integrity check failed: " + check;
+            return OpenResult::Damaged;
+        }
+        log("preferences: the old history tables in " + file_.string() +
+            " are damaged; the preferences are sound (" + check + ")");
     }
 
     std::vector<Column> cols;
@@ -300,24 +236,11 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::tryOpen(std::string& re
     }
 
     // Only a file known to be a sound store changes its journal mode: one moved aside as
-    // damaged keeps its bytes. WAL rather than a rollback journal: with FULL, a commit is one flush
-    // of the log, where a rollback journal takes four (journal twice, database, folder) and a file
-    // made and deleted each time (measured with the flush-count tests). The log is folded back into
-    // the database when the store opens, and when the last connection closes, which also deletes
-    // it; between those it grows by a few pages an action, and SQLite folds it back itself past
-    // 4096 pages. A file system that cannot do WAL (some network home folders) keeps the mode it
-    // has.
-    std::string mode;
-    rc = queryText(db_, "PRAGMA journal_mode=WAL", mode);
-    if (isDamage(rc))
-        return fail(rc);
-    if (rc != SQLITE_OK || (mode != "wal" && mode != "memory"))
-        log("preferences: " + file_.string() + " stays in journal mode " +
-            (rc == SQLITE_OK ? mode : std::string(sqlite3_errmsg(db_))));
-    if (mode == "wal") {
-        sqlite3_exec(db_, "PRAGMA wal_autocheckpoint=4096", nullptr, nullptr, nullptr);
-        // Passive: another instance reading or writing now is neither waited for nor disturbed.
-        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // damaged keeps its bytes.
+    if (file_ != ":memory:") {
+        rc = sqlitefiles::useLastingLog(db_, file_, logExisted, "preferences", log_);
+        if (rc != SQLITE_OK)
+            return fail(rc);
     }
 
     rc = sqlite3_prepare_v3(db_, "SELECT kind, value FROM prefs WHERE key = ?1", -1,
@@ -357,46 +280,7 @@ int SqlitePreferenceStore::createTable() {
 }
 
 void SqlitePreferenceStore::moveDamagedAside(const std::string& reason) {
-    const std::string original = file_.string();
-    const std::string stem = original + ".damaged-" + utcStamp();
-    for (int n = 0; n < 1000; ++n) {
-        const std::string dest = n == 0 ? stem : stem + "-" + std::to_string(n);
-        bool taken = pathExists(dest);
-        for (const char* suffix : kCompanions)
-            taken = taken || pathExists(dest + suffix);
-        if (taken)
-            continue;
-
-        // Companions first: should moving the database fail, it stays damaged where it is and
-        // is found again next time, whereas a database moved without its hot journal would
-        // leave that journal to be rolled into the fresh store.
-        std::vector<std::string> suffixes(kCompanions.begin(), kCompanions.end());
-        suffixes.emplace_back();
-        std::string companionsMoved;
-        bool raced = false;
-        for (const std::string& suffix : suffixes) {
-            const std::string from = original + suffix;
-            if (!pathExists(from))
-                continue;
-            const int err = renameNoReplace(from, dest + suffix);
-            if (err == EEXIST) {
-                raced = true;
-                break;
-            }
-            if (err != 0)
-                throw std::runtime_error("cannot move the damaged preferences file " + from +
-                                         " aside: " + std::strerror(err));
-            if (!suffix.empty())
-                companionsMoved += (companionsMoved.empty() ? " with its " : ", ") + suffix;
-        }
-        if (!raced) {
-            log("preferences: " + original + " is damaged (" + reason + "); moved it to " + dest +
-                companionsMoved + " and starting afresh");
-            return;
-        }
-    }
-    throw std::runtime_error("cannot find a free name to move the damaged preferences file " +
-                             original + " aside");
+    sqlitefiles::moveAside(file_, reason, "preferences", log_);
 }
 
 std::optional<PreferenceValue> SqlitePreferenceStore::find(const std::string& key) {

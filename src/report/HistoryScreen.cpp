@@ -27,7 +27,9 @@ void cargar(App& app) {
         Row row;
         row.title =
             fill(reportText(ReportText::HistorialFila), {formatLocalDateTime(e.time), e.method});
-        row.detail = e.summary;
+        row.detail = e.unreadable.empty() ? e.summary : reportText(ReportText::EntradaDanada);
+        if (!e.filesFailure.empty())
+            row.detail += "\n" + fill(reportText(ReportText::SinImagenNiPdf), {e.filesFailure});
         row.text = row.title + "\n" + row.detail;
         row.action = kAbrir;
         row.value = std::to_string(e.id);

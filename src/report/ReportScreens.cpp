@@ -1,10 +1,13 @@
 #include "report/ReportScreens.h"
 
+#include "base/NumberText.h"
 #include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/PrintHeader.h"
+#include "platform/AtomicFile.h"
+#include "platform/LocalTime.h"
 #include "platform/MapPreferenceStore.h"
 #include "platform/RecordingPreferenceStore.h"
 #include "report/HistoryScreen.h"
@@ -15,6 +18,9 @@
 #include "ui/Layout.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +43,8 @@ constexpr const char* kCompartir = "compartir";
 constexpr const char* kCompartirPDF = "compartirPDF";
 constexpr const char* kCerrar = "cerrar";
 constexpr const char* kBorrar = "borrarInforme";
+// What could not be kept of this print: its files, its history entry.
+constexpr const char* kAvisoGuardado = "avisoGuardado";
 
 // What the screen read from "impresion" when it loaded, the calculator that printed it and the
 // layout that calculator chose.
@@ -45,6 +53,8 @@ constexpr const char* kCalculator = "calculator";
 constexpr const char* kLayout = "layout";
 // The history entry shown, when the report was opened from the history.
 constexpr const char* kEntrada = "entrada";
+// Set when that entry could not be read back whole: nothing of it is shared.
+constexpr const char* kDanada = "danada";
 
 constexpr long long kTiempoMicros = 2'000'000;
 constexpr int kCaptureScale = 4;
@@ -80,8 +90,9 @@ void tiempo(App& app) {
     app.log("Fin...");
     const BuildKind kind = app.platform().buildKind();
     const bool canShare = kind != BuildKind::Windows && kind != BuildKind::MacOS;
-    app.setVisible(kCompartir, canShare);
-    app.setVisible(kCompartirPDF, canShare);
+    const bool damaged = app.screen().local<bool>(kDanada) != nullptr;
+    app.setVisible(kCompartir, canShare && !damaged);
+    app.setVisible(kCompartirPDF, canShare && !damaged);
     app.setVisible(kCerrar, true);
     if (reopened(app))
         app.setVisible(kBorrar, true);
@@ -102,11 +113,148 @@ void show(App& app, const ReportDocument& doc) {
     app.startSequence(TimedSequence{"Tiempo", {{kTiempoMicros, tiempo}}, true});
 }
 
-void requestFiles(App& app, const std::string& code, const ReportDocument* doc) {
+// Adds a line to what the screen says could not be kept, once.
+void notice(App& app, const std::string& line) {
+    const std::string shown = app.text(kAvisoGuardado);
+    if (shown == line || shown.find(line + "\n") != std::string::npos ||
+        (shown.size() > line.size() && shown.ends_with("\n" + line)))
+        return;
+    app.setText(kAvisoGuardado, shown.empty() ? line : shown + "\n" + line);
+    app.setVisible(kAvisoGuardado, true);
+}
+
+// The files of one report shown: which history entry they belong to, and what went wrong.
+struct ReportFiles {
+    unsigned long screen = 0; // the screen instance that asked for them
+    std::int64_t entry = 0;   // 0 while the entry is not added, or when there is none
+    std::string failure;      // the first reason a file was not written
+    std::string staleMark;    // the failure the entry was marked with before this showing
+    int expected = 0;
+    int written = 0;
+};
+
+// A file of the report could not be written: the report still shown says so, and its button
+// shares nothing; a report already left has the user told. The history entry keeps the reason.
+void filesFailed(App& app, ReportFiles& files, const std::vector<const char*>& buttons,
+                 const std::string& reason) {
+    if (files.failure.empty())
+        files.failure = reason;
+    const std::string message = fill(reportText(ReportText::NoSePudoGuardarInforme), {reason});
+    if (app.current() && app.screenSerial() == files.screen) {
+        notice(app, message);
+        for (const char* b : buttons)
+            app.setEnabled(b, false, fill(reportText(ReportText::NoSeCompartePorque), {reason}));
+    } else {
+        app.tellUser(message);
+    }
+    if (files.entry == 0)
+        return;
+    try {
+        app.history().markFiles(files.entry, files.failure);
+    } catch (const std::exception& e) {
+        app.log(std::string("Historial: no se pudo marcar el informe sin archivos: ") + e.what());
+    }
+}
+
+void fileWritten(App& app, const std::shared_ptr<ReportFiles>& files,
+                 const std::vector<const char*>& buttons, const std::string& error) {
+    if (!error.empty()) {
+        filesFailed(app, *files, buttons, error);
+        return;
+    }
+    // A history entry marked once is unmarked when its files are all written again.
+    if (++files->written < files->expected || !files->failure.empty() || files->staleMark.empty() ||
+        files->entry == 0)
+        return;
+    try {
+        app.history().markFiles(files->entry, "");
+    } catch (const std::exception& e) {
+        app.log(std::string("Historial: no se pudo quitar la marca del informe: ") + e.what());
+    }
+}
+
+// Writing the files is part of the print: the previous print's files go first, so that nothing
+// stale is ever shared as this report, and a folder where they cannot even be removed is said at
+// once. The front end tells how each file turned out.
+std::shared_ptr<ReportFiles> requestFiles(App& app, const std::string& code,
+                                          const ReportDocument* doc) {
+    auto files = std::make_shared<ReportFiles>();
+    files->screen = app.screenSerial();
+    struct File {
+        std::string name;
+        const char* button;
+    };
+    std::vector<File> wanted = {{imageName(code), kCompartir}};
+    if (doc)
+        wanted.push_back({pdfName(code), kCompartirPDF});
+    files->expected = static_cast<int>(wanted.size());
+    std::vector<const char*> unremoved;
+    std::string removeFailure;
+    for (const File& f : wanted) {
+        std::error_code ec;
+        std::filesystem::remove(dataPath(app, f.name), ec);
+        if (ec) {
+            app.log("No se pudo borrar " + dataPath(app, f.name) + ": " + ec.message());
+            removeFailure = diskWriteReason(ec.value());
+            unremoved.push_back(f.button);
+        }
+        std::vector<const char*> buttons = {f.button};
+        app.whenFileWritten(f.name, [files, buttons](App& a, const std::string& error) {
+            fileWritten(a, files, buttons, error);
+        });
+    }
     app.requestCapture(imageName(code), kCaptureScale);
-    app.log("Guardado en... " + dataPath(app, imageName(code)));
+    app.log("Captura pedida en... " + dataPath(app, imageName(code)));
     if (doc)
         app.requestPdf(pdfName(code), *doc);
+    if (!removeFailure.empty())
+        filesFailed(app, *files, unremoved, removeFailure);
+    return files;
+}
+
+std::string valueText(const PreferenceValue& v) {
+    if (const auto* f = std::get_if<float>(&v))
+        return formatFloat(*f);
+    if (const auto* i = std::get_if<std::int32_t>(&v))
+        return std::to_string(*i);
+    return std::get<std::string>(v);
+}
+
+// An entry that could not be read back whole is never shown as a report: a value that is not
+// there would read as 0. It shows what could be read, says what could not, and shares nothing.
+void showDamaged(App& app, const HistoryEntry& entry) {
+    app.screen().locals[kDanada] = true;
+    app.setTitle(reportText(ReportText::EntradaDanada));
+    app.setText(kTituloInforme, reportText(ReportText::EntradaDanada));
+    std::string header;
+    if (!entry.method.empty())
+        header = fill(reportText(ReportText::CabeceraMetodo), {entry.method});
+    if (entry.time != 0)
+        header += (header.empty() ? "" : "\n") +
+                  fill(reportText(ReportText::CabeceraFecha), {formatLocalDateTime(entry.time)});
+    app.setText(kCabecera, header);
+    std::string unreadable;
+    for (const std::string& u : entry.unreadable)
+        unreadable += (unreadable.empty() ? "" : ", ") + u;
+    app.setText(kDatosIntroducidos, reportText(ReportText::EntradaDanadaExplicacion) + "\n" +
+                                        fill(reportText(ReportText::NoSePudoLeer), {unreadable}));
+    std::string values;
+    for (const auto& [key, v] : entry.values)
+        values += "\n" + key + " = " + valueText(v);
+    app.setText(kDespliegue, entry.values.empty() ? std::string()
+                                                  : reportText(ReportText::ValoresLeidos) + values);
+    app.setVisible(kResultado, false);
+    app.setText(kPalabras, entry.summary.empty()
+                               ? std::string()
+                               : fill(reportText(ReportText::ResultadoGuardado), {entry.summary}));
+    app.setVisible(kPalabras, !entry.summary.empty());
+    app.setVisible(kConsejos, false);
+    app.setVisible(kNotas, false);
+    const std::string why = fill(reportText(ReportText::NoSeCompartePorque),
+                                 {reportText(ReportText::EntradaDanadaNoSeComparte)});
+    app.setEnabled(kCompartir, false, why);
+    app.setEnabled(kCompartirPDF, false, why);
+    app.startSequence(TimedSequence{"Tiempo", {{kTiempoMicros, tiempo}}, true});
 }
 
 // A report from the history: every text from the values stored with it, nothing recomputed,
@@ -120,6 +268,11 @@ void cargarDelHistorial(App& app, std::int64_t id) {
     }
     app.screen().locals[kEntrada] = id;
     app.screen().locals[kQueImprimir] = entry->code;
+    if (!entry->unreadable.empty()) {
+        app.log("Historial: el informe " + std::to_string(id) + " está dañado");
+        showDamaged(app, *entry);
+        return;
+    }
     MapPreferenceStore values(entry->values);
     std::optional<ReportDocument> doc;
     if (const CalculatorSpec* spec = reportCalculator(values, entry->code)) {
@@ -128,7 +281,12 @@ void cargarDelHistorial(App& app, std::int64_t id) {
         doc = buildReport(values, spec->print.layout);
         show(app, *doc);
     }
-    requestFiles(app, entry->code, doc ? &*doc : nullptr);
+    const std::shared_ptr<ReportFiles> files =
+        requestFiles(app, entry->code, doc ? &*doc : nullptr);
+    files->entry = id;
+    files->staleMark = entry->filesFailure;
+    if (!files->failure.empty() && files->failure != entry->filesFailure)
+        filesFailed(app, *files, {}, files->failure);
 }
 
 void cargar(App& app) {
@@ -147,7 +305,7 @@ void cargar(App& app) {
         doc = buildReport(values, spec->print.layout);
         show(app, *doc);
     }
-    requestFiles(app, code, doc ? &*doc : nullptr);
+    const std::shared_ptr<ReportFiles> files = requestFiles(app, code, doc ? &*doc : nullptr);
     if (!doc)
         return;
     HistoryEntry entry;
@@ -161,12 +319,22 @@ void cargar(App& app) {
         entry.advice.push_back(advice.first);
     entry.files = {imageName(code), pdfName(code)};
     entry.values = values.recorded();
+    // A front end that wrote a file at once has told how it went already.
+    entry.filesFailure = files->failure;
+    History& history = app.history();
     try {
-        app.history().add(entry);
+        files->entry = history.add(entry);
     } catch (const std::exception& e) {
-        // The report is shown and its files written all the same.
+        // The report is shown and its files written all the same; the user is told that it
+        // will not be in the history.
+        const auto* why = dynamic_cast<const HistoryWriteError*>(&e);
         app.log(std::string("Historial: no se pudo guardar el informe: ") + e.what());
+        notice(app, fill(reportText(ReportText::NoSePudoGuardarEnHistorial),
+                         {why ? why->reason() : diskWriteReason(EIO)}));
+        return;
     }
+    if (const std::string notKept = history.notKeptReason(); !notKept.empty())
+        notice(app, fill(reportText(ReportText::HistorialSoloEstaSesion), {notKept}));
 }
 
 void compartirCalculo(App& app) {
@@ -209,12 +377,20 @@ Element hiddenButton(const char* name, const std::string& text, const char* acti
     return b;
 }
 
+Element hiddenLabel(const char* name) {
+    Element l = label(name, "", Style::Paragraph);
+    l.visible = false;
+    return l;
+}
+
 ScreenDef reportScreen(const char* name) {
     ScreenDef def;
     def.name = name;
     def.title = reportText(ReportText::InformeTitulo);
     def.owner = "ImpresionCalculosFinal";
     def.elements = {
+        // First, where the user reads it at once.
+        hiddenLabel(kAvisoGuardado),
         label(kTituloInforme, "", Style::Heading),
         label(kCabecera, "", Style::Paragraph),
         label(kDatosIntroducidos, "", Style::Paragraph),

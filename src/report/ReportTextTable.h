@@ -76,6 +76,17 @@ enum class ReportText {
     ConBloqueoLongitudinal,
     ConBloqueoTransversal,
     SinBloqueo,
+    NoSePudoGuardarInforme,
+    NoSeCompartePorque,
+    NoSePudoGuardarEnHistorial,
+    HistorialSoloEstaSesion,
+    SinImagenNiPdf,
+    EntradaDanada,
+    EntradaDanadaExplicacion,
+    NoSePudoLeer,
+    ValoresLeidos,
+    ResultadoGuardado,
+    EntradaDanadaNoSeComparte,
     Count
 };
 

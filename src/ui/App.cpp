@@ -58,6 +58,8 @@ void App::start() {
     editing_.reset();
     lastEnded_.reset();
     pending_.clear();
+    // What a front end still writes for the run that ended is logged, and nothing more.
+    fileListeners_.clear();
     closed_ = false;
     toldUnsaved_ = false;
     touched();
@@ -113,12 +115,7 @@ void App::reportUnsavedWrites() {
     if (!failure || toldUnsaved_)
         return;
     toldUnsaved_ = true;
-    const std::string message = fill(appText(AppText::NoSePudoGuardar), {*failure});
-    log(message);
-    flushLog(); // on disk before the user, who may report it, is told
-    toldUser_.push_back(message);
-    touched();
-    services_.platform.tellUser(message);
+    tellUser(fill(appText(AppText::NoSePudoGuardar), {*failure}));
 }
 
 void App::invoke(const std::string& handler) {
@@ -303,6 +300,39 @@ void App::requestPdf(const std::string& fileName, const ReportDocument& report) 
     pdfs_.push_back(fileName);
     touched();
     services_.platform.requestPdf((services_.dataFolder / fileName).string(), report);
+}
+
+void App::fileWritten(const std::string& path, const std::string& error) {
+    log(error.empty() ? "Guardado en... " + path : "No se pudo guardar " + path + ": " + error);
+    const std::string name = std::filesystem::path(path).filename().string();
+    auto it = fileListeners_.find(name);
+    if (it == fileListeners_.end() || it->second.empty()) {
+        // Outside any action, so nothing else writes the held line soon.
+        flushLog();
+        return;
+    }
+    FileListener then = std::move(it->second.front());
+    it->second.pop_front();
+    touched();
+    dispatch("ArchivoEscrito", [&](App& app) { then(app, error); });
+}
+
+void App::whenFileWritten(const std::string& fileName, FileListener then) {
+    // A front end that never writes files (the headless one) tells nothing: the oldest are let
+    // go, so that they do not pile up.
+    constexpr std::size_t kMostWaiting = 8;
+    std::deque<FileListener>& waiting = fileListeners_[fileName];
+    if (waiting.size() == kMostWaiting)
+        waiting.pop_front();
+    waiting.push_back(std::move(then));
+}
+
+void App::tellUser(const std::string& message) {
+    log(message);
+    flushLog(); // on disk before the user, who may report it, is told
+    toldUser_.push_back(message);
+    touched();
+    services_.platform.tellUser(message);
 }
 
 void App::quit() {

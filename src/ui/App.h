@@ -10,8 +10,10 @@
 #include "ui/Failures.h"
 #include "ui/ScreenCatalog.h"
 
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,12 +81,7 @@ class App {
     void log(std::string_view line) { services_.log.write(line); }
     // Lines are written at the end of each action; a reader of the log file flushes first.
     void flushLog() { services_.log.flush(); }
-    // The history writes to the preferences' file on a connection of its own: the action's
-    // preference writes so far are committed first, so that it does not wait for them.
-    History& history() {
-        services_.prefs.commitSoFar();
-        return services_.history ? *services_.history : ownHistory_;
-    }
+    History& history() { return services_.history ? *services_.history : ownHistory_; }
 
     // Loads a screen once the running handler has returned.
     void loadScreen(const std::string& name);
@@ -122,6 +119,17 @@ class App {
     void requestCapture(const std::string& fileName, int scale);
     // Asks the front end to print the report to a PDF file in the data folder.
     void requestPdf(const std::string& fileName, const ReportDocument& report);
+    // A front end tells how writing a file it was asked for (a capture, a PDF) turned out:
+    // `error` is empty when the file is whole on disk, else why not, for the user. Logged; a
+    // listener for that file runs as one user action.
+    void fileWritten(const std::string& path, const std::string& error);
+    using FileListener = std::function<void(App&, const std::string& error)>;
+    // Runs `then` once, when the outcome of writing the file of that name in the data folder is
+    // told, on whatever screen is shown then. Listeners for one file wait in the order they
+    // came, as a front end writes the requests for one file in order.
+    void whenFileWritten(const std::string& fileName, FileListener then);
+    // Shows the user a short message now, and logs it.
+    void tellUser(const std::string& message);
     void quit();
     // Tells the user, once a run, that a choice could not be saved.
     void reportUnsavedWrites();
@@ -192,6 +200,7 @@ class App {
     std::vector<std::string> captures_;
     std::vector<std::string> pdfs_;
     MemoryHistory ownHistory_;
+    std::map<std::string, std::deque<FileListener>> fileListeners_;
     std::vector<std::string> toldUser_;
     bool toldUnsaved_ = false;
 };

@@ -84,3 +84,30 @@ TEST(FlushCount, AUserActionFlushesAtMostTwiceForTheStore) {
 
 } // namespace
 } // namespace trinca
+
+namespace trinca {
+namespace {
+
+using test::TempDir;
+using test::TestApp;
+
+// Straight from the calculator's defaults to the report: the print is the run's first write.
+int firstPrintOfARun(const std::filesystem::path& data, const char* what) {
+    std::unique_ptr<TestApp> started;
+    flushesOf("  its start", [&] { started = std::make_unique<TestApp>(data); });
+    TestApp& app = *started;
+    app.toCalculator("AbrirPantallaADD");
+    return flushesOf(what, [&] { app->userCall("ImpresionADD"); });
+}
+
+// Whatever the files of the store hold when a run starts, its first print costs what every
+// other does: one flush of the preferences' log and one of the history's.
+TEST(FlushCount, TheFirstPrintOfARunFlushesAtMostTwice) {
+    TempDir dir;
+    EXPECT_LE(firstPrintOfARun(dir.path(), "first print on a fresh folder"), 2);
+    EXPECT_LE(firstPrintOfARun(dir.path(), "first print of the second run"), 2);
+    EXPECT_LE(firstPrintOfARun(dir.path(), "first print of the third run"), 2);
+}
+
+} // namespace
+} // namespace trinca

@@ -516,7 +516,7 @@ void WidgetTest::reportPdfIsOneA4PageOfSelectableTextWrittenWhole() {
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("viejo");
     old.close();
-    QVERIFY(ReportPdf::write(report, path));
+    QVERIFY(ReportPdf::write(report, path).empty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"impresionADD.pdf"});
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -541,7 +541,7 @@ void WidgetTest::reportPdfIsOneA4PageOfSelectableTextWrittenWhole() {
                                      s += "línea\n";
                                  return s;
                              }()});
-    QVERIFY(ReportPdf::write(report, path));
+    QVERIFY(ReportPdf::write(report, path).empty());
     QPdfDocument longer;
     QCOMPARE(longer.load(path), QPdfDocument::Error::None);
     QVERIFY(longer.pageCount() >= 2);

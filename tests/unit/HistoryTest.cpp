@@ -36,7 +36,8 @@ void sql(const std::filesystem::path& file, const char* statement) {
 
 class HistoryTest : public ::testing::Test {
   protected:
-    std::filesystem::path file() const { return dir_.path() / "preferencias.sqlite"; }
+    std::filesystem::path file() const { return dir_.path() / "historial.sqlite"; }
+    std::filesystem::path prefsFile() const { return dir_.path() / "preferencias.sqlite"; }
     std::unique_ptr<SqliteHistory> open() {
         return std::make_unique<SqliteHistory>(
             file(), [this](std::string_view l) { log_ += std::string(l) + "\n"; });
@@ -102,9 +103,9 @@ TEST_F(HistoryTest, KeepsTheNewest500AndDeletesOnRequest) {
     sqlite3_close(db);
 }
 
-TEST_F(HistoryTest, ADamagedHistoryIsSetAsideAndThePreferencesGoOn) {
+TEST_F(HistoryTest, TablesOfAnotherShapeAreSetAsideAndThePreferencesGoOn) {
     {
-        SqlitePreferenceStore prefs(file(), {});
+        SqlitePreferenceStore prefs(prefsFile(), {});
         prefs.setFloat("masaADD", 1500.0f);
     }
     sql(file(), "CREATE TABLE history(x); INSERT INTO history VALUES('basura')");
@@ -114,14 +115,21 @@ TEST_F(HistoryTest, ADamagedHistoryIsSetAsideAndThePreferencesGoOn) {
     const std::int64_t id = h->add(entry(1, "nuevo"));
     ASSERT_TRUE(h->find(id));
 
-    // A row of the right shape holding values of the wrong kind is left out, not fatal.
-    sql(file(), "INSERT INTO history(time, code, method, summary, advice, files) "
-                "VALUES('ayer', 1, 2, 3, 4, 5)");
+    // A row of the right shape holding values of the wrong kind is listed as damaged, and a
+    // value of the wrong kind marks its entry damaged: neither is fatal.
+    sql(file(), "INSERT INTO history(time, code, method, summary, advice, files, value_count, "
+                "files_failure) VALUES('ayer', 1, 2, 3, 4, 5, 6, 7)");
     sql(file(), "INSERT INTO history_values VALUES(1, 9, 'masaADD', 1, 'no es un número')");
-    EXPECT_EQ(h->list().size(), 1u);
-    EXPECT_EQ(h->find(id)->values.size(), 4u);
+    const auto listed = h->list();
+    ASSERT_EQ(listed.size(), 2u);
+    // Text columns take the numbers as text; the time cannot be read.
+    EXPECT_EQ(listed[0].unreadable, (std::vector<std::string>{"time"}));
+    EXPECT_TRUE(listed[1].unreadable.empty());
+    const auto found = h->find(id);
+    EXPECT_EQ(found->values.size(), 4u);
+    EXPECT_EQ(found->unreadable, (std::vector<std::string>{"masaADD"}));
 
-    SqlitePreferenceStore prefs(file(), {});
+    SqlitePreferenceStore prefs(prefsFile(), {});
     EXPECT_EQ(prefs.getFloat("masaADD"), 1500.0f);
 }
 

@@ -44,7 +44,8 @@ class PreferenceStoreTest : public ::testing::Test {
         const std::string prefix = file_.filename().string() + ".damaged-";
         for (const auto& e : fs::directory_iterator(file_.parent_path())) {
             const std::string name = e.path().filename().string();
-            if (name.starts_with(prefix))
+            // The log a store keeps between runs goes aside with its database.
+            if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm"))
                 found[name] = readWholeFile(e.path()).value_or("<unreadable>");
         }
         return found;
@@ -262,6 +263,9 @@ class PreferenceStoreRecoveryTest : public PreferenceStoreTest {
             for (int i = 0; i < 400; ++i)
                 store->setString("key." + std::to_string(i), std::string(200, char('a' + i % 26)));
         }
+        // Cut without its log, which would hold every page again.
+        fs::remove(file_.string() + "-wal");
+        fs::remove(file_.string() + "-shm");
         const std::string whole = readWholeFile(file_).value();
         writeRaw(file_, whole.substr(0, whole.size() / 2 + 100));
         return readWholeFile(file_).value();
@@ -345,21 +349,30 @@ TEST_F(PreferenceStoreRecoveryTest, SecondDamagedFileDoesNotReplaceTheFirst) {
 }
 
 // The store writes ahead into its log, so it reads its own pages from there and never sees a
-// header scribbled over while it runs; the next start finds the damage and starts afresh.
-TEST_F(PreferenceStoreTest, DamageDoneWhileOpenIsFoundAtTheNextStart) {
+// header scribbled over while it runs; the log, kept between runs, holds that page and writes it
+// back when the store closes, so the next start finds a sound store and nothing is lost. A
+// header scribbled over while no store runs is found at the next start.
+TEST_F(PreferenceStoreTest, DamageDoneToTheHeaderIsWrittenOverOrFoundAtTheNextStart) {
+    const std::string junk(100, '\x5a');
+    const auto scribble = [&] {
+        std::fstream f(file_, std::ios::binary | std::ios::in | std::ios::out);
+        f.write(junk.data(), std::streamsize(junk.size()));
+    };
     {
         auto store = open();
         store->setInt("a", 1);
-        {
-            // Another program scribbles over the header while the store is open.
-            std::fstream f(file_, std::ios::binary | std::ios::in | std::ios::out);
-            const std::string junk(100, '\x5a');
-            f.write(junk.data(), std::streamsize(junk.size()));
-        }
+        scribble();
         store->setInt("b", 2);
         EXPECT_EQ(store->getInt("a"), 1);
         EXPECT_EQ(store->getInt("b"), 2);
     }
+    {
+        auto store = open();
+        EXPECT_TRUE(damagedFiles().empty());
+        EXPECT_EQ(store->getInt("a"), 1);
+        EXPECT_EQ(store->getInt("b"), 2);
+    }
+    scribble();
     log_.clear();
     auto store = open();
     EXPECT_EQ(damagedFiles().size(), 1u) << ::testing::PrintToString(damagedFiles());

@@ -145,9 +145,9 @@ TEST(ReportScreen, WritesTheTextsOfEachReportCode) {
         EXPECT_EQ(r.text("despliegue"), c.despliegue) << c.code;
         EXPECT_EQ(r.text("resultado"), c.resultado) << c.code;
         EXPECT_EQ(r.captures(), "impresion" + c.code + ".png@4") << c.code;
-        EXPECT_NE(
-            r.log().find("Guardado en... " + r.data().string() + "/impresion" + c.code + ".png"),
-            std::string::npos)
+        EXPECT_NE(r.log().find("Captura pedida en... " + r.data().string() + "/impresion" + c.code +
+                               ".png"),
+                  std::string::npos)
             << c.code;
     }
 }

@@ -290,6 +290,12 @@ EMSCRIPTEN_KEEPALIVE void trinca_click(const char* name) {
     });
 }
 
+// How writing a file the core asked for (the report's capture) turned out: `error` "" when the
+// file is whole in the data folder, else why not, for the user.
+EMSCRIPTEN_KEEPALIVE void trinca_file_written(const char* path, const char* error) {
+    forward([&] { app().fileWritten(path, error); });
+}
+
 EMSCRIPTEN_KEEPALIVE void trinca_edit(const char* name, const char* text) {
     forward([&] { app().userEdit(name, text); });
 }

@@ -17,7 +17,8 @@ std::optional<std::string> get(const std::string& key) {
 
 void put(const std::string& key, const std::string* value) {
     if (!hostStorageSet("trinca-" + key, value))
-        throw std::runtime_error("el navegador no deja guardar el historial");
+        throw HistoryWriteError("the browser refused to store " + key,
+                                "el navegador no deja guardar el historial");
 }
 
 std::string entryKey(std::int64_t id) {
@@ -84,9 +85,9 @@ std::optional<std::int64_t> number(const std::string& s) {
 } // namespace
 
 std::string WebHistory::encode(const HistoryEntry& e) {
-    std::string text =
-        joined({std::to_string(e.id), std::to_string(e.time), e.code, e.method, e.summary}) + "\n" +
-        joined(e.advice) + "\n" + joined(e.files);
+    std::string text = joined({std::to_string(e.id), std::to_string(e.time), e.code, e.method,
+                               e.summary, std::to_string(e.values.size()), e.filesFailure}) +
+                       "\n" + joined(e.advice) + "\n" + joined(e.files);
     for (const auto& [key, value] : e.values)
         text += "\n" + joined({key, WebPreferenceStore::encode(value)});
     return text;
@@ -99,8 +100,9 @@ std::optional<HistoryEntry> WebHistory::decode(const std::string& text) {
         lines.push_back(line);
     if (lines.size() < 3)
         return std::nullopt;
+    // Five fields before entries kept their number of values and the failure of their files.
     std::vector<std::string> head = fields(lines[0]);
-    if (head.size() != 5)
+    if (head.size() != 5 && head.size() != 7)
         return std::nullopt;
     auto id = number(head[0]);
     auto time = number(head[1]);
@@ -116,13 +118,24 @@ std::optional<HistoryEntry> WebHistory::decode(const std::string& text) {
         e.advice = fields(lines[1]);
     if (!lines[2].empty())
         e.files = fields(lines[2]);
+    std::optional<std::int64_t> expected;
+    if (head.size() == 7) {
+        expected = number(head[5]);
+        e.filesFailure = head[6];
+    }
+    std::size_t stored = 0;
     for (std::size_t i = 3; i < lines.size(); ++i) {
+        ++stored;
         std::vector<std::string> kv = fields(lines[i]);
         auto value = kv.size() == 2 ? WebPreferenceStore::decode(kv[1]) : std::nullopt;
-        if (!value)
-            return std::nullopt;
-        e.values.emplace_back(kv[0], *value);
+        if (value)
+            e.values.emplace_back(kv[0], *value);
+        else
+            e.unreadable.push_back(kv.empty() ? std::string("?") : kv[0]);
     }
+    // Every report reads at least its code; fewer values than it was kept with were lost.
+    if (stored == 0 || (expected && stored < static_cast<std::uint64_t>(*expected)))
+        e.unreadable.emplace_back("valores que faltan");
     return e;
 }
 
@@ -162,6 +175,17 @@ std::int64_t WebHistory::add(const HistoryEntry& entry) {
     for (std::int64_t id : dropped)
         put(entryKey(id), nullptr);
     return nextId_ - 1;
+}
+
+void WebHistory::markFiles(std::int64_t id, const std::string& failure) {
+    auto it = entries_.find(id);
+    if (it == entries_.end())
+        return;
+    HistoryEntry e = it->second;
+    e.filesFailure = failure;
+    const std::string text = encode(e);
+    put(entryKey(id), &text);
+    it->second = std::move(e);
 }
 
 std::vector<HistoryEntry> WebHistory::list() {

@@ -90,7 +90,12 @@ function printReport(blocks) {
   window.print();
 }
 
-function makeHost(Module, renderer) {
+function makeHost(Module, renderer, refresh) {
+  // The core says on the report what could not be kept; the screen is drawn again.
+  const written = (path, error) => {
+    Module.ccall("trinca_file_written", null, ["string", "string"], [path, error]);
+    refresh();
+  };
   const busy = (on) => ($("ocupado").hidden = !on);
   const reports = new Map();
   const exists = (p) => {
@@ -155,7 +160,17 @@ function makeHost(Module, renderer) {
           Module.FS.rename(path + ".tmp", path);
           return persist(Module);
         })
-        .catch((e) => console.warn("No se pudo capturar la pantalla:", e))
+        .then(
+          () => written(path, ""),
+          (e) => {
+            console.warn("No se pudo capturar la pantalla:", e);
+            try {
+              Module.FS.unlink(path + ".tmp");
+            } catch (_) {}
+            const full = e && (e.name === "QuotaExceededError" || e.errno === 44 || e.code === "ENOSPC");
+            written(path, full ? "el navegador no deja guardar más datos" : "no se pudo escribir la imagen");
+          },
+        )
         .finally(() => {
           pendingCaptures.delete(path);
           if (!pendingCaptures.size) busy(false);
@@ -278,7 +293,7 @@ async function start() {
     afterInput: refresh,
     beforeTilt: () => beforeTilt(),
   });
-  Object.assign(host, makeHost(Module, renderer));
+  Object.assign(host, makeHost(Module, renderer, refresh));
 
   const accelerometer = testing || ("DeviceMotionEvent" in window && matchMedia("(pointer: coarse)").matches);
   const boot = (buildKind = "other") => {
