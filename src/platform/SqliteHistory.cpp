@@ -226,10 +226,12 @@ SqliteHistory::OpenResult SqliteHistory::tryOpen(std::string& reason) {
                 return OpenResult::Damaged;
             }
         }
-        setUp();
+        // Before the tables are made, so that a fresh file makes them in the log, with one
+        // flush; tables of another shape are only renamed, so nothing is lost by it.
         rc = sqlitefiles::useLastingLog(db_, file_, logExisted, "history", log_);
         if (rc != SQLITE_OK)
             throw SqliteError(db_, rc);
+        setUp();
     } catch (const std::exception& e) {
         reason = e.what();
         return isDamage(codeOf(e)) ? OpenResult::Damaged : OpenResult::Failed;

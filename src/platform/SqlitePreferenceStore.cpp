@@ -222,6 +222,16 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::tryOpen(std::string& re
     rc = tableColumns(db_, cols);
     if (rc != SQLITE_OK)
         return fail(rc);
+    // Only a file known to be a sound store changes its journal mode: one moved aside as
+    // damaged keeps its bytes. A file without the table holds nothing of a store: it changes
+    // first, so that the table is made in the log, with one flush.
+    bool logSetUp = false;
+    if (cols.empty() && file_ != ":memory:") {
+        rc = sqlitefiles::useLastingLog(db_, file_, logExisted, "preferences", log_);
+        if (rc != SQLITE_OK)
+            return fail(rc);
+        logSetUp = true;
+    }
     if (cols.empty()) {
         // Only a store without its table writes at opening, so a read-only store still opens.
         rc = createTable();
@@ -235,9 +245,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::tryOpen(std::string& re
         return OpenResult::Damaged;
     }
 
-    // Only a file known to be a sound store changes its journal mode: one moved aside as
-    // damaged keeps its bytes.
-    if (file_ != ":memory:") {
+    if (!logSetUp && file_ != ":memory:") {
         rc = sqlitefiles::useLastingLog(db_, file_, logExisted, "preferences", log_);
         if (rc != SQLITE_OK)
             return fail(rc);

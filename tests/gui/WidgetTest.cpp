@@ -1,5 +1,6 @@
 // What only the widgets can get wrong: when editing ends, that drawing never comes back as user
 // input, the capture's size and completeness, the state without an accelerometer.
+#include "FullDisk.h"
 #include "gui/AccelerometerSource.h"
 #include "gui/CaptureWriter.h"
 #include "gui/MainWindow.h"
@@ -157,6 +158,7 @@ class WidgetTest : public QObject {
     void bandedPngIsThePictureDrawnWhole();
     void reportPdfIsOneA4PageOfSelectableTextWrittenWhole();
     void reportFilesAreCompleteWhenShared();
+    void reportFilesThatCannotBeWrittenAreSaidAndNeverSharedStale();
     void noAccelerometerMeansNoReadings();
     void accelerometerReadsInG();
 };
@@ -585,6 +587,54 @@ void WidgetTest::reportFilesAreCompleteWhenShared() {
     driver.call("CompartirCalculo");
     window.captures().waitAll();
     QCOMPARE(seen, (QStringList{"impresionADD.pdf entero", "impresionADD.png entero"}));
+}
+
+// The disk fills up between two prints: the second one's image and PDF cannot be written. The
+// report says so at once and the previous print's files are not there to be shared as this
+// one's. (The log cannot grow on that disk either; what it says is tested without a window.)
+void WidgetTest::reportFilesThatCannotBeWrittenAreSaidAndNeverSharedStale() {
+    QTemporaryDir data;
+    QtRuntime runtime({data.path().toStdString(), {}, BuildKind::Other, false, false});
+    MainWindow window(runtime, true);
+    window.show();
+    App& app = runtime.app();
+    app.start();
+    auto settle = [&] {
+        window.refresh();
+        QCoreApplication::processEvents();
+        window.refresh();
+    };
+    settle();
+    WidgetInputDriver driver(app, window.renderer(), settle);
+    for (const char* h :
+         {"AbrirMenuPrincipal", "OpcionCalculo", "AbrirPantallaADD", "ImpresionADD"})
+        driver.call(h);
+    window.flushCaptures();
+    const QString png = data.filePath("impresionADD.png");
+    const QString pdf = data.filePath("impresionADD.pdf");
+    QVERIFY(QFileInfo(png).size() > 0 && QFileInfo(pdf).size() > 0);
+    app.advanceTime(2'100'000);
+    settle();
+    driver.call("Cerrar");
+    {
+        test::FullDisk full;
+        driver.type("InputMasa", "9999");
+        driver.call("ImpresionADD");
+        window.flushCaptures();
+        settle();
+    }
+    QVERIFY(!QFileInfo::exists(png));
+    QVERIFY(!QFileInfo::exists(pdf));
+    const auto* notice = qobject_cast<QLabel*>(window.renderer().widget("avisoGuardado"));
+    QVERIFY(notice && notice->isVisibleTo(&window));
+    QVERIFY2(notice->text().startsWith("No se pudo guardar el informe: el disco está lleno"),
+             qPrintable(notice->text()));
+    app.advanceTime(2'100'000);
+    settle();
+    for (const char* button : {"compartir", "compartirPDF"}) {
+        auto* b = window.renderer().widget(button);
+        QVERIFY(b && !b->isEnabled());
+    }
 }
 
 void WidgetTest::noAccelerometerMeansNoReadings() {
