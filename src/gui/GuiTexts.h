@@ -1,25 +1,14 @@
 #pragma once
 
+#include "ui/WindowTexts.h"
+
 #include <QString>
 
 namespace trinca {
 
-// What the window itself gives the user to read, beyond the core's screens.
-enum class GuiText {
-    Volver,
-    PreparandoImagen,
-    PaginaAnterior,
-    PaginaSiguiente,
-    Alejar,
-    AjustarAlAncho,
-    Acercar,
-    SinDocumento,
-    PaginaDe,
-    SinVisor,
-    VerMas,
-    VerMenos,
-    Count
-};
+// What the window itself gives the user to read, beyond the core's screens: the core's window
+// texts, the same the page shows.
+using GuiText = WindowText;
 
 QString guiText(GuiText id);
 

@@ -13,7 +13,18 @@ const TextTable<ReportText>& table() {
     return texts;
 }
 
+const PluralTable<ReportCount>& counts() {
+    static const PluralTable<ReportCount> texts = {
+#include "texts/ReportCount.inc"
+    };
+    return texts;
+}
+
 } // namespace
+
+std::string reportCount(ReportCount id, unsigned long count) {
+    return pluralText(counts(), id, count);
+}
 
 std::string reportText(ReportText id) {
     return table()[id];

@@ -30,21 +30,15 @@ enum class ReportText {
     CabeceraNorma,
     CabeceraVersion,
     Norma,
-    NoSeNecesita,
-    SeNecesitaUno,
-    SeNecesitan,
-    AmarrePorEncima,
-    AmarresPorEncima,
-    ParDeAmarres,
-    ParesDeAmarres,
-    EnBucle,
-    DeMuelle,
-    ConSTF,
-    ConLC,
-    ContraVuelcoLongitudinal,
+    // The result when no lashing is needed: {1} the strength or capacity of one
+    NingunAmarrePorEncima,
+    NingunAmarreVuelcoLongitudinal,
+    NingunParEnBucle,
+    NingunParDeMuelle,
     ImposibleFriccion,
     ImposiblePares,
     ImposibleLC,
+    NotaImposibleLC,
     Imposible,
     TrincasADD,
     NotaADD,
@@ -91,5 +85,17 @@ enum class ReportText {
 };
 
 std::string reportText(ReportText id);
+
+// The report's sentences that carry a count, one text a plural form of the language: {1} the
+// count, {2} the strength or capacity of one lashing.
+enum class ReportCount {
+    AmarresPorEncima,
+    AmarresVuelcoLongitudinal,
+    ParesEnBucle,
+    ParesDeMuelle,
+    Count
+};
+
+std::string reportCount(ReportCount id, unsigned long count);
 
 } // namespace trinca

@@ -33,25 +33,25 @@ std::string amount(float value) {
     return s;
 }
 
-// "Se necesitan 3 pares…", "Se necesita 1 par…", "No se necesita ningún par…".
-std::string needed(std::int32_t n, const std::string& singular, const std::string& plural,
-                   const std::string& rest) {
+// The sentence of a result that counts lashings or pairs, one whole sentence a count: "No se
+// necesita ningún par…", "Se necesita 1 par…", "Se necesitan 3 pares…".
+std::string needed(std::int32_t n, ReportText none, ReportCount some, const std::string& each) {
     if (n == 0)
-        return fill(reportText(ReportText::NoSeNecesita), {singular, rest});
-    if (n == 1)
-        return fill(reportText(ReportText::SeNecesitaUno), {singular, rest});
-    return fill(reportText(ReportText::SeNecesitan), {groupedInt(n), plural, rest});
+        return fill(reportText(none), {each});
+    return fill(reportCount(some, static_cast<unsigned long>(n)), {groupedInt(n), each});
 }
 
 // An impossible result says so without a reason: the reason lies with the inputs, and the advice
 // under the result names the one at fault.
 
-ResultWords topOver(float count, float stf, const std::string& rest, const std::string& mark) {
+ResultWords topOver(float count, float stf, bool tipping, const std::string& mark) {
     if (impossible(count))
         return {reportText(ReportText::ImposibleFriccion), ""};
-    return {needed(shownCount(count), reportText(ReportText::AmarrePorEncima),
-                   reportText(ReportText::AmarresPorEncima),
-                   fill(reportText(ReportText::ConSTF), {amount(stf), rest})) +
+    return {needed(shownCount(count),
+                   tipping ? ReportText::NingunAmarreVuelcoLongitudinal
+                           : ReportText::NingunAmarrePorEncima,
+                   tipping ? ReportCount::AmarresVuelcoLongitudinal : ReportCount::AmarresPorEncima,
+                   amount(stf)) +
                 mark,
             ""};
 }
@@ -64,14 +64,10 @@ float storedCount(PreferenceStore& prefs, const char* key) {
     return std::numeric_limits<float>::quiet_NaN();
 }
 
-ResultWords pairs(float count, float lc, ReportText kind) {
+ResultWords pairs(float count, float lc, ReportText none, ReportCount some) {
     if (impossible(count))
         return {reportText(ReportText::ImposiblePares), ""};
-    const std::string k = reportText(kind);
-    return {needed(shownCount(count), fill(reportText(ReportText::ParDeAmarres), {k}),
-                   fill(reportText(ReportText::ParesDeAmarres), {k}),
-                   fill(reportText(ReportText::ConLC), {amount(lc)})),
-            ""};
+    return {needed(shownCount(count), none, some, amount(lc)), ""};
 }
 
 ResultWords add(PreferenceStore& prefs) {
@@ -100,7 +96,7 @@ ResultWords adr(PreferenceStore& prefs) {
                    {capacityText(r1), capacityText(r2), capacityText(r3)});
     w.notes = reportText(ReportText::NotasADR);
     if (impossible(r1) || impossible(r2) || impossible(r3))
-        w.notes += "\n" + reportText(ReportText::ImposibleLC) + ".";
+        w.notes += "\n" + reportText(ReportText::NotaImposibleLC);
     return w;
 }
 
@@ -133,17 +129,17 @@ ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout) {
     switch (layout) {
     case ReportLayout::AEB:
         return pairs(prefs.getFloat(k::kResultadoValorAEB), prefs.getFloat(k::kLCAEB),
-                     ReportText::EnBucle);
+                     ReportText::NingunParEnBucle, ReportCount::ParesEnBucle);
     case ReportLayout::APR:
         return pairs(prefs.getFloat(k::kResultadoValorAPR), prefs.getFloat(k::kLCAPR),
-                     ReportText::DeMuelle);
+                     ReportText::NingunParDeMuelle, ReportCount::ParesDeMuelle);
     case ReportLayout::ADD:
         return add(prefs);
     case ReportLayout::AS: {
         if (prefs.getString(k::kResultadoAS).empty())
             return {};
         ResultWords w =
-            topOver(storedCount(prefs, k::kResultadoAS), prefs.getFloat(k::kSTF), "", " (*)");
+            topOver(storedCount(prefs, k::kResultadoAS), prefs.getFloat(k::kSTF), false, " (*)");
         if (w.notes.empty() && w.words.find("(*)") != std::string::npos)
             w.notes = reportText(ReportText::NotaRecomendacionAS);
         return w;
@@ -151,10 +147,10 @@ ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout) {
     case ReportLayout::ASEVL:
         if (prefs.getString(k::kResultadoAS).empty())
             return {};
-        return topOver(storedCount(prefs, k::kResultadoAS), prefs.getFloat(k::kSTFASEVL),
-                       reportText(ReportText::ContraVuelcoLongitudinal), "");
+        return topOver(storedCount(prefs, k::kResultadoAS), prefs.getFloat(k::kSTFASEVL), true, "");
     case ReportLayout::ASED:
-        return topOver(prefs.getFloat(k::kResultadoValorASED), prefs.getFloat(k::kSTFASED), "", "");
+        return topOver(prefs.getFloat(k::kResultadoValorASED), prefs.getFloat(k::kSTFASED), false,
+                       "");
     case ReportLayout::ADR:
         return adr(prefs);
     }

@@ -8,6 +8,7 @@
 #include "help/HelpTextTable.h"
 #include "report/ReportTextTable.h"
 #include "ui/AppTexts.h"
+#include "ui/WindowTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,12 @@ TEST(TextTable, EveryIdOfEverySubsystemHasItsText) {
     expectEveryText<DocumentText>(documentText, "DocumentText");
     expectEveryText<CommandLineText>(commandLineText, "CommandLineText");
     expectEveryText<AppText>(appText, "AppText");
+    expectEveryText<WindowText>([](WindowText id) { return std::string(windowText(id)); },
+                                "WindowText");
     expectEveryText<ReportText>(reportText, "ReportText");
+    for (unsigned long n : {1ul, 2ul})
+        expectEveryText<ReportCount>([n](ReportCount id) { return reportCount(id, n); },
+                                     "ReportCount");
     expectEveryText<HelpText>(helpText, "HelpText");
 }
 

@@ -7,6 +7,7 @@
 #include "calculators/CalculatorTable.h"
 #include "ui/InputDriver.h"
 #include "ui/ScriptRunner.h"
+#include "ui/WindowTexts.h"
 
 #include <emscripten.h>
 #include <memory>
@@ -274,6 +275,18 @@ EMSCRIPTEN_KEEPALIVE void trinca_start(const char* dataFolder, const char* docum
 EMSCRIPTEN_KEEPALIVE const char* trinca_screen() {
     page().reply = screenJson(app());
     return page().reply.c_str();
+}
+
+// The window's texts by name: the page draws its own tools with the core's words.
+EMSCRIPTEN_KEEPALIVE const char* trinca_window_texts() {
+    static const std::string json = [] {
+        std::string out;
+        for (const auto& [name, text] : windowTexts())
+            out += (out.empty() ? "{" : ",") + jsonString(std::string(name)) + ":" +
+                   jsonString(std::string(text));
+        return out + "}";
+    }();
+    return json.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE double trinca_revision() {

@@ -266,6 +266,10 @@ async function start() {
 
   performance.mark("trinca-datos");
   const core = coreApi(Module);
+  // The page's own words come from the core, as the window's do.
+  const texts = JSON.parse(Module.UTF8ToString(Module._trinca_window_texts()));
+  $("atras").setAttribute("aria-label", texts.Volver);
+  $("ocupado").textContent = texts.PreparandoImagen;
   const page = $("pagina");
   let frameClock = null;
   const refresh = () => {
@@ -292,6 +296,7 @@ async function start() {
     documentUrl: (doc) => "documentos/" + (doc.subfolder ? doc.subfolder + "/" : "") + doc.file,
     afterInput: refresh,
     beforeTilt: () => beforeTilt(),
+    texts,
   });
   Object.assign(host, makeHost(Module, renderer, refresh));
 

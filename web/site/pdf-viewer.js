@@ -9,9 +9,13 @@ async function loadPdfJs() {
   return pdfjs;
 }
 
+// A text of the core's with its {1}, {2}, … replaced, as the core's own fill() does.
+const withValues = (text, ...values) => text.replace(/\{([1-9])\}/g, (m, n) => (n <= values.length ? String(values[n - 1]) : m));
+
 export class PdfViewer {
-  constructor(documentUrl) {
+  constructor(documentUrl, texts) {
     this.documentUrl = documentUrl;
+    this.texts = texts;
     this.element = document.createElement("div");
     this.element.className = "visorPdf";
     this.tools = document.createElement("div");
@@ -27,12 +31,12 @@ export class PdfViewer {
     };
     this.pageLabel = document.createElement("span");
     this.tools.append(
-      button("‹", "Página anterior", () => this.goTo(this.currentPage() - 1)),
+      button("‹", texts.PaginaAnterior, () => this.goTo(this.currentPage() - 1)),
       this.pageLabel,
-      button("›", "Página siguiente", () => this.goTo(this.currentPage() + 1)),
-      button("−", "Alejar", () => this.zoomBy(0.8)),
-      button("↔", "Ajustar al ancho", () => this.setZoom(1)),
-      button("+", "Acercar", () => this.zoomBy(1.25)),
+      button("›", texts.PaginaSiguiente, () => this.goTo(this.currentPage() + 1)),
+      button("−", texts.Alejar, () => this.zoomBy(0.8)),
+      button("↔", texts.AjustarAlAncho, () => this.setZoom(1)),
+      button("+", texts.Acercar, () => this.zoomBy(1.25)),
     );
     this.view = document.createElement("div");
     this.view.className = "visor";
@@ -60,13 +64,13 @@ export class PdfViewer {
     this.sheets.replaceChildren();
     this.canvases = [];
     if (!doc) {
-      this.message("No hay ningún documento que mostrar.");
+      this.message(this.texts.SinDocumento);
       return;
     }
-    this.message("Abriendo el documento…");
+    this.message(this.texts.AbriendoDocumento);
     this.element.setAttribute("aria-busy", "true");
     this.open(doc, key).catch(() => {
-      if (this.shown === key) this.message("No se puede abrir el documento.");
+      if (this.shown === key) this.message(this.texts.NoSePuedeAbrir);
     });
   }
 
@@ -91,7 +95,7 @@ export class PdfViewer {
       canvas.style.width = Math.floor(base.width * scale) + "px";
       canvas.style.height = Math.floor(base.height * scale) + "px";
       canvas.setAttribute("role", "img");
-      canvas.setAttribute("aria-label", "Página " + n);
+      canvas.setAttribute("aria-label", withValues(this.texts.PaginaNumero, n));
       this.sheets.append(canvas);
       this.canvases.push(canvas);
       await page.render({ canvasContext: canvas.getContext("2d"), viewport }).promise;
@@ -132,8 +136,9 @@ export class PdfViewer {
 
   updateLabel() {
     if (!this.canvases.length) return;
-    this.pageLabel.textContent = `${this.currentPage() + 1} de ${this.canvases.length}`;
-    this.pageLabel.setAttribute("aria-label", `Página ${this.currentPage() + 1} de ${this.canvases.length}`);
+    const page = this.currentPage() + 1;
+    this.pageLabel.textContent = withValues(this.texts.PaginaDe, page, this.canvases.length);
+    this.pageLabel.setAttribute("aria-label", withValues(this.texts.PaginaNumeroDe, page, this.canvases.length));
   }
 
   setZoom(z) {

@@ -22,13 +22,14 @@ function setAttribute(node, name, value) {
 }
 
 export class ScreenRenderer {
-  constructor(root, core, { imageUrl, documentUrl, afterInput, beforeTilt }) {
+  constructor(root, core, { imageUrl, documentUrl, afterInput, beforeTilt, texts }) {
     this.beforeTilt = beforeTilt;
     this.root = root;
     this.core = core;
     this.imageUrl = imageUrl;
     this.documentUrl = documentUrl;
     this.afterInput = afterInput;
+    this.texts = texts;
     this.revision = -1;
     this.serial = -1;
     this.cells = [];
@@ -98,7 +99,7 @@ export class ScreenRenderer {
     if (s.closed) {
       const p = document.createElement("p");
       p.className = "cerrada";
-      p.textContent = "Trinca se ha cerrado. Vuelva a abrirla para seguir.";
+      p.textContent = this.texts.Cerrada;
       page.append(p);
     }
     // The bar at the bottom never scrolls away: its buttons share one line, what they give
@@ -122,7 +123,7 @@ export class ScreenRenderer {
         if (!bar) {
           bar = document.createElement("aside");
           bar.id = "barraResultado";
-          bar.setAttribute("aria-label", "Resultado");
+          bar.setAttribute("aria-label", this.texts.Resultado);
           barButtons = document.createElement("div");
           barButtons.className = "botonesBarra";
           bar.append(barButtons);
@@ -140,7 +141,7 @@ export class ScreenRenderer {
           const title = document.createElement("span");
           title.textContent = (s.folds || {})[e.fold] || e.fold;
           const detail = document.createElement("small");
-          detail.textContent = "Toque para verlos";
+          detail.textContent = this.texts.ToqueParaVerlos;
           summary.append(title, detail);
           details.append(summary);
           details.addEventListener("toggle", () => (detail.hidden = details.open));
@@ -255,13 +256,13 @@ export class ScreenRenderer {
           const more = document.createElement("button");
           more.type = "button";
           more.className = "boton enlace mas";
-          more.textContent = "Ver más";
+          more.textContent = this.texts.VerMas;
           more.setAttribute("aria-controls", id);
           more.setAttribute("aria-expanded", "false");
           more.hidden = true;
           more.addEventListener("click", () => {
             const folded = p.classList.toggle("plegada");
-            more.textContent = folded ? "Ver más" : "Ver menos";
+            more.textContent = folded ? this.texts.VerMas : this.texts.VerMenos;
             more.setAttribute("aria-expanded", String(!folded));
             c.fold();
           });
@@ -314,7 +315,7 @@ export class ScreenRenderer {
       }
       case "pdf": {
         c.cell.classList.add("crece");
-        c.viewer = new PdfViewer(this.documentUrl);
+        c.viewer = new PdfViewer(this.documentUrl, this.texts);
         c.main = c.viewer.element;
         break;
       }
