@@ -167,7 +167,7 @@ function makeHost(Module, renderer, refresh) {
             try {
               Module.FS.unlink(path + ".tmp");
             } catch (_) {}
-            const full = e && (e.name === "QuotaExceededError" || e.errno === 44 || e.code === "ENOSPC");
+            const full = e && e.name === "QuotaExceededError";
             written(path, full ? "el navegador no deja guardar más datos" : "no se pudo escribir la imagen");
           },
         )
@@ -363,6 +363,10 @@ function makeTestApi(Module, core, renderer, refresh, boot) {
       for (const [name, base64] of Object.entries(files))
         Module.FS.writeFile(dataFolder + "/" + name, Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
       for (const [key, value] of Object.entries(prefs)) localStorage.setItem(key, value);
+    },
+    // A folder where the page would write a file, so that writing it fails.
+    makeFolder(name) {
+      Module.FS.mkdir(dataFolder + "/" + name);
     },
     boot(buildKind) {
       boot(buildKind);
