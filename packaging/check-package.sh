@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build folder and checks it as a user would get it: the
+# Builds the Debian package from a build folder and checks it as a user would get it: packed
+# twice it is the same bytes, its programs hold no path of the trees they were built from, the
 # metadata passes its validators, and the programs unpacked from it (not the build folder's)
-# calculate and run a script with the images and documents the package ships.
+# calculate and run a script with the images, documents and PDF viewer the package ships, and
+# with nothing of the build folder's when the package's own viewer is missing.
 #   check-package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in cpack dpkg-deb dpkg-shlibdeps appstreamcli desktop-file-validate groff; do
+source_dir=$(cd "$here/.." && pwd)
+for tool in cpack dpkg-deb dpkg-shlibdeps appstreamcli desktop-file-validate groff strings readelf; do
   command -v "$tool" >/dev/null || { echo "falta $tool (scripts/install-deps.sh lo instala)" >&2; exit 1; }
 done
 
@@ -24,12 +27,40 @@ expected_name="trinca_$(dpkg-deb -f "$deb" Version)_$(dpkg --print-architecture)
 echo "$(basename "$deb")"
 dpkg-deb -I "$deb"
 
+# A second pack of the same build, at another time and into another folder, is the same bytes.
+echo "== cpack -G DEB, otra vez"
+sleep 1
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out2" >"$work/cpack2.log" 2>&1 \
+  || { cat "$work/cpack2.log" >&2; fail "cpack (la segunda vez)"; }
+cmp "$deb" "$work/out2/$(basename "$deb")" || fail "dos paquetes de la misma compilación difieren"
+echo "dos veces los mismos bytes: $(sha256sum <"$deb" | cut -d' ' -f1)"
+rm -rf "$work/out2"
+
 echo "== dpkg-deb -x"
 mkdir "$work/raiz"
 root=$(cd "$work/raiz" && pwd -P)
 dpkg-deb -x "$deb" "$root"
 (cd "$root" && find . -type f -not -path './usr/share/trinca/*' | sort)
 echo "$(find "$root/usr/share/trinca" -type f | wc -l) ficheros en usr/share/trinca"
+
+# Every program and library finds what it needs relative to itself: no path of the source or
+# build tree in its bytes, and no search path other than one from its own folder.
+echo "== rutas de compilación"
+elves=0
+while IFS= read -r -d '' file; do
+  [ "$(head -c4 "$file" | od -An -c | tr -d ' ')" = '177ELF' ] || continue
+  elves=$((elves + 1))
+  for tree in "$source_dir" "$build" "$(cd "$source_dir" && pwd -P)" "$(cd "$build" && pwd -P)"; do
+    if strings -a "$file" | grep -qF "$tree"; then
+      fail "${file#"$root"} contiene $tree: $(strings -a "$file" | grep -F "$tree" | head -n 3)"
+    fi
+  done
+  while read -r path; do
+    [[ "$path" == '$ORIGIN'* ]] || fail "${file#"$root"} busca bibliotecas en $path"
+  done < <(readelf -d "$file" | sed -n 's/.*(\(RPATH\|RUNPATH\)).*\[\(.*\)\]/\2/p' | tr ':' '\n')
+done < <(find "$root" -type f -print0)
+[ "$elves" -ge 2 ] || fail "solo $elves ficheros ELF en el paquete"
+echo "$elves ficheros ELF sin rutas del árbol de fuentes ni de compilación"
 
 version=$("$root/usr/bin/trinca-cli" --version)
 [ "$version" = "Trinca $(dpkg-deb -f "$deb" Version)" ] || fail "trinca-cli --version: $version"
@@ -100,6 +131,16 @@ if [ -x "$root/usr/bin/trinca" ]; then
   grep -qxF "Carpeta de imágenes: $root/usr/share/trinca/imagenes" "$work/gui.err" \
     || fail "trinca no lee las imágenes del paquete: $(grep '^Carpeta' "$work/gui.err")"
   grep '^Carpeta' "$work/gui.err"
+  ! grep -F "visor de PDF" "$work/gui.err" || fail "trinca no carga el visor de PDF del paquete"
+  # Without the package's viewer, the program says so and shows the screen without it; it never
+  # loads another copy (the build folder's one is still there).
+  echo "== trinca --script sin el visor de PDF del paquete"
+  module=$(find "$root/usr/lib" -name 'libtrinca_pdf.so')
+  [ -n "$module" ] || fail "el paquete no trae libtrinca_pdf.so"
+  rm "$module"
+  QT_QPA_PLATFORM=offscreen run gui-sin-visor "$root/usr/bin/trinca" --script "$here/tests/shipped.script"
+  grep -F "no se puede cargar el visor de PDF (no está instalado en $module)" "$work/gui-sin-visor.err" \
+    || fail "sin su visor, trinca no lo dice: $(grep -i pdf "$work/gui-sin-visor.err")"
 fi
 cat "$work/cli.out"
 echo "paquete correcto: $(basename "$deb")"

@@ -21,6 +21,11 @@ enum class CommandLineText {
     EsperaNumero,
     NoCalcula,
     TamanoVentana,
+    CarpetaComoOpcion,
+    DataVacia,
+    DataRaiz,
+    SinPantalla,
+    SinVariablePantalla,
     Count
 };
 

@@ -18,7 +18,7 @@ std::filesystem::path HeadlessRuntime::defaultDataFolder() {
 }
 
 std::filesystem::path HeadlessRuntime::defaultDocumentsFolder() {
-    return shippedFolder(runningExecutableDir(), "documentos", TRINCA_DOCUMENTS_DIR);
+    return shippedFolder(runningExecutableDir(), "documentos");
 }
 
 } // namespace trinca

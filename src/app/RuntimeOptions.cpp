@@ -8,6 +8,34 @@
 
 namespace trinca {
 
+namespace {
+
+// A folder named after an option: the option's own value was left out ("--data --verbose"), or
+// "-" was meant as standard input. Either way, no folder the user meant. A folder whose name
+// starts with "-" is still reached as "./-…".
+void refuseOptionLike(const std::string& option, const std::string& folder) {
+    if (!folder.empty() && folder[0] == '-')
+        throw std::runtime_error(
+            fill(commandLineText(CommandLineText::CarpetaComoOpcion), {option, folder}));
+}
+
+// The data folder is written, and its stale files removed: never the current folder by an empty
+// name, nor the root of the file system however it is written.
+std::filesystem::path dataFolder(const std::string& folder) {
+    refuseOptionLike("--data", folder);
+    if (folder.empty())
+        throw std::runtime_error(commandLineText(CommandLineText::DataVacia));
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::weakly_canonical(folder, ec);
+    if (ec)
+        full = std::filesystem::absolute(folder, ec).lexically_normal();
+    if (!ec && full == full.root_path())
+        throw std::runtime_error(fill(commandLineText(CommandLineText::DataRaiz), {folder}));
+    return folder;
+}
+
+} // namespace
+
 bool takeRuntimeOption(const std::vector<std::string>& args, std::size_t& i, RuntimeOptions& o) {
     const std::string& a = args[i];
     auto value = [&]() -> std::string {
@@ -16,9 +44,10 @@ bool takeRuntimeOption(const std::vector<std::string>& args, std::size_t& i, Run
         return args[++i];
     };
     if (a == "--data") {
-        o.dataFolder = value();
+        o.dataFolder = dataFolder(value());
     } else if (a == "--documents") {
         o.documentsFolder = value();
+        refuseOptionLike(a, o.documentsFolder.string());
     } else if (a == "--verbose") {
         o.verbose = true;
     } else if (a == "--build-kind") {

@@ -15,28 +15,25 @@ namespace {
 using Create = PdfViewer* (*)(const DocumentsFolder&, QWidget*);
 constexpr const char* kViewerProperty = "trincaVisorPdf";
 
-// Beside the program (the build tree), in the installed library folder, or where it was built.
-QStringList candidates() {
-    const QString bin = QCoreApplication::applicationDirPath();
-    return {bin + "/" TRINCA_PDF_MODULE_NAME,
-            QDir::cleanPath(bin + "/" TRINCA_PDF_MODULE_FROM_BIN "/" TRINCA_PDF_MODULE_NAME),
-            TRINCA_PDF_MODULE_BUILT};
+// Only in the program's own prefix (PREFIX/bin/trinca → PREFIX/lib/trinca/), never a folder
+// found by name or one compiled in: whoever could write there could replace the program too. The
+// build tree is laid out alike for its programs.
+QString moduleFile() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" TRINCA_PDF_MODULE_FROM_BIN
+                                                                    "/" TRINCA_PDF_MODULE_NAME);
 }
 
 Create loadFactory() {
     static const Create create = [] {
-        QStringList failures;
-        for (const QString& file : candidates()) {
-            if (!QFile::exists(file))
-                continue;
+        const QString file = moduleFile();
+        QString failure = QStringLiteral("no está instalado en %1").arg(file);
+        if (QFile::exists(file)) {
             QLibrary library(file);
             if (auto f = reinterpret_cast<Create>(library.resolve(kPdfViewerEntry)))
                 return f; // the library stays loaded for the rest of the run
-            failures << library.errorString();
+            failure = library.errorString();
         }
-        qWarning("trinca: no se puede cargar el visor de PDF (%s)",
-                 qPrintable(failures.isEmpty() ? QStringLiteral("no está instalado")
-                                               : failures.join("; ")));
+        qWarning("trinca: no se puede cargar el visor de PDF (%s)", qPrintable(failure));
         return Create(nullptr);
     }();
     return create;

@@ -8,19 +8,19 @@
 namespace trinca {
 
 namespace {
-QString locate(const char* sub, const char* built) {
-    const std::filesystem::path dir = shippedFolder(
-        QCoreApplication::applicationDirPath().toStdString(), sub, std::filesystem::path(built));
+QString locate(const char* sub) {
+    const std::filesystem::path dir =
+        shippedFolder(QCoreApplication::applicationDirPath().toStdString(), sub);
     return QString::fromStdString(dir.string());
 }
 } // namespace
 
 QString ResourcePaths::imagesDir() {
-    return locate("imagenes", TRINCA_IMAGES_DIR);
+    return locate("imagenes");
 }
 
 QString ResourcePaths::documentsDir() {
-    return locate("documentos", TRINCA_DOCUMENTS_DIR);
+    return locate("documentos");
 }
 
 QString ResourcePaths::imageFile(const QString& imagesDir, const QString& resource) {

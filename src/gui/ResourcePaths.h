@@ -4,8 +4,8 @@
 
 namespace trinca {
 
-// Where the images and documents that ship with the application are: beside the executable as
-// installed (../share/trinca/…), else where the build put them.
+// Where the images and documents that ship with the application are: under the executable's own
+// prefix (../share/trinca/…), as platform/ShippedFiles.h finds them.
 class ResourcePaths {
   public:
     static QString imagesDir();

@@ -2,15 +2,14 @@
 // the widgets, as `trinca-cli script` does through the core.
 #include "app/CommandLine.h"
 #include "app/CommandLineTexts.h"
-#include "app/Composition.h"
 #include "app/RuntimeOptions.h"
 #include "base/TextTable.h"
 #include "gui/MainWindow.h"
+#include "gui/NoDisplay.h"
 #include "gui/QtRuntime.h"
 #include "gui/Theme.h"
-#include "gui/WidgetInputDriver.h"
+#include "gui/WindowScript.h"
 #include "platform/Version.h"
-#include "ui/ScriptRunner.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -20,6 +19,7 @@
 #include <charconv>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 using namespace trinca;
 
@@ -130,25 +130,7 @@ int runScriptFile(MainWindow& window, QtRuntime& runtime, const std::string& fil
         std::cerr << "trinca: " << e.what() << "\n";
         return 2;
     }
-    std::istream& in = *script;
-    auto settle = [&window] {
-        window.refresh();
-        QCoreApplication::processEvents();
-        window.refresh();
-        QCoreApplication::processEvents();
-        window.flushCaptures();
-    };
-    WidgetInputDriver driver(runtime.app(), window.renderer(), settle);
-    ScriptHooks hooks = applicationScriptHooks();
-    hooks.input = &driver;
-    hooks.afterCommand = settle;
-    runtime.platform().setScriptedTilt(true);
-    hooks.tilt = [&runtime](Acceleration a) { runtime.accelerometer().setOverride(a); };
-    hooks.onscreen = [&window](const std::string& name) { return window.onscreen(name); };
-    hooks.snapshot = [&window, &runtime](const std::string& name) {
-        return window.snapshot(QString::fromStdString((runtime.dataFolder() / name).string()));
-    };
-    return runScript(runtime.app(), in, std::cout, std::cerr, hooks);
+    return runWindowScript(window, runtime, *script, std::cout, std::cerr);
 }
 
 } // namespace
@@ -177,7 +159,9 @@ int main(int argc, char** argv) {
 
     if (scripted)
         previousHandler = qInstallMessageHandler(quietOffscreen);
+    std::optional<NoDisplayGuard> noDisplay(std::in_place);
     QApplication app(argc, argv);
+    noDisplay.reset();
     QApplication::setApplicationName("trinca");
     QApplication::setApplicationDisplayName("Trinca");
     // The desktop entry and the icon an installed application has, named alike.

@@ -37,6 +37,18 @@ void DeveloperLog::rotate() {
     size_ = 0;
 }
 
+void DeveloperLog::reopen() {
+    if (path_.empty())
+        return;
+    flush(); // the lines so far went to the removed file; nothing brings them back
+    file_.close();
+    file_.clear();
+    file_.open(path_, std::ios::app);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path_, ec);
+    size_ = ec ? 0 : size;
+}
+
 void DeveloperLog::flush() {
     if (held_.empty() || !file_.is_open())
         return;

@@ -33,6 +33,9 @@ class DeveloperLog {
     // Writes the held lines to the file; anything that reads the file calls it first.
     void flush();
     void setEcho(bool echo) { echo_ = echo; }
+    // Opens the file again by its name, after its folder was removed and made again: the lines
+    // from now on go to a new file there.
+    void reopen();
 
     // Where the file is moved when it is full.
     static std::filesystem::path oldFile(const std::filesystem::path& file);

@@ -64,6 +64,9 @@ class History {
     // False when there was no such entry. Throws HistoryWriteError when it could not be
     // committed.
     virtual bool remove(std::int64_t id) = 0;
+    // As PreferenceStore::folderRemade(): what the history holds goes into a new file in the
+    // data folder made again. Throws std::runtime_error when it could not.
+    virtual void folderRemade() {}
 };
 
 // A history that lasts for one run: on purpose, or standing in for one that could not be

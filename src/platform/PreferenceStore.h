@@ -58,6 +58,11 @@ class PreferenceStore {
     // Commits the batch's writes so far and goes on batching: another connection to the same
     // file may then write without waiting for the end of the action.
     virtual void commitSoFar() {}
+    // The data folder that holds the store was removed while the application ran, and has been
+    // made again: what the store holds goes into a new file there, and later writes with it. A
+    // store that keeps no file in the folder has nothing to do. Throws std::runtime_error when
+    // it could not (the store then goes on as before, its writes reported as not kept).
+    virtual void folderRemade() {}
 };
 
 } // namespace trinca

@@ -5,15 +5,15 @@
 namespace trinca {
 
 std::filesystem::path shippedFolder(const std::filesystem::path& executableDir,
-                                    std::string_view sub, const std::filesystem::path& fallback) {
+                                    std::string_view sub) {
     if (executableDir.empty())
-        return fallback;
+        return {};
     std::error_code ec;
     const std::filesystem::path beside = executableDir / TRINCA_SHIPPED_FROM_BINDIR / sub;
-    if (!std::filesystem::is_directory(beside, ec))
-        return fallback;
     std::filesystem::path canonical = std::filesystem::canonical(beside, ec);
-    return ec ? beside.lexically_normal() : canonical;
+    if (ec || !std::filesystem::is_directory(canonical, ec))
+        return beside.lexically_normal();
+    return canonical;
 }
 
 std::filesystem::path runningExecutableDir() {

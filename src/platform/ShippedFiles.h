@@ -5,12 +5,13 @@
 
 namespace trinca {
 
-// Where a folder of the files that ship with the application (images, documents) is. An
-// installed program finds it under its own prefix (PREFIX/bin/trinca → PREFIX/share/trinca/SUB),
-// wherever that prefix was installed or unpacked; a program run where it was built, without such
-// a folder beside it, gets `fallback`.
+// Where a folder of the files that ship with the application (images, documents) is: under the
+// program's own prefix (PREFIX/bin/trinca → PREFIX/share/trinca/SUB), wherever that prefix was
+// installed or unpacked, and nowhere else. The build tree is laid out alike for its programs.
+// When the folder is not there, the path where it was looked for (empty for an empty
+// `executableDir`), so that the log says where the files were missing.
 std::filesystem::path shippedFolder(const std::filesystem::path& executableDir,
-                                    std::string_view sub, const std::filesystem::path& fallback);
+                                    std::string_view sub);
 
 // The folder that holds the running executable, or an empty path when the system does not say.
 std::filesystem::path runningExecutableDir();

@@ -2,12 +2,14 @@
 
 #include "platform/LocalTime.h"
 #include "platform/SqliteFiles.h"
+#include "platform/SqliteRestore.h"
 
 #include <algorithm>
 #include <bit>
 #include <limits>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <utility>
 
 namespace trinca {
 
@@ -237,6 +239,21 @@ SqliteHistory::OpenResult SqliteHistory::tryOpen(std::string& reason) {
         return isDamage(codeOf(e)) ? OpenResult::Damaged : OpenResult::Failed;
     }
     return OpenResult::Ok;
+}
+
+void SqliteHistory::folderRemade() {
+    std::string reason = restoreDatabaseFile(db_, file_);
+    if (reason.empty()) {
+        sqlite3* removed = std::exchange(db_, nullptr);
+        if (tryOpen(reason) == OpenResult::Ok) {
+            sqlite3_close_v2(removed);
+            return;
+        }
+        // Writes go on into the removed file, where nothing of them lasts.
+        close();
+        db_ = removed;
+    }
+    throw std::runtime_error("history: cannot keep " + file_.string() + " again: " + reason);
 }
 
 void SqliteHistory::log(std::string_view line) const {

@@ -35,6 +35,7 @@ class SqliteHistory final : public History {
     std::vector<HistoryEntry> list() override;
     std::optional<HistoryEntry> find(std::int64_t id) override;
     bool remove(std::int64_t id) override;
+    void folderRemade() override;
 
   private:
     enum class OpenResult { Ok, Damaged, Failed };

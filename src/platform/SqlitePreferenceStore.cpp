@@ -1,6 +1,7 @@
 #include "platform/SqlitePreferenceStore.h"
 
 #include "platform/SqliteFiles.h"
+#include "platform/SqliteRestore.h"
 
 #include <bit>
 #include <limits>
@@ -461,6 +462,30 @@ void SqlitePreferenceStore::saved(const std::string& key) {
     unsaved_.erase(key);
     if (standIn_)
         failure_ = *standIn_;
+}
+
+void SqlitePreferenceStore::folderRemade() {
+    if (file_ == ":memory:" || !db_)
+        return;
+    std::string reason = restoreDatabaseFile(db_, file_);
+    if (reason.empty()) {
+        sqlite3* removed = std::exchange(db_, nullptr);
+        sqlite3_stmt* select = std::exchange(select_, nullptr);
+        sqlite3_stmt* upsert = std::exchange(upsert_, nullptr);
+        if (tryOpen(reason) == OpenResult::Ok) {
+            sqlite3_finalize(select);
+            sqlite3_finalize(upsert);
+            sqlite3_close_v2(removed);
+            return;
+        }
+        close();
+        db_ = removed;
+        select_ = select;
+        upsert_ = upsert;
+    }
+    // Writes go on into the removed file, where nothing of them lasts.
+    failure_ = unsavedReason(SQLITE_CANTOPEN);
+    throw std::runtime_error("preferences: cannot keep " + file_.string() + " again: " + reason);
 }
 
 std::unique_ptr<SqlitePreferenceStore> openPreferenceStore(const std::filesystem::path& file,

@@ -49,6 +49,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     void beginBatch() override;
     void commitBatch() override;
     void commitSoFar() override;
+    void folderRemade() override;
 
     // This store stands in for one that could not be opened: every write is reported as not
     // kept, with this reason.

@@ -87,6 +87,7 @@ void App::dispatch(const std::string& label, const Handler& handler) {
 }
 
 void App::asOneAction(const std::function<void()>& work) {
+    keepDataFolder();
     {
         ActionBatch batch(services_.prefs);
         work();
@@ -107,6 +108,41 @@ void App::runHandler(const std::string& label, const Handler& handler) {
     }
     --depth_;
     touched();
+}
+
+// A cleaning tool or a hand may remove the data folder while the application runs; the stores'
+// files are then gone with everything written after. Looked at before each action writes: the
+// folder is made again, the stores and the log move into it, and the user is told, once each
+// time it happens (the next actions find the folder there).
+void App::keepDataFolder() {
+    const std::filesystem::path& folder = services_.dataFolder;
+    std::error_code ec;
+    if (folder.empty() || std::filesystem::is_directory(folder, ec) ||
+        ec != std::errc::no_such_file_or_directory)
+        return;
+    bool remade = std::filesystem::create_directories(folder, ec) || !ec;
+    services_.log.reopen();
+    log("La carpeta de datos " + folder.string() + " había desaparecido" +
+        (remade ? "" : "; no se puede crear otra vez: " + ec.message()));
+    auto move = [&](auto& store) {
+        try {
+            if (remade)
+                store.folderRemade();
+        } catch (const std::exception& e) {
+            log(e.what());
+            remade = false;
+        }
+    };
+    move(services_.prefs);
+    if (services_.history)
+        move(*services_.history);
+    const std::string message = fill(
+        appText(remade ? AppText::CarpetaRehecha : AppText::CarpetaPerdida), {folder.string()});
+    log(message);
+    flushLog();
+    toldUser_.push_back(message);
+    touched();
+    services_.platform.tellUser(message);
 }
 
 void App::reportUnsavedWrites() {

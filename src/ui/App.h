@@ -133,6 +133,7 @@ class App {
     void quit();
     // Tells the user, once a run, that a choice could not be saved.
     void reportUnsavedWrites();
+    void keepDataFolder();
 
     // --- what the application did in this run ---
     bool closed() const { return closed_; }

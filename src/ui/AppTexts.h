@@ -5,7 +5,7 @@
 namespace trinca {
 
 // What the application engine itself tells the user.
-enum class AppText { NoSePudoGuardar, Count };
+enum class AppText { NoSePudoGuardar, CarpetaRehecha, CarpetaPerdida, Count };
 
 std::string appText(AppText id);
 

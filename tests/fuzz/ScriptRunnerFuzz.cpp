@@ -1,6 +1,7 @@
 // Any bytes as a session script against the whole application on a store in memory: careless
 // and hostile input never crashes, whatever screen it reaches.
 #include "ScratchFolder.h"
+#include "ScriptInput.h"
 #include "app/Catalog.h"
 #include "base/ScreenNames.h"
 #include "platform/DeveloperLog.h"
@@ -38,24 +39,6 @@ const fs::path& dataFolder() {
     return scratch.path;
 }
 
-// Long waits are allowed but would make one input take seconds: keep them short.
-std::string bounded(std::string_view script) {
-    std::string out;
-    std::size_t start = 0;
-    while (start <= script.size()) {
-        std::size_t end = script.find('\n', start);
-        if (end == std::string_view::npos)
-            end = script.size();
-        std::string_view line = script.substr(start, end - start);
-        const bool slow = (line.starts_with("wait ") && line.size() > 8) ||
-                          (line.starts_with("frame ") && line.size() > 9);
-        if (!slow)
-            out.append(line).push_back('\n');
-        start = end + 1;
-    }
-    return out;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -69,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     trinca::Services{prefs, platform, log, documents, dataFolder()},
                     trinca::screens::kArranque);
     app.start();
-    std::istringstream in(bounded(std::string_view(reinterpret_cast<const char*>(data), size)));
+    std::istringstream in(
+        trinca::fuzz::boundedScript(std::string_view(reinterpret_cast<const char*>(data), size)));
     std::ostringstream out, err;
     trinca::ScriptHooks hooks;
     (void)trinca::runScript(app, in, out, err, hooks);

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for SECONDS (default 30) on its committed corpus, JOBS at a time, and
-# fails on any finding. New inputs go to a scratch folder, so the committed corpora stay as they
-# are; add good ones by hand with `-merge=1`. Crashing inputs are kept in FINDINGS.
+# fails on any finding. The window's script target (QtScriptFuzz, in a tree with the Qt
+# application) starts from a few of the core's hostile scripts: each input there costs what a
+# whole session through the window costs, and libFuzzer runs all of a corpus before its time.
+# New inputs go to a scratch folder, so the committed corpora stay as they are; add good ones by
+# hand with `-merge=1`. Crashing inputs are kept in FINDINGS.
 # Usage: tests/fuzz/run.sh BUILD [SECONDS] [JOBS] [FINDINGS]
 set -euo pipefail
 build=$1
@@ -38,7 +41,9 @@ run_one() {
 
 status=0
 pids=()
-for target in NumberTextFuzz CatalogueSearchFuzz PreferenceStoreFuzz ScriptRunnerFuzz; do
+targets=(NumberTextFuzz CatalogueSearchFuzz PreferenceStoreFuzz ScriptRunnerFuzz)
+[ -x "$build/tests/fuzz/QtScriptFuzz" ] && targets+=(QtScriptFuzz)
+for target in "${targets[@]}"; do
   run_one "$target" &
   pids+=($!)
   if [ ${#pids[@]} -ge "$jobs" ]; then

@@ -1,4 +1,5 @@
 #include "TestApp.h"
+#include "app/RuntimeOptions.h"
 #include "platform/AtomicFile.h"
 #include "platform/DeveloperLog.h"
 #include "ui/ScriptRunner.h"
@@ -116,6 +117,79 @@ TEST(DataFolderStart, TemporaryFilesLeftByAKilledRunAreRemovedOnceStale) {
                              "FQN-ME-016-QNA-VI.pdf", "carpeta.tmp-abcdef", "sub/x.pdf.tmp-abcdef"})
         EXPECT_TRUE(left.count(kept)) << kept;
     EXPECT_NE(t.log().find("FQN-ME-016-QNA-VI.pdf.tmp-Ab3xZ9"), std::string::npos);
+}
+
+// The data folder removed while the application runs is made again before the next action
+// writes: the preferences and the history written before and after it are in the new folder on
+// the next start, the log goes on there, and the user is told once each time.
+TEST(DataFolderRemoved, IsMadeAgainWithWhatTheStoresHeldAndTheUserIsToldOnce) {
+    TempDir dir;
+    const fs::path data = dir.path() / "datos";
+    {
+        TestApp t(data);
+        t->userCheck("toggle", true); // the start screen's "do not show again"
+        t.toCalculator("AbrirPantallaADD");
+        t->userType("InputMasa", "1234");
+        t->userCall("ImpresionADD");
+        t->advanceTime(2'100'000);
+        t->userCall("Cerrar");
+
+        fs::remove_all(data);
+        t->userType("InputMasa", "4321");
+        ASSERT_TRUE(fs::is_directory(data));
+        ASSERT_EQ(t->toldUser().size(), 1u);
+        EXPECT_NE(t->toldUser()[0].find("se ha vuelto a crear"), std::string::npos)
+            << t->toldUser()[0];
+        t->userCall("ImpresionADD");
+        t->advanceTime(2'100'000);
+        t->userCall("Cerrar");
+        EXPECT_EQ(t->toldUser().size(), 1u);
+        EXPECT_NE(t.log().find("había desaparecido"), std::string::npos);
+
+        fs::remove_all(data); // once more: told again
+        t->userType("InputMasa", "999");
+        EXPECT_EQ(t->toldUser().size(), 2u);
+    }
+    TestApp t(data);
+    EXPECT_EQ(t.screen(), "MenuPrincipal"); // the start screen remembered its check box
+    EXPECT_EQ(t->prefs().getFloat("masaADD"), 4321.0f); // printed after the first removal
+    t->userCall("AbrirHistorial");
+    EXPECT_EQ(t->element("listaHistorial").rows.size(), 2u);
+    EXPECT_TRUE(t->toldUser().empty());
+}
+
+// The data folder is written to: the shared reading of every front end's command line refuses
+// the root, the current folder by an empty name, and an option taken for a folder.
+TEST(DataFolderOption, RefusesTheRootTheEmptyNameAndOptionLikeWords) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says; // empty when the words are taken
+    };
+    const std::vector<Case> cases = {
+        {{"--data", "/"}, "raíz del sistema"},
+        {{"--data", "//"}, "raíz del sistema"},
+        {{"--data", "/tmp/.."}, "raíz del sistema"},
+        {{"--data", ""}, "nombre vacío"},
+        {{"--data", "-"}, "--data espera una carpeta, no «-»"},
+        {{"--data", "--verbose"}, "--data espera una carpeta, no «--verbose»"},
+        {{"--documents", "--data"}, "--documents espera una carpeta, no «--data»"},
+        {{"--data", "./-datos"}, ""},
+        {{"--data", "/tmp/datos"}, ""},
+        {{"--data", "datos"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " «" + c.args[1] + "»");
+        RuntimeOptions o;
+        std::size_t i = 0;
+        try {
+            EXPECT_TRUE(takeRuntimeOption(c.args, i, o));
+            EXPECT_STREQ(c.says, "");
+            EXPECT_EQ(o.dataFolder, c.args[1]);
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+            EXPECT_STRNE(c.says, "") << e.what();
+        }
+    }
 }
 
 // A script names files of the data folder only.

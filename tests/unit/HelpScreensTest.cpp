@@ -140,7 +140,7 @@ TEST(HelpScreens, TextsCarryTheFactsToActOnAndPicturesExist) {
         {"AyudaReducir", {"antideslizante", "Bloqueo", "directo", "al menos dos"}},
     };
     const auto images =
-        std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets" / "images";
+        std::filesystem::path(TRINCA_TEST_FIXTURES) / ".." / ".." / "assets" / "images";
     TestApp t;
     t.toCalculator("AbrirPantallaASED");
     for (const auto& [screen, words] : cases) {
