@@ -1,5 +1,6 @@
 #include "base/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fast_float/fast_float.h>
@@ -102,6 +103,44 @@ std::string formatFloat(float value) {
 
 std::string formatDouble(double value) {
     return shortestText(value);
+}
+
+namespace {
+
+const char* const kNoBreakSpace = "\u00A0";
+
+// The digits of a whole part with a no-break space before each group of three.
+std::string grouped(std::string_view digits) {
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += kNoBreakSpace;
+        out += digits[i];
+    }
+    return out;
+}
+
+} // namespace
+
+std::string formatGrouped(std::int32_t value) {
+    const std::string digits = formatInt(value);
+    return digits[0] == '-' ? "-" + grouped(std::string_view(digits).substr(1)) : grouped(digits);
+}
+
+std::string formatAmount(float value) {
+    const std::string text = formatFloat(value);
+    if (text.find_first_of("en") != std::string::npos) { // an exponent, inf or nan
+        std::string out = text;
+        std::replace(out.begin(), out.end(), '.', ',');
+        return out;
+    }
+    const std::size_t sign = text[0] == '-' ? 1 : 0;
+    const std::size_t point = std::min(text.find('.'), text.size());
+    std::string out =
+        text.substr(0, sign) + grouped(std::string_view(text).substr(sign, point - sign));
+    if (point < text.size())
+        out += "," + text.substr(point + 1);
+    return out;
 }
 
 std::string formatInt(std::int32_t value) {

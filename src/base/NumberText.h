@@ -16,6 +16,15 @@ std::string formatDouble(double value);
 // Decimal text of a 32-bit integer, with a leading minus sign when negative.
 std::string formatInt(std::int32_t value);
 
+// A number in the application's own texts, the one form they all use: a decimal comma, and the
+// thousands of the whole part grouped by a no-break space ("2 500", "1 234,5", "0,45"). A value
+// too large or too small for plain digits keeps formatFloat's exponent ("1e+10"). The texts
+// given by the calculators' screens and printed forms keep their own forms.
+std::string formatAmount(float value);
+
+// A whole number as formatAmount writes it: 1234567 -> "1 234 567".
+std::string formatGrouped(std::int32_t value);
+
 // A load-type index as resource paths write it: 3 -> "03".
 std::string formatTwoDigits(int value);
 

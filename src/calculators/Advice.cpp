@@ -111,7 +111,14 @@ const Reglas kReglasAPR{{kMasa, kRozamiento, kLCenSTF},
                         Otras{A::OtrasAPR, CalcText::TituloAEB}};
 
 std::string entero(std::int32_t n) {
-    return formatInt(n);
+    return formatGrouped(n);
+}
+
+// A whole number held in a double, as the advice texts write it.
+std::string enteroAgrupado(double value) {
+    if (value >= -2147483648.0 && value <= 2147483647.0)
+        return formatGrouped(static_cast<std::int32_t>(value));
+    return formatAmount(static_cast<float>(value));
 }
 
 bool valido(const Campo& c, const S& st) {
@@ -242,11 +249,7 @@ std::string enteroGrande(double value) {
 }
 
 std::string numeroTexto(float value) {
-    std::string s = formatFloat(value);
-    for (auto& c : s)
-        if (c == '.')
-            c = ',';
-    return s;
+    return formatAmount(value);
 }
 
 Aviso avisoTextoNoValido(std::string_view typed, float kept, std::string_view quantity) {
@@ -321,7 +324,7 @@ Avisos avisosADD(const S& st) {
         const std::int32_t delante = mostrada(r.resultado);
         if (!(costado > static_cast<double>(delante)))
             return;
-        const std::string lc = enteroGrande(costado);
+        const std::string lc = enteroAgrupado(costado);
         out.push_back({kCostado, fill(avisoText(A::CostadoEN), {lc, entero(delante)})});
     });
 }

@@ -66,7 +66,7 @@ Aviso avisoTextoNoValido(std::string_view typed, float kept, std::string_view qu
 // A whole number held in a double, as digits; beyond 32 bits in the shortest float form.
 std::string enteroGrande(double value);
 
-// A number as the advice texts write it: shortest digits, decimal comma.
+// A number as the advice texts write it: formatAmount.
 std::string numeroTexto(float value);
 
 } // namespace trinca

@@ -16,21 +16,8 @@ namespace {
 namespace k = reportkeys;
 
 constexpr std::int32_t kSaturated = std::numeric_limits<std::int32_t>::max();
-const char* const kNoBreakSpace = "\u00A0";
-
 bool impossible(float value) {
     return !std::isfinite(value) || shownCount(value) == kSaturated;
-}
-
-// A strength or capacity as entered: whole numbers grouped, others with a decimal comma.
-std::string amount(float value) {
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 2e9f)
-        return groupedInt(static_cast<std::int32_t>(value));
-    std::string s = formatFloat(value);
-    for (char& c : s)
-        if (c == '.')
-            c = ',';
-    return s;
 }
 
 // The sentence of a result that counts lashings or pairs, one whole sentence a count: "No se
@@ -38,7 +25,7 @@ std::string amount(float value) {
 std::string needed(std::int32_t n, ReportText none, ReportCount some, const std::string& each) {
     if (n == 0)
         return fill(reportText(none), {each});
-    return fill(reportCount(some, static_cast<unsigned long>(n)), {groupedInt(n), each});
+    return fill(reportCount(some, static_cast<unsigned long>(n)), {formatGrouped(n), each});
 }
 
 // An impossible result says so without a reason: the reason lies with the inputs, and the advice
@@ -51,7 +38,7 @@ ResultWords topOver(float count, float stf, bool tipping, const std::string& mar
                    tipping ? ReportText::NingunAmarreVuelcoLongitudinal
                            : ReportText::NingunAmarrePorEncima,
                    tipping ? ReportCount::AmarresVuelcoLongitudinal : ReportCount::AmarresPorEncima,
-                   amount(stf)) +
+                   formatAmount(stf)) +
                 mark,
             ""};
 }
@@ -67,7 +54,7 @@ float storedCount(PreferenceStore& prefs, const char* key) {
 ResultWords pairs(float count, float lc, ReportText none, ReportCount some) {
     if (impossible(count))
         return {reportText(ReportText::ImposiblePares), ""};
-    return {needed(shownCount(count), none, some, amount(lc)), ""};
+    return {needed(shownCount(count), none, some, formatAmount(lc)), ""};
 }
 
 ResultWords add(PreferenceStore& prefs) {
@@ -77,7 +64,7 @@ ResultWords add(PreferenceStore& prefs) {
     const float recommended = storedCount(prefs, k::kResultadoADD);
     if (impossible(computed) || impossible(recommended))
         return {reportText(ReportText::ImposibleLC), ""};
-    const std::string minimum = groupedInt(2000);
+    const std::string minimum = formatGrouped(2000);
     ResultWords w;
     w.words = fill(reportText(ReportText::TrincasADD), {capacityText(recommended)});
     w.notes = fill(reportText(ReportText::NotaADD), {capacityText(computed)}) +
@@ -102,23 +89,10 @@ ResultWords adr(PreferenceStore& prefs) {
 
 } // namespace
 
-std::string groupedInt(std::int32_t value) {
-    const std::string digits = formatInt(value);
-    const std::size_t sign = digits[0] == '-' ? 1 : 0;
-    std::string out = digits.substr(0, sign);
-    const std::size_t n = digits.size() - sign;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += kNoBreakSpace;
-        out += digits[sign + i];
-    }
-    return out;
-}
-
 std::string capacityText(float daN) {
     if (impossible(daN))
         return reportText(ReportText::Imposible);
-    return groupedInt(shownCount(daN));
+    return formatGrouped(shownCount(daN));
 }
 
 std::string countText(float count) {

@@ -16,9 +16,6 @@ struct ResultWords {
 
 ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout);
 
-// A whole number with its thousands apart: 2000 -> "2 000" (no-break space).
-std::string groupedInt(std::int32_t value);
-
 // A capacity in daN as the driver reads it: rounded up, never below 0, grouped; "imposible"
 // when no capacity can hold the load (an infinite, undefined or saturated result).
 std::string capacityText(float daN);

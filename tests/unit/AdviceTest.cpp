@@ -112,7 +112,7 @@ TEST(Advice, CodesFollowTheInputsAndTheResult) {
              s.lcTecleada = 6000;
              s.lc = 5000;
          },
-         V{"lc-ajustada"}, "La LC escrita (6000 daN) se ha cambiado a 5000 daN"},
+         V{"lc-ajustada"}, "La LC escrita (6\u00A0000 daN) se ha cambiado a 5\u00A0000 daN"},
         {"as lc kept", Calc::AmarresASEV, [](St& s) { s.lcTecleada = 2500; }, V{}},
         {"as lc nan", Calc::AmarresASEV, [](St& s) { s.lc = std::nanf(""); },
          V{"datos-no-validos"}},
@@ -145,7 +145,7 @@ TEST(Advice, CodesFollowTheInputsAndTheResult) {
              s.angulo = 35;
              s.angulob = 20;
          },
-         V{"costado-en"}, "una LC de al menos 4688 daN, no 3726:"},
+         V{"costado-en"}, "una LC de al menos 4\u00A0688 daN, no 3\u00A0726:"},
         {"add sideways beta 10", Calc::AmarresADD,
          [](St& s) {
              s.masa = 10000;
@@ -153,7 +153,7 @@ TEST(Advice, CodesFollowTheInputsAndTheResult) {
              s.angulo = 35;
              s.angulob = 10;
          },
-         V{"costado-en"}, "al menos 7521 daN, no 3572:"},
+         V{"costado-en"}, "al menos 7\u00A0521 daN, no 3\u00A0572:"},
         {"add straight up without friction", Calc::AmarresADD,
          [](St& s) {
              s.rozamiento = 0;
@@ -241,7 +241,7 @@ TEST(Advice, ResultLabelsSayImpossibleForSaturatedValues) {
 
 TEST(Advice, TextThatIsNotANumberKeepsTheStoredValue) {
     EXPECT_EQ(avisoTextoNoValido("abc", 1000, "Masa").texto,
-              "«abc» no es un número: se mantiene 1000 kg.");
+              "«abc» no es un número: se mantiene 1\u00A0000 kg.");
     EXPECT_EQ(avisoTextoNoValido("", 0.45f, "Rozamiento").texto,
               "El campo está vacío: se mantiene 0,45.");
     EXPECT_EQ(avisoTextoNoValido("7O", 70, "AnguloB").texto,

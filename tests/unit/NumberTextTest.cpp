@@ -155,6 +155,26 @@ TEST(NumberText, ParsesWhatADriverTypes) {
     }
 }
 
+TEST(NumberText, AmountsHaveADecimalCommaAndGroupedThousands) {
+    const std::string nb = "\u00A0";
+    const std::pair<float, std::string> amounts[] = {
+        {0.0f, "0"},
+        {0.45f, "0,45"},
+        {999.0f, "999"},
+        {2500.0f, "2" + nb + "500"},
+        {1234.5f, "1" + nb + "234,5"},
+        {-1234567.0f, "-1" + nb + "234" + nb + "567"},
+        {1e10f, "1e+10"},
+        {2.5e9f, "2,5e+09"},
+        {std::numeric_limits<float>::infinity(), "inf"},
+    };
+    for (const auto& [value, text] : amounts)
+        EXPECT_EQ(formatAmount(value), text) << value;
+    EXPECT_EQ(formatGrouped(-1000), "-1" + nb + "000");
+    EXPECT_EQ(formatGrouped(std::numeric_limits<std::int32_t>::min()),
+              "-2" + nb + "147" + nb + "483" + nb + "648");
+}
+
 TEST(NumberText, RoundsUpWithSaturation) {
     const float inf = std::numeric_limits<float>::infinity();
     struct Case {

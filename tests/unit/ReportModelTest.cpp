@@ -202,11 +202,7 @@ TEST(ReportModel, SlidingAndStraightLashingLayouts) {
     EXPECT_EQ(adr.text(ReportBlockKind::Result), "RESULTADO: 121 daN / 345 daN / imposible daN");
 }
 
-TEST(ReportModel, GroupedWholeNumbers) {
-    EXPECT_EQ(groupedInt(0), "0");
-    EXPECT_EQ(groupedInt(999), "999");
-    EXPECT_EQ(groupedInt(1000), "1" + kNbsp + "000");
-    EXPECT_EQ(groupedInt(-1234567), "-1" + kNbsp + "234" + kNbsp + "567");
+TEST(ReportModel, CapacityOfNoLashing) {
     EXPECT_EQ(capacityText(std::numeric_limits<float>::quiet_NaN()), "imposible");
     EXPECT_EQ(capacityText(-5), "0");
 }
