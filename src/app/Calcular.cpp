@@ -5,6 +5,7 @@
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
+#include "calculators/Answer.h"
 #include "calculators/CalculatorTable.h"
 #include "ui/App.h"
 
@@ -135,8 +136,21 @@ void printJson(App& app, const CalculatorSpec& spec, std::ostream& out) {
     out << "{\"method\":" << jsonString(spec.cliName) << ",\"inputs\":" << jsonObject(inputs)
         << ",\"results\":" << jsonObject(resultsOf(spec, st)) << ",\"labels\":" << labels
         << ",\"avisos\":" << avisos;
-    if (spec.sidewaysCapacity)
-        out << ",\"lcCostadoEN\":" << jsonNumber(spec.sidewaysCapacity(st));
+    const Respuesta r = respuesta(spec, st);
+    if (spec.sidewaysCapacity) {
+        // No figure where no number holds the load, and none that is not a number.
+        const double lc = spec.sidewaysCapacity(st);
+        out << ",\"lcCostadoEN\":"
+            << (r.imposible || !std::isfinite(lc) ? std::string("null") : jsonNumber(lc));
+    }
+    std::string codigos = "[";
+    for (const auto& c : r.codigos)
+        codigos += (codigos.size() > 1 ? "," : "") + jsonString(c);
+    codigos += "]";
+    out << ",\"respuesta\":{\"valor\":" << (r.valor ? std::to_string(*r.valor) : "null")
+        << ",\"unidad\":" << jsonString(r.unidad) << ",\"texto\":" << jsonString(r.texto)
+        << ",\"imposible\":" << (r.imposible ? "true" : "false") << ",\"codigos\":" << codigos
+        << "}";
     out << "}\n";
 }
 

@@ -10,6 +10,9 @@ namespace trinca {
 struct Aviso {
     std::string codigo;
     std::string texto;
+    // The few words the calculator's answer says in place of a number when this advice governs
+    // it ("Imposible con µ 0", "Revise la masa"); empty for advice that does not.
+    std::string resumen = {};
 
     bool operator==(const Aviso&) const = default;
 };

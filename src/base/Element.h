@@ -10,7 +10,20 @@ enum class ElementKind { TextField, DropDown, CheckBox, Label, Image, Button, Ro
 
 // How a front end should present a label or button; the core never looks at it. An entry is
 // one choice of a menu, with its picture and a line saying what it is for.
-enum class Style { Normal, Title, Heading, Paragraph, Result, Primary, Secondary, Link, Entry };
+// An answer is a calculation's headline, in the largest type; a caption names what comes under it.
+enum class Style {
+    Normal,
+    Title,
+    Heading,
+    Paragraph,
+    Result,
+    Answer,
+    Caption,
+    Primary,
+    Secondary,
+    Link,
+    Entry
+};
 
 // The class a front end's style sheet gives a style: the desktop and the web page share the names.
 constexpr const char* styleClassName(Style style) {
@@ -23,6 +36,10 @@ constexpr const char* styleClassName(Style style) {
         return "parrafo";
     case Style::Result:
         return "resultado";
+    case Style::Answer:
+        return "respuesta";
+    case Style::Caption:
+        return "leyenda";
     case Style::Primary:
         return "principal";
     case Style::Secondary:

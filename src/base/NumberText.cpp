@@ -147,6 +147,11 @@ std::string formatInt(std::int32_t value) {
     return std::to_string(value);
 }
 
+std::string formatGroupedInt(std::int64_t value) {
+    const std::string digits = std::to_string(value);
+    return digits[0] == '-' ? "-" + grouped(std::string_view(digits).substr(1)) : grouped(digits);
+}
+
 std::string formatTwoDigits(int value) {
     return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
 }

@@ -79,6 +79,10 @@ inline constexpr const char* kFechaInforme = "informeFecha";     // local time, 
 inline constexpr const char* kVersionInforme = "informeVersion"; // the application's version
 // The advice shown with the result: one line per advice, its code and its text apart by a tab.
 inline constexpr const char* kAvisosInforme = "informeAvisos";
+// The calculation's answer as its calculator showed it (without the sign), and 1 when no number
+// holds the load ("si", else "no"); a report printed before answers existed has neither.
+inline constexpr const char* kRespuestaInforme = "informeRespuesta";
+inline constexpr const char* kRespuestaImposible = "informeRespuestaImposible";
 
 // Top-over lashing against sliding (report code "ASED", report screen "ImpresionASED").
 inline constexpr const char* kCodeASED = "ASED";

@@ -25,14 +25,6 @@ namespace {
 
 using S = CalculatorState;
 
-constexpr const char* kDatos = "datos-no-validos";
-constexpr const char* kImposible = "imposible";
-constexpr const char* kMinimoDos = "minimo-dos";
-constexpr const char* kAnguloBajo = "angulo-bajo";
-constexpr const char* kMuchos = "muchos-amarres";
-constexpr const char* kCostado = "costado-en";
-constexpr const char* kOtras = "otras-direcciones";
-
 // Beyond this many top-over lashings the method is the wrong one for the load.
 constexpr std::int32_t kMuchosAmarres = 20;
 // Below this angle top-over lashing presses too little to be acceptable.
@@ -66,16 +58,20 @@ const Campo kLargo{&S::largo, Regla::Positivo, A::NombreLargo, " m"};
 struct Causa {
     bool (*aplica)(const S&);
     AvisoText porque;
+    AvisoText breve; // the same in a few words, for the answer
 };
 
-const Causa kSinRozamiento{[](const S& s) { return s.rozamiento == 0.0f; }, A::CausaRozamiento};
-const Causa kSinSTF{[](const S& s) { return s.stf == 0.0f; }, A::CausaSTF};
-const Causa kSinLC{[](const S& s) { return s.lc == 0.0f; }, A::CausaLC};
-const Causa kSinLCenSTF{[](const S& s) { return s.stf == 0.0f; }, A::CausaLCAmarre};
-const Causa kSinAncho{[](const S& s) { return s.ancho == 0.0f; }, A::CausaAncho};
-const Causa kSinLargo{[](const S& s) { return s.largo == 0.0f; }, A::CausaLargo};
-const Causa kVertical{[](const S& s) { return s.angulo >= 90.0f; }, A::CausaVertical};
-const Causa kCruzado{[](const S& s) { return s.angulob >= 90.0f; }, A::CausaCruzado};
+const Causa kSinRozamiento{[](const S& s) { return s.rozamiento == 0.0f; }, A::CausaRozamiento,
+                           A::BreveRozamiento};
+const Causa kSinSTF{[](const S& s) { return s.stf == 0.0f; }, A::CausaSTF, A::BreveSTF};
+const Causa kSinLC{[](const S& s) { return s.lc == 0.0f; }, A::CausaLC, A::BreveLC};
+const Causa kSinLCenSTF{[](const S& s) { return s.stf == 0.0f; }, A::CausaLCAmarre, A::BreveLC};
+const Causa kSinAncho{[](const S& s) { return s.ancho == 0.0f; }, A::CausaAncho, A::BreveAncho};
+const Causa kSinLargo{[](const S& s) { return s.largo == 0.0f; }, A::CausaLargo, A::BreveLargo};
+const Causa kVertical{[](const S& s) { return s.angulo >= 90.0f; }, A::CausaVertical,
+                      A::BreveVertical};
+const Causa kCruzado{[](const S& s) { return s.angulob >= 90.0f; }, A::CausaCruzado,
+                     A::BreveCruzado};
 
 // The directions a method leaves to other screens, and the screen its text names.
 struct Otras {
@@ -144,19 +140,23 @@ std::string textoDato(const Campo& c, const S& st) {
 void datosNoValidos(const Reglas& reglas, const S& st, Avisos& out) {
     for (const auto& c : reglas.campos)
         if (!valido(c, st))
-            out.push_back({kDatos, textoDato(c, st)});
+            out.push_back(
+                {kDatos, textoDato(c, st), fill(avisoText(A::RevisarDato), {avisoText(c.nombre)})});
 }
 
 void imposible(const Reglas& reglas, const S& st, Avisos& out) {
     AvisoText porque = A::CausaDesconocida;
+    AvisoText breve = A::BreveDesconocida;
     for (const auto& c : reglas.causas)
         if (c.aplica(st)) {
             porque = c.porque;
+            breve = c.breve;
             break;
         }
-    out.push_back(
-        {kImposible, fill(avisoText(reglas.capacidad ? A::ImposibleCapacidad : A::ImposibleCuenta),
-                          {avisoText(porque)})});
+    out.push_back({kImposible,
+                   fill(avisoText(reglas.capacidad ? A::ImposibleCapacidad : A::ImposibleCuenta),
+                        {avisoText(porque)}),
+                   fill(avisoText(A::ImposibleBreve), {avisoText(breve)})});
 }
 
 // Advice on a top-over count: at least two, not too many, not too flat.

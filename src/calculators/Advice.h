@@ -13,6 +13,18 @@ namespace trinca {
 // The codes the end-of-editing actions put in place of their earlier advice.
 inline constexpr const char* kTextoNoValido = "texto-no-valido";
 inline constexpr const char* kLcAjustada = "lc-ajustada";
+// The codes of the advice on a computation that the calculator's answer reads.
+inline constexpr const char* kDatos = "datos-no-validos";
+inline constexpr const char* kImposible = "imposible";
+inline constexpr const char* kMinimoDos = "minimo-dos";
+inline constexpr const char* kAnguloBajo = "angulo-bajo";
+inline constexpr const char* kMuchos = "muchos-amarres";
+inline constexpr const char* kCostado = "costado-en";
+inline constexpr const char* kOtras = "otras-direcciones";
+inline constexpr const char* kPuntoMiles = "punto-miles";
+inline constexpr const char* kMasaRara = "masa-kg-o-t";
+inline constexpr const char* kDirectoExcesivo = "directo-excesivo";
+inline constexpr const char* kBucleRama = "bucle-rama-plana";
 
 // The advice for the last computation of each calculator, from its stored inputs (the angle
 // fallback already applied) and the results of its formula. Pure: the formulas are run again on

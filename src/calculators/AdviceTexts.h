@@ -29,6 +29,17 @@ enum class AvisoText {
     CausaVertical,
     CausaCruzado,
     CausaDesconocida,
+    // The same causes in a few words, for the answer's headline
+    ImposibleBreve, // {1} the cause
+    BreveRozamiento,
+    BreveSTF,
+    BreveLC,
+    BreveAncho,
+    BreveLargo,
+    BreveVertical,
+    BreveCruzado,
+    BreveDesconocida,
+    RevisarDato, // {1} the field
     // Top-over counts
     MinimoDos,
     AnguloBajo,

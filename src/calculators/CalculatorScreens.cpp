@@ -5,6 +5,7 @@
 #include "base/Settings.h"
 #include "calculators/AccelerometerInput.h"
 #include "calculators/Advice.h"
+#include "calculators/AnswerTexts.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/FieldInput.h"
@@ -294,6 +295,16 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
         el.push_back(std::move(print));
         def.handlers[spec.printHandler] = [&spec](App& app) { printCalculation(app, spec); };
     }
+    // The answer heads the bar; the method's own labels follow under their caption.
+    Element answer = label(kTextRespuesta, "", Style::Answer);
+    answer.docked = true;
+    answer.visible = false;
+    el.push_back(std::move(answer));
+    Element caption =
+        label(kTextCalculoMetodo, respuestaText(RespuestaText::CaptionCalculo), Style::Caption);
+    caption.docked = true;
+    caption.visible = false;
+    el.push_back(std::move(caption));
     for (const auto& r : spec.results) {
         Element result = label(r.element, r.initialText, Style::Result);
         result.docked = true;

@@ -58,6 +58,29 @@ std::vector<int> firstPictures(int count) {
     return v;
 }
 
+// Each method's figure for its answer: what its formula gave and the rated force it names.
+CifraMetodo cifraASED(const S& s) {
+    return {Cifra::Amarres, s.resultado, s.stf};
+}
+CifraMetodo cifraAS(const S& s) {
+    return {Cifra::Amarres, s.as_resultado, s.stf};
+}
+CifraMetodo cifraASEVL(const S& s) {
+    return {Cifra::Amarres, s.resultado, s.stf};
+}
+CifraMetodo cifraADD(const S& s) {
+    return {Cifra::Trincas, s.resultado, 0.0f};
+}
+CifraMetodo cifraADR(const S& s) {
+    return {Cifra::LCAmarre, s.sin_bloqueo, 0.0f};
+}
+CifraMetodo cifraAEB(const S& s) {
+    return {Cifra::ParesBucle, s.resultado, s.stf};
+}
+CifraMetodo cifraAPR(const S& s) {
+    return {Cifra::ParesMuelle, s.resultado, s.stf};
+}
+
 std::deque<CalculatorSpec> buildSpecs() {
     std::deque<CalculatorSpec> v;
 
@@ -93,6 +116,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .results = {{"TextResultado", calcText(T::PulseAmarres)}},
         .compute = calcularAmarresASED,
         .advice = avisosASED,
+        .cifra = cifraASED,
         .computeHandler = "CalcularAmarresASED",
         .printHandler = "ImpresionASED",
         .print = {.reportCode = k::kCodeASED,
@@ -146,6 +170,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .compute = calcularAmarresADD,
         .advice = avisosADD,
         .sidewaysCapacity = lcCostadoEN,
+        .cifra = cifraADD,
         .computeHandler = "CalcularAmarresADD",
         .printHandler = "ImpresionADD",
         .print = {.reportCode = k::kCodeADD,
@@ -199,6 +224,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                     {"TextResultadoSin", ""}},
         .compute = calcularAmarresADR,
         .advice = avisosADR,
+        .cifra = cifraADR,
         .computeHandler = "CalcularAmarresADR",
         .printHandler = "ImpresionADR",
         .print = {.reportCode = k::kCodeADR,
@@ -259,6 +285,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .results = {{"TextResultado", calcText(T::PulsePares)}},
         .compute = calcularAmarresAEB,
         .advice = avisosAEB,
+        .cifra = cifraAEB,
         .computeHandler = "CalcularAmarresAEB",
         .printHandler = "ImpresionAEB",
         .print = {.reportCode = k::kCodeAEB,
@@ -324,6 +351,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .results = {{"TextResultado", calcText(T::PulsePares)}},
         .compute = calcularAmarresAPR,
         .advice = avisosAPR,
+        .cifra = cifraAPR,
         .computeHandler = "CalcularAmarresAPR",
         .printHandler = "ImpresionAPR",
         .print = {.reportCode = k::kCodeAPR,
@@ -390,6 +418,7 @@ std::deque<CalculatorSpec> buildSpecs() {
                     {"TextResultadoAS", ""}},
         .compute = calcularAmarresASEV,
         .advice = avisosAS,
+        .cifra = cifraAS,
         .computeHandler = "CalcularAmarresASEV",
         .printHandler = "ImpresionAS",
         .print = {.reportCode = k::kCodeAS,
@@ -480,6 +509,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .results = {{"TextResultadoASEVL", calcText(T::PulseAmarres)}},
         .compute = calcularAmarresASEVL,
         .advice = avisosASEVL,
+        .cifra = cifraASEVL,
         .computeHandler = "CalcularAmarresASEVL",
         .printHandler = "ImpresionAS",
         // The AS report code and input keys, but strengths and result under keys of its own, so

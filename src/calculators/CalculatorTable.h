@@ -2,6 +2,7 @@
 
 #include "base/CalculatorState.h"
 #include "base/ReportKeys.h"
+#include "calculators/Answer.h"
 
 #include <deque>
 #include <string>
@@ -121,6 +122,8 @@ struct CalculatorSpec {
     // The lashing capacity a sideways check of the standard asks for, where the method's own
     // formula checks forward only: the one-shot calculation's JSON carries it.
     double (*sidewaysCapacity)(const CalculatorState&) = nullptr;
+    // The method's own figure from the class's stored results, which its answer starts from.
+    CifraMetodo (*cifra)(const CalculatorState&) = nullptr;
     std::string computeHandler{};
     std::string printHandler{}; // empty: the method has no report
     PrintSpec print{};

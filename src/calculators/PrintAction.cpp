@@ -1,5 +1,6 @@
 #include "calculators/PrintAction.h"
 
+#include "calculators/Answer.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/PrintHeader.h"
 #include "calculators/ResultAdvice.h"
@@ -44,6 +45,9 @@ void printCalculation(App& app, const CalculatorSpec& spec) {
     for (const Aviso& a : st.avisos)
         advice.emplace_back(a.codigo, a.texto);
     storeReportAdvice(app, advice);
+    const Respuesta r = respuesta(spec, st);
+    app.prefs().setString(reportkeys::kRespuestaInforme, r.texto);
+    app.prefs().setString(reportkeys::kRespuestaImposible, r.imposible ? "si" : "no");
     app.loadScreen(print.screen);
 }
 

@@ -1,6 +1,7 @@
 #include "calculators/ResultAdvice.h"
 
 #include "calculators/Advice.h"
+#include "calculators/Answer.h"
 #include "calculators/CalculatorTable.h"
 #include "ui/App.h"
 
@@ -11,6 +12,16 @@
 namespace trinca {
 
 namespace {
+
+// The answer and its caption show only while there is an answer.
+void showAnswer(App& app, const std::string& headline) {
+    if (app.findElement(kTextRespuesta)) {
+        app.setText(kTextRespuesta, headline);
+        app.setVisible(kTextRespuesta, !headline.empty());
+    }
+    if (app.findElement(kTextCalculoMetodo))
+        app.setVisible(kTextCalculoMetodo, !headline.empty());
+}
 
 void show(App& app, const Avisos& avisos) {
     if (!app.findElement(kTextAviso))
@@ -66,6 +77,7 @@ void computeWithAdvice(App& app, const CalculatorSpec& spec) {
     CalculatorState& st = app.session()[spec.id];
     st.avisos = spec.advice ? spec.advice(st) : Avisos{};
     show(app, st.avisos);
+    showAnswer(app, respuesta(spec, st).titular());
     markFieldData(app, spec, st);
 }
 
@@ -89,6 +101,7 @@ bool clearStaleResults(App& app, const CalculatorSpec& spec, const CalculatorSta
             app.setText(r.element, r.initialText);
     st.avisos.clear();
     show(app, st.avisos);
+    showAnswer(app, "");
     return true;
 }
 
@@ -104,6 +117,7 @@ void replaceAdvice(App& app, const CalculatorSpec& spec, const std::string& code
 void clearAdvice(App& app, const CalculatorSpec& spec) {
     app.session()[spec.id].avisos.clear();
     show(app, {});
+    showAnswer(app, "");
 }
 
 } // namespace trinca

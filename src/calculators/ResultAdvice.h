@@ -13,8 +13,13 @@ struct CalculatorSpec;
 
 // The label below a calculator's results that holds its advice, one line each.
 inline constexpr const char* kTextAviso = "TextAviso";
+// The headline at the top of the result bar: the calculation's answer, with its sign.
+inline constexpr const char* kTextRespuesta = "TextRespuesta";
+// The caption between the answer and the method's own result labels.
+inline constexpr const char* kTextCalculoMetodo = "TextCalculoMetodo";
 
-// Runs the calculator's compute action, then shows the advice on what it computed.
+// Runs the calculator's compute action, then shows the advice on what it computed and the answer
+// drawn from both.
 void computeWithAdvice(App& app, const CalculatorSpec& spec);
 
 // A result stays on screen only while it matches the stored inputs: when one of them changed

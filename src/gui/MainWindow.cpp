@@ -288,7 +288,9 @@ bool MainWindow::fitBar() {
     const int bare = width() - barSlot_->verticalScrollBar()->sizeHint().width();
     const int needed = bar->layout()->totalHeightForWidth(bare) + 1;
     // A third of the window at most: the form above it stays the larger part; beyond, it scrolls.
-    const int room = height() / 3;
+    // With an answer at its head the bar may take two fifths: the answer, its buttons, the
+    // method's labels and the first line of the advice still show together on a small phone.
+    const int room = bar->property("conRespuesta").toBool() ? height() * 2 / 5 : height() / 3;
     const int h = std::min(needed > 0 ? needed : bar->sizeHint().height(), room);
     barSlot_->setFixedHeight(h);
     return h != before.height();

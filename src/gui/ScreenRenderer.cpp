@@ -182,6 +182,8 @@ QWidget* ScreenRenderer::build() {
                 // The bar's actions share one line; what they give comes under them.
                 if (e.kind == ElementKind::Button)
                     barButtons->addWidget(c.cell, e.style == Style::Primary ? 3 : 2);
+                else if (e.style == Style::Answer)
+                    barLayout->insertWidget(0, c.cell); // the answer heads the bar
                 else
                     barLayout->addWidget(c.cell);
                 c.cell->setParent(bar);
@@ -442,6 +444,15 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
 void ScreenRenderer::update(Cell& c, const Element& e) {
     QSignalBlocker block(c.main);
     c.cell->setVisible(e.visible);
+    // Under an answer the bar packs its method labels smaller, so that they and the advice still
+    // fit in its share of a small window.
+    if (e.style == Style::Answer && bar_ && bar_->property("conRespuesta").toBool() != e.visible) {
+        bar_->setProperty("conRespuesta", e.visible);
+        for (QLabel* label : bar_->findChildren<QLabel*>()) {
+            label->style()->unpolish(label);
+            label->style()->polish(label);
+        }
+    }
     c.main->setEnabled(e.enabled);
     if (c.besideField) {
         c.main->setAccessibleName(q(e.text));

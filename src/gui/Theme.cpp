@@ -52,6 +52,11 @@ QCheckBox::indicator { width: 28px; height: 28px; }
 #barraResultado QLabel[estilo="resultado"] { font-size: 18px; padding: 0 4px; border: none;
   border-radius: 0; background: transparent; }
 #barraResultado QLabel[estilo="parrafo"] { font-size: 15px; color: #44515f; }
+#barraResultado QLabel[estilo="respuesta"] { font-size: 28px; font-weight: bold; color: #1d2733;
+  padding: 0 4px; }
+#barraResultado[conRespuesta="true"] QLabel[estilo="resultado"] { font-size: 15px; }
+#barraResultado QLabel[estilo="leyenda"] { font-size: 13px; color: #44515f; padding: 0 4px;
+}
 QPushButton[estilo="ayuda"] { padding: 0; border-radius: 24px; background: white; color: #0b4f8a;
   border: 2px solid #0b4f8a; font-size: 22px; font-weight: bold; }
 QPushButton[estilo="plegable"] { background: #e8edf2; color: #44515f; border: 1px dashed #8795a3;

@@ -34,6 +34,9 @@ std::string header(PreferenceStore& values) {
 ReportDocument buildReport(PreferenceStore& values, ReportLayout layout) {
     const ReportTexts t = reportTexts(values, layout);
     const ResultWords w = resultWords(values, layout);
+    // Where no number holds the load, the result says so too, whatever figure is stored.
+    const bool imposible = values.getString(k::kRespuestaImposible) == "si";
+    const std::string resultado = imposible ? reportText(ReportText::Imposible) : t.resultado;
     std::string adviceText;
     for (const auto& [code, text] : storedAdvice(values.getString(k::kAvisosInforme)))
         adviceText += (adviceText.empty() ? "" : "\n") + text;
@@ -43,7 +46,7 @@ ReportDocument buildReport(PreferenceStore& values, ReportLayout layout) {
         {ReportBlockKind::Header, header(values)},
         {ReportBlockKind::Data, t.datos},
         {ReportBlockKind::Formula, t.despliegue},
-        {ReportBlockKind::Result, reportText(ReportText::Resultado) + t.resultado},
+        {ReportBlockKind::Result, reportText(ReportText::Resultado) + resultado},
         {ReportBlockKind::Words, w.words},
         {ReportBlockKind::Advice, adviceText},
         {ReportBlockKind::Notes, w.notes},

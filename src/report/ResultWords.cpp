@@ -99,7 +99,11 @@ std::string countText(float count) {
     return impossible(count) ? reportText(ReportText::Imposible) : formatInt(shownCount(count));
 }
 
-ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout) {
+namespace {
+
+// The words of the Parts' report, from the stored results alone: reports printed before the
+// calculator gave its answer.
+ResultWords storedResultWords(PreferenceStore& prefs, ReportLayout layout) {
     switch (layout) {
     case ReportLayout::AEB:
         return pairs(prefs.getFloat(k::kResultadoValorAEB), prefs.getFloat(k::kLCAEB),
@@ -129,6 +133,24 @@ ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout) {
         return adr(prefs);
     }
     return {};
+}
+
+} // namespace
+
+ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout) {
+    ResultWords w = storedResultWords(prefs, layout);
+    const std::string answer = prefs.getString(k::kRespuestaInforme);
+    if (answer.empty())
+        return w;
+    // The calculator's answer replaces the words; a mark the notes explain stays with it, and
+    // notes about a figure go where no number holds the load.
+    if (prefs.getString(k::kRespuestaImposible) == "si")
+        return {answer, layout == ReportLayout::ADR ? reportText(ReportText::NotasADR) : ""};
+    const std::string mark = " (*)";
+    const bool marked = w.words.size() >= mark.size() &&
+                        w.words.compare(w.words.size() - mark.size(), mark.size(), mark) == 0;
+    w.words = answer + (marked && !w.notes.empty() ? mark : "");
+    return w;
 }
 
 } // namespace trinca

@@ -114,7 +114,9 @@ TEST_F(NewCalculator, IsAMethodOfTheOneShotCalculation) {
     EXPECT_EQ(runCalcular({"NUE", "--masa", "800", "--json"}, out), 0);
     EXPECT_EQ(out.str(), "{\"method\":\"NUE\",\"inputs\":{\"rozamiento\":0.45,\"masa\":800,"
                          "\"angulo\":70,\"angulob\":70},\"results\":{\"resultado\":8},"
-                         "\"labels\":[\"LC: 8 daN\"],\"avisos\":[]}\n");
+                         "\"labels\":[\"LC: 8 daN\"],\"avisos\":[],\"respuesta\":{\"valor\":2000,"
+                         "\"unidad\":\"daN\",\"texto\":\"4 trincas de LC ≥ 2\u00A0000 daN\","
+                         "\"imposible\":false,\"codigos\":[\"lc-minima\"]}}\n");
 }
 
 } // namespace

@@ -272,7 +272,7 @@ TEST(HistoryFile, AnEntryThatCannotBeReadBackWholeOpensAsDamaged) {
         EXPECT_EQ(t.text("datosIntroducidos").find("= 0"), std::string::npos);
         EXPECT_EQ(t.text("despliegue").find("= 0\n"), std::string::npos) << t.text("despliegue");
         EXPECT_FALSE(t->element("resultado").visible);
-        EXPECT_NE(t.text("resultadoEnPalabras").find("Se necesitan"), std::string::npos);
+        EXPECT_NE(t.text("resultadoEnPalabras").find("4 trincas"), std::string::npos);
         EXPECT_TRUE(t->captures().empty());
         t->advanceTime(2'100'000);
         EXPECT_FALSE(t->element("compartir").visible);

@@ -128,7 +128,9 @@ export class ScreenRenderer {
           barButtons.className = "botonesBarra";
           bar.append(barButtons);
         }
-        (e.kind === "button" ? barButtons : bar).append(c.cell);
+        if (e.kind === "button") barButtons.append(c.cell);
+        else if (e.style === "respuesta") bar.prepend(c.cell); // the answer heads the bar
+        else bar.append(c.cell);
         continue;
       }
       if (e.fold) {

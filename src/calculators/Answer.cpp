@@ -1,0 +1,149 @@
+#include "calculators/Answer.h"
+
+#include "base/NumberText.h"
+#include "base/TextTable.h"
+#include "calculators/Advice.h"
+#include "calculators/AnswerTexts.h"
+#include "calculators/CalculatorTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trinca {
+
+namespace {
+
+using T = RespuestaText;
+
+// The capacity the Parts recommend as the least for each diagonal lashing: what a lashing point
+// of a heavy truck holds.
+constexpr std::int64_t kLcMinimaDiagonal = 2000;
+// Not an advice of its own: the report's notes explain the recommended minimum.
+constexpr const char* kLcMinima = "lc-minima";
+
+const Aviso* find(const Avisos& avisos, const char* code) {
+    for (const Aviso& a : avisos)
+        if (a.codigo == code)
+            return &a;
+    return nullptr;
+}
+
+// Advice that leaves the figure standing but asks the driver to read it before using it.
+bool pideCuidado(const Avisos& avisos) {
+    return std::any_of(avisos.begin(), avisos.end(), [](const Aviso& a) {
+        return a.codigo == kMuchos || a.codigo == kAnguloBajo || a.codigo == kDirectoExcesivo ||
+               a.codigo == kMasaRara;
+    });
+}
+
+// The whole number a result label shows, never below 0.
+std::int64_t shown(float value) {
+    const std::int32_t n = roundUpCount(value);
+    return n < 0 ? 0 : n;
+}
+
+// A rated force as the driver typed it, in the answer's words.
+std::string fuerza(float value) {
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15f)
+        return formatGroupedInt(static_cast<std::int64_t>(value));
+    return numeroTexto(value);
+}
+
+// An answer that states no number: the advice that governs it says why.
+Respuesta sinNumero(const Aviso& a, const std::string& fallback, Veredicto v) {
+    Respuesta r;
+    r.texto = a.resumen.empty() ? fallback : a.resumen;
+    r.codigos = {a.codigo};
+    r.veredicto = v;
+    r.imposible = v == Veredicto::Imposible;
+    return r;
+}
+
+} // namespace
+
+std::string Respuesta::titular() const {
+    if (texto.empty())
+        return {};
+    const T sign = veredicto == Veredicto::Imposible ? T::SignoImposible
+                   : veredicto == Veredicto::Cuidado ? T::SignoCuidado
+                                                     : T::SignoCumple;
+    return respuestaText(sign) + " " + texto;
+}
+
+Respuesta respuesta(const CalculatorSpec& spec, const CalculatorState& st) {
+    const Avisos& avisos = st.avisos;
+    if (const Aviso* a = find(avisos, kImposible))
+        return sinNumero(*a, respuestaText(T::Imposible), Veredicto::Imposible);
+    if (const Aviso* a = find(avisos, kPuntoMiles))
+        return sinNumero(*a, respuestaText(T::RevisarDatos), Veredicto::Cuidado);
+    if (const Aviso* a = find(avisos, kDatos))
+        return sinNumero(*a, respuestaText(T::RevisarDatos), Veredicto::Cuidado);
+    if (!spec.cifra)
+        return {};
+
+    const CifraMetodo c = spec.cifra(st);
+    Respuesta r;
+    r.veredicto = pideCuidado(avisos) ? Veredicto::Cuidado : Veredicto::Cumple;
+    std::int64_t n = shown(c.valor);
+    switch (c.tipo) {
+    case Cifra::Amarres:
+        // At least two, whatever friction alone would hold.
+        if (n < 2) {
+            n = 2;
+            r.codigos.push_back(kMinimoDos);
+        }
+        r.unidad = respuestaText(T::UnidadAmarres);
+        r.texto = fill(respuestaText(T::Amarres), {formatGroupedInt(n), fuerza(c.fuerza)});
+        break;
+    case Cifra::ParesBucle:
+    case Cifra::ParesMuelle: {
+        r.unidad = respuestaText(T::UnidadPares);
+        const std::string kind =
+            respuestaText(c.tipo == Cifra::ParesBucle ? T::EnBucle : T::DeMuelle);
+        if (n == 0)
+            r.texto = respuestaText(T::NoHaceFalta);
+        else if (n == 1)
+            r.texto = fill(respuestaText(T::Par), {kind, fuerza(c.fuerza)});
+        else
+            r.texto = fill(respuestaText(T::Pares), {formatGroupedInt(n), kind, fuerza(c.fuerza)});
+        break;
+    }
+    case Cifra::Trincas: {
+        r.unidad = respuestaText(T::UnidadDaN);
+        if (find(avisos, kCostado)) {
+            const double costado = lcCostadoEN(st);
+            if (!std::isfinite(costado)) {
+                r = Respuesta{};
+                r.texto = respuestaText(T::Imposible);
+                r.imposible = true;
+                r.codigos = {kCostado};
+                r.veredicto = Veredicto::Imposible;
+                return r;
+            }
+            if (costado > static_cast<double>(n)) {
+                n = costado < 9.2e18 ? static_cast<std::int64_t>(costado) : INT64_MAX;
+                r.codigos.push_back(kCostado);
+            }
+        }
+        if (n == 0) {
+            r.texto = respuestaText(T::NoHaceFalta);
+            break;
+        }
+        if (n < kLcMinimaDiagonal) {
+            n = kLcMinimaDiagonal;
+            r.codigos.push_back(kLcMinima);
+        }
+        r.texto = fill(respuestaText(T::Trincas), {formatGroupedInt(n)});
+        break;
+    }
+    case Cifra::LCAmarre:
+        r.unidad = respuestaText(T::UnidadDaN);
+        r.texto = n == 0 ? respuestaText(T::NoHaceFalta)
+                         : fill(respuestaText(T::LCAmarre), {formatGroupedInt(n)});
+        break;
+    }
+    r.valor = n;
+    return r;
+}
+
+} // namespace trinca
