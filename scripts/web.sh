@@ -49,7 +49,7 @@ cp "$out/wasm/web/trinca-core.mjs" "$out/wasm/web/trinca-core.wasm" "$site/"
 cp web/node_modules/pdfjs-dist/build/pdf.min.mjs web/node_modules/pdfjs-dist/build/pdf.worker.min.mjs "$site/pdfjs/"
 cp -r "$share/imagenes" "$share/documentos" "$site/"
 cp assets/icono/trinca.svg "$site/iconos/trinca.svg"
-cp src/gui/flecha.svg "$site/iconos/flecha.svg"
+cp src/gui/flecha.svg src/gui/flecha-clara.svg "$site/iconos/"
 node web/tools/bundle.mjs "$site"
 node web/tools/site-index.mjs "$site"
 

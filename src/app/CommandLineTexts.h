@@ -21,6 +21,7 @@ enum class CommandLineText {
     EsperaNumero,
     NoCalcula,
     TamanoVentana,
+    EsquemaColor,
     CarpetaComoOpcion,
     DataVacia,
     DataRaiz,

@@ -1,5 +1,6 @@
 #include "app/ShellScreens.h"
 
+#include "app/Appearance.h"
 #include "app/ShellTexts.h"
 #include "base/ScreenNames.h"
 #include "base/Settings.h"
@@ -78,8 +79,11 @@ ScreenDef menuPrincipal() {
               shellText(ShellText::GuiaDetalle), "iconos_menu/guia"),
         entry("BotonAvisoLegal", shellText(ShellText::AvisoLegal), "OpcionAvisoLegalQuesno",
               shellText(ShellText::AvisoLegalDetalle), "iconos_menu/aviso"),
+        entry("BotonAjustes", shellText(ShellText::Ajustes), "AbrirAjustes",
+              shellText(ShellText::AjustesDetalle), "iconos_menu/ajustes"),
         button("BotonSalir", shellText(ShellText::Salir), "CerrarAplicacion", Style::Link),
     };
+    def.handlers["AbrirAjustes"] = opensScreen(screens::kAjustes);
     def.handlers["OpcionCalculo"] = opensScreen(screens::kSeleccionAmarres);
     def.handlers["OpcionAvisoLegalQuesno"] = opensScreen(screens::kPdfAvisoLegal);
     def.handlers["OpcionGuia"] = opensScreen(screens::kPdfGuia);
@@ -130,6 +134,30 @@ ScreenDef avisoLegal() {
         button("BotonCerrar", shellText(ShellText::Cerrar), "CerrarPantalla"),
     };
     def.handlers["CerrarPantalla"] = opensScreen(screens::kStart);
+    return def;
+}
+
+// The user's choices about the application itself; the front ends draw what they say at once.
+ScreenDef ajustes() {
+    ScreenDef def;
+    def.name = screens::kAjustes;
+    def.title = shellText(ShellText::Ajustes);
+    def.owner = "Ajustes";
+    def.back = "AbrirMenuPrincipal";
+    def.elements = {
+        label("TextoAjustes", shellText(ShellText::AjustesTexto), Style::Paragraph),
+        checkbox("CheckAltoContraste", shellText(ShellText::AltoContraste), "CambioAltoContraste"),
+        button("BotonVolver", shellText(ShellText::VolverAlMenu), "AbrirMenuPrincipal",
+               Style::Link),
+    };
+    def.onLoad = {"Cargar"};
+    def.handlers["Cargar"] = [](App& app) {
+        app.setChecked("CheckAltoContraste", appearance(app).highContrast);
+    };
+    def.handlers["CambioAltoContraste"] = [](App& app) {
+        app.prefs().setInt(kHighContrastKey, app.checked("CheckAltoContraste") ? 1 : 0);
+    };
+    def.handlers["AbrirMenuPrincipal"] = opensScreen(screens::kMenuPrincipal);
     return def;
 }
 
@@ -208,6 +236,7 @@ void addShellScreens(ScreenCatalog& catalog) {
     catalog.add(screens::kStart, inicio);
     catalog.add(screens::kAvisoLegal, avisoLegal);
     catalog.add(screens::kDemoCanvas, demoCanvas);
+    catalog.add(screens::kAjustes, ajustes);
 }
 
 } // namespace trinca

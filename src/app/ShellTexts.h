@@ -47,6 +47,11 @@ enum class ShellText {
     HistorialDetalle,
     GuiaDetalle,
     AvisoLegalDetalle,
+    Ajustes,
+    AjustesDetalle,
+    AjustesTexto,
+    AltoContraste,
+    VolverAlMenu,
     Count
 };
 

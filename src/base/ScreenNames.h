@@ -26,5 +26,6 @@ inline constexpr const char* kPdfAvisoLegal = "PDF_AvisoLegal";
 inline constexpr const char* kPdfGuia = "PDF_GuiaQuesna";
 inline constexpr const char* kBusquedaFichas = "BusquedaFichas";
 inline constexpr const char* kPdfFicha = "PDF_Ficha";
+inline constexpr const char* kAjustes = "Ajustes";
 
 } // namespace trinca::screens

@@ -14,6 +14,9 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    // Pictures are drawn for a light page: the dark theme sets them on a light plate.
+    setAttribute(Qt::WA_StyledBackground);
+    setProperty("estilo", "imagen");
 }
 
 ImageView::~ImageView() = default;

@@ -1,5 +1,6 @@
 #include "gui/MainWindow.h"
 
+#include "app/Appearance.h"
 #include "gui/GuiTexts.h"
 #include "gui/PdfViewer.h"
 #include "gui/QtRuntime.h"
@@ -61,7 +62,6 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     notice_->setContentsMargins(Theme::kMargin, Theme::kMargin / 2, Theme::kMargin,
                                 Theme::kMargin / 2);
     notice_->setAttribute(Qt::WA_StyledBackground);
-    notice_->setStyleSheet("background: #fff4ce; color: #3d2e00;");
     notice_->hide();
 
     scroll_ = new QScrollArea(this);
@@ -143,6 +143,12 @@ void MainWindow::refresh() {
         return;
     refreshing_ = true;
     App& app = runtime_.app();
+    // The user's choice of theme, drawn as soon as it is made.
+    const Theme::Look look{look_.dark, appearance(app).highContrast};
+    if (look != look_) {
+        look_ = look;
+        Theme::apply(*qApp, look);
+    }
     if (QWidget* page = renderer_.sync()) {
         QWidget* old = scroll_->takeWidget();
         scroll_->setWidget(page);

@@ -2,6 +2,7 @@
 
 #include "gui/CaptureWriter.h"
 #include "gui/ScreenRenderer.h"
+#include "gui/Theme.h"
 #include "platform/ReportDocument.h"
 
 #include <QElapsedTimer>
@@ -37,6 +38,10 @@ class MainWindow : public QWidget {
     void flushCaptures();
     // Whether the element's widget lies wholly inside the window as it is scrolled now.
     bool onscreen(const std::string& name) const;
+
+    // The theme applied at start: the system's scheme, and the user's choice, which the window
+    // follows from then on.
+    void setLook(Theme::Look look) { look_ = look; }
 
     ScreenRenderer& renderer() { return renderer_; }
     CaptureWriter& captures() { return captures_; }
@@ -76,6 +81,7 @@ class MainWindow : public QWidget {
     std::vector<std::pair<std::string, int>> pendingCaptures_;
     int waitingShares_ = 0;
     bool refreshing_ = false;
+    Theme::Look look_;
 };
 
 } // namespace trinca

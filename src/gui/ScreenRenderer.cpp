@@ -34,30 +34,51 @@ QString q(const std::string& s) {
 // Qt follows Return with editingFinished: that one is the same end.
 constexpr const char* kReturn = "trincaIntro";
 
-// A field the user goes to: a tap on a number field selects its text, so the first key
-// replaces the value shown (the selection waits for the press that gave the focus, which would
-// otherwise place the cursor); and the window hears of it, to bring it out from under the bar.
+// A field the user goes to: the first tap on a number field selects its text, so the first key
+// replaces the value shown (also when the field already had the focus from the window; a
+// second tap places the cursor), and the window hears of it, to bring it out from under the bar.
 class FieldWatch : public QObject {
   public:
     FieldWatch(QWidget* field, bool selectAll, std::function<void(QWidget*)>& onActive)
         : QObject(field), selectAll_(selectAll), onActive_(onActive) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::FocusIn)
-            return false;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            return false;
         auto* field = static_cast<QWidget*>(watched);
-        if (auto* edit = qobject_cast<QLineEdit*>(field); edit && selectAll_)
-            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-        if (onActive_)
-            onActive_(field);
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            tapped_ = false;
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                break;
+            select(field);
+            if (onActive_)
+                onActive_(field);
+            break;
+        }
+        case QEvent::MouseButtonPress:
+            firstTap_ = !tapped_;
+            tapped_ = true;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (firstTap_)
+                select(field); // after the press, which placed the cursor
+            firstTap_ = false;
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
   private:
+    void select(QWidget* field) {
+        if (auto* edit = qobject_cast<QLineEdit*>(field); edit && selectAll_)
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    }
+
     bool selectAll_;
     std::function<void(QWidget*)>& onActive_;
+    bool tapped_ = false;
+    bool firstTap_ = false;
 };
 } // namespace
 

@@ -1,5 +1,6 @@
 // trinca: the application with a window. `trinca --script FILE` runs a session script through
 // the widgets, as `trinca-cli script` does through the core.
+#include "app/Appearance.h"
 #include "app/CommandLine.h"
 #include "app/CommandLineTexts.h"
 #include "app/RuntimeOptions.h"
@@ -27,13 +28,14 @@ namespace {
 
 const char* const kHelp = R"(Uso:
   trinca [--data CARPETA] [--documents CARPETA] [--build-kind windows|macos|other] [--verbose]
-         [--size ANCHOxALTO]
+         [--size ANCHOxALTO] [--color-scheme light|dark]
       Abre la aplicación.
       --data        carpeta de datos con escritura; guarda también las preferencias
       --documents   carpeta de documentos de solo lectura (por omisión, los de la aplicación)
       --build-kind  tipo de compilación que la aplicación cree ser
       --verbose     copia las líneas de depuración en la salida de errores
       --size        tamaño de la ventana en píxeles (412x915 si no se dice)
+      --color-scheme  tema claro u oscuro, en lugar del que dice el sistema
 
   trinca --script FICHERO|- [las mismas opciones]
       Ejecuta un guion de acciones de usuario sobre la ventana (sin pantalla si no hay una) y
@@ -47,6 +49,7 @@ struct Arguments {
     RuntimeOptions runtime; // empty folders: the user's data folder, the installed documents
     std::string script;
     QSize size;
+    std::optional<bool> dark; // the colour scheme asked for instead of the system's
     bool help = false;
     bool version = false;
 };
@@ -88,6 +91,11 @@ Arguments parse(int argc, char** argv) {
             a.script = value();
         } else if (arg == "--size") {
             a.size = parseSize(value());
+        } else if (arg == "--color-scheme") {
+            const std::string scheme = value();
+            if (scheme != "light" && scheme != "dark")
+                throw std::runtime_error(commandLineText(CommandLineText::EsquemaColor));
+            a.dark = scheme == "dark";
         } else if (arg.rfind("-platform", 0) == 0 || arg.rfind("-style", 0) == 0) {
             ++i; // Qt's own options, already taken by QApplication
         } else {
@@ -168,14 +176,17 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(TRINCA_APP_ID);
     QApplication::setWindowIcon(QIcon::fromTheme(TRINCA_APP_ID));
     loadTranslations(app);
-    Theme::apply(app);
+    const bool dark = args.dark.value_or(Theme::systemPrefersDark(app));
 
     const RuntimeOptions& o = args.runtime;
     QtRuntime runtime(
         QtRuntimeOptions{o.dataFolder, o.documentsFolder, o.buildKind, o.verbose, !scripted});
+    const Theme::Look look{dark, appearance(runtime.app()).highContrast};
+    Theme::apply(app, look);
     int status = 0;
     {
         MainWindow window(runtime, scripted, args.size);
+        window.setLook(look);
         window.show();
         runtime.app().start();
         window.refresh();

@@ -8,6 +8,7 @@
 #include "gui/QtRuntime.h"
 #include "gui/ReportPdf.h"
 #include "gui/ScreenRenderer.h"
+#include "gui/Theme.h"
 #include "gui/WidgetInputDriver.h"
 #include "gui/WrapButton.h"
 #include "platform/DeveloperLog.h"
@@ -33,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -146,6 +149,9 @@ class WidgetTest : public QObject {
     void editingEnds();
     void focusLossWithoutChangeDoesNotEndEditing();
     void leavingAFieldEndsItsEditingOnce();
+    void aTapOnANumberFieldSelectsItsText();
+    void everyThemeKeepsItsContrast_data();
+    void everyThemeKeepsItsContrast();
     void coreChangesRaiseNoUserEvents();
     void disabledControlShowsItsHint();
     void rowsAreKeptAndRewrittenInPlace();
@@ -219,6 +225,83 @@ void WidgetTest::leavingAFieldEndsItsEditingOnce() {
     QCOMPARE(f.calls["fin"], 2);
     QCOMPARE(f.lastEnd, std::string("8"));
     QCOMPARE(f.calls["eleccion"], 1);
+}
+
+void WidgetTest::aTapOnANumberFieldSelectsItsText() {
+    Fixture f;
+    QApplication::setActiveWindow(&f.host);
+    f.app->setText("campo", "1000");
+    f.show();
+    auto* edit = f.widget<QLineEdit>("campo");
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    QCoreApplication::processEvents();
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(edit->selectedText(), QString("1000")); // the first key replaces the value
+}
+
+namespace {
+double luminance(const char* colour) {
+    const QColor c{QString::fromLatin1(colour)};
+    auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(const char* a, const char* b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+void WidgetTest::everyThemeKeepsItsContrast_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("highContrast");
+    QTest::newRow("claro") << false << false;
+    QTest::newRow("oscuro") << true << false;
+    QTest::newRow("alto contraste") << false << true;
+    QTest::newRow("alto contraste con el sistema oscuro") << true << true;
+}
+
+// Text at least 7:1 on what it stands on, outlines and the focus ring at least 3:1.
+void WidgetTest::everyThemeKeepsItsContrast() {
+    QFETCH(bool, dark);
+    QFETCH(bool, highContrast);
+    const Palette& p = Theme::palette({dark, highContrast});
+    const struct {
+        const char* what;
+        const char* front;
+        const char* back;
+        double least;
+    } pairs[] = {
+        {"texto", p.texto, p.fondo, 7},
+        {"texto en un campo", p.texto, p.superficie, 7},
+        {"leyenda", p.leyenda, p.fondo, 7},
+        {"leyenda en un campo", p.leyenda, p.superficie, 7},
+        {"leyenda en la barra", p.leyenda, p.fondoResultado, 7},
+        {"leyenda en un plegado", p.leyenda, p.plegable, 7},
+        {"pista", p.pista, p.fondo, 7},
+        {"error", p.error, p.fondo, 7},
+        {"error en el campo", p.error, p.fondoError, 7},
+        {"texto en el campo con error", p.texto, p.fondoError, 7},
+        {"título y enlace", p.acento, p.fondo, 7},
+        {"botón secundario", p.acento, p.superficie, 7},
+        {"enlace en la barra", p.acento, p.fondoResultado, 7},
+        {"botón", p.acentoTexto, p.acento, 7},
+        {"botón pulsado", p.acentoTexto, p.acentoPulsado, 7},
+        {"resultado", p.resultado, p.fondoResultado, 7},
+        {"barra de título", p.barraTexto, p.barra, 7},
+        {"aviso", p.notaTexto, p.nota, 7},
+        {"borde de campo", p.borde, p.superficie, 3},
+        {"borde sobre la página", p.borde, p.fondo, 3},
+        {"botón sobre la página", p.acento, p.fondo, 3},
+        {"borde del resultado", p.bordeResultado, p.fondoResultado, 3},
+        {"anillo del foco", p.foco, p.acento, 3},
+    };
+    for (const auto& pair : pairs)
+        QVERIFY2(contrast(pair.front, pair.back) >= pair.least,
+                 qPrintable(QString("%1: %2 sobre %3 da %4:1")
+                                .arg(pair.what, pair.front, pair.back)
+                                .arg(contrast(pair.front, pair.back), 0, 'f', 2)));
 }
 
 void WidgetTest::coreChangesRaiseNoUserEvents() {

@@ -3,6 +3,7 @@
 #include "Json.h"
 #include "WebDocumentsFolder.h"
 #include "WebRuntime.h"
+#include "app/Appearance.h"
 #include "app/Composition.h"
 #include "calculators/CalculatorTable.h"
 #include "ui/InputDriver.h"
@@ -90,7 +91,8 @@ std::string screenJson(App& app) {
     const ScreenInstance* s = app.current();
     std::string j = "{\"revision\":" + std::to_string(app.revision()) +
                     ",\"serial\":" + std::to_string(app.screenSerial()) +
-                    ",\"closed\":" + bit(app.closed() || !s);
+                    ",\"closed\":" + bit(app.closed() || !s) +
+                    ",\"highContrast\":" + bit(appearance(app).highContrast);
     if (s) {
         const bool timed = !s->def->perFrame.empty() || !s->sequences.empty();
         j += ",\"name\":" + jsonString(s->def->name) + ",\"title\":" + jsonString(s->shownTitle()) +
@@ -118,10 +120,12 @@ EM_JS(int, elementInSight, (const char* name), {
         return 0;
     // An empty label has no height; where it stands is what counts.
     const r = node.getBoundingClientRect();
-    // The title bar and the bar at the bottom cover what scrolls under them.
+    // The title bar and the bar at the bottom cover what scrolls under them (a bar beside the
+    // form, in a window wider than tall, covers none of it).
     const top = document.getElementById("barraTitulo").getBoundingClientRect().bottom;
     const bar = document.getElementById("barraResultado");
-    const bottom = bar && !bar.contains(node) ? bar.getBoundingClientRect().top : innerHeight;
+    const beside = bar && bar.getBoundingClientRect().left > 0;
+    const bottom = bar && !beside && !bar.contains(node) ? bar.getBoundingClientRect().top : innerHeight;
     const inside = r.top >= top - 0.5 && r.left >= -0.5 && r.bottom <= bottom + 0.5 &&
                    r.right <= innerWidth + 0.5;
     return inside ? 1 : 0;

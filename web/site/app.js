@@ -277,6 +277,13 @@ async function start() {
     const s = renderer.screen;
     const title = s.closed ? "Trinca" : s.title;
     if ($("titulo").textContent !== title) $("titulo").textContent = title;
+    // The user's choice of theme, drawn at once; the light or dark one follows the system.
+    const root = document.documentElement;
+    if (root.classList.contains("alto-contraste") !== !!s.highContrast) {
+      root.classList.toggle("alto-contraste", !!s.highContrast);
+      const bar = getComputedStyle(root).getPropertyValue("--barra").trim();
+      for (const meta of document.querySelectorAll('meta[name="theme-color"]')) meta.content = bar;
+    }
     $("atras").hidden = !s.back;
     if (!testing && s.timed && frameClock === null) {
       let last = performance.now();

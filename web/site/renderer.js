@@ -21,6 +21,28 @@ function setAttribute(node, name, value) {
   else node.setAttribute(name, value);
 }
 
+// The text cut in the middle with "…" to the room the closed list gives it, as the window's
+// lists do: the beginning and the end stay.
+let ruler = null;
+function elideMiddle(text, select) {
+  const style = getComputedStyle(select);
+  const room = select.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  if (room <= 0) return text;
+  ruler ??= document.createElement("canvas").getContext("2d");
+  ruler.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+  const fits = (t) => ruler.measureText(t).width <= room;
+  if (fits(text)) return text;
+  const cut = (kept) => text.slice(0, Math.ceil(kept / 2)).trimEnd() + "…" + text.slice(text.length - Math.floor(kept / 2)).trimStart();
+  let low = 0;
+  let high = text.length - 1;
+  while (low < high) {
+    const mid = (low + high + 1) >> 1;
+    if (fits(cut(mid))) low = mid;
+    else high = mid - 1;
+  }
+  return cut(low);
+}
+
 export class ScreenRenderer {
   constructor(root, core, { imageUrl, documentUrl, afterInput, beforeTilt, texts }) {
     this.beforeTilt = beforeTilt;
@@ -37,6 +59,10 @@ export class ScreenRenderer {
     this.newErrors = [];
     // The bar covers the bottom of the page: scrolling into view stops above it.
     this.barSize = new ResizeObserver(() => this.fitBar());
+    // A list that changes width cuts its chosen entry again.
+    this.listSize = new ResizeObserver((changes) => {
+      for (const change of changes) this.cells.find((c) => c.main === change.target)?.elide?.();
+    });
   }
 
   // What the bar leaves of the window is where a field scrolls into view; in a window wider than
@@ -51,6 +77,7 @@ export class ScreenRenderer {
     const grew = root.scrollPaddingBottom !== bottom;
     root.scrollPaddingBottom = bottom;
     root.scrollPaddingTop = `${Math.ceil(top)}px`;
+    root.setProperty("--alto-titulo", `${Math.ceil(top)}px`);
     for (const c of this.cells) if (c.fold) c.fold();
     if (grew) this.keepInSight(document.activeElement);
   }
@@ -95,6 +122,7 @@ export class ScreenRenderer {
   build(s) {
     for (const c of this.cells) c.viewer?.close();
     this.cells = [];
+    this.headed = false;
     const page = document.createDocumentFragment();
     if (s.closed) {
       const p = document.createElement("p");
@@ -230,6 +258,16 @@ export class ScreenRenderer {
         select.addEventListener("change", () => {
           this.forward(() => this.core.select(name, select.selectedIndex));
         });
+        // Closed, the list shows its chosen entry cut in the middle, so that both ends stay in
+        // sight ("Madera … (µ 0,45)"); the entries themselves keep their whole text.
+        c.shown = document.createElement("span");
+        c.shown.className = "eleccion";
+        c.shown.setAttribute("aria-hidden", "true");
+        c.elide = () => {
+          const option = select.options[select.selectedIndex];
+          c.shown.textContent = option ? elideMiddle(option.text, select) : "";
+        };
+        this.listSize.observe(select);
         c.main = select;
         break;
       }
@@ -249,7 +287,12 @@ export class ScreenRenderer {
         break;
       }
       case "label": {
-        const p = document.createElement(e.style === "titulo" ? "h2" : e.style === "encabezado" ? "h3" : "p");
+        // Headings in order under the title bar's h1: a screen's first heading is an h2.
+        let tag = "p";
+        if (e.style === "titulo" || (e.style === "encabezado" && !this.headed)) tag = "h2";
+        else if (e.style === "encabezado") tag = "h3";
+        if (tag !== "p") this.headed = true;
+        const p = document.createElement(tag);
         p.className = "etiqueta " + e.style;
         c.main = p;
         if (e.docked && e.style === "parrafo") {
@@ -308,9 +351,8 @@ export class ScreenRenderer {
         break;
       }
       case "rows": {
-        const list = document.createElement("div");
+        const list = document.createElement("ul");
         list.className = "filas";
-        list.setAttribute("role", "list");
         c.rows = null;
         c.main = list;
         break;
@@ -328,7 +370,12 @@ export class ScreenRenderer {
       // The line of the control, where a help button can join it.
       c.line = document.createElement("div");
       c.line.className = "linea";
-      c.line.append(c.main);
+      if (c.shown) {
+        const box = document.createElement("div");
+        box.className = "cajaLista";
+        box.append(c.main, c.shown);
+        c.line.append(box);
+      } else c.line.append(c.main);
       c.cell.append(c.line);
     } else if (c.more) {
       const line = document.createElement("div");
@@ -384,6 +431,7 @@ export class ScreenRenderer {
         }
         const index = e.selected >= 0 && e.selected < e.options.length ? e.selected : -1;
         if (c.main.selectedIndex !== index) c.main.selectedIndex = index;
+        c.elide();
         break;
       }
       case "checkbox":
@@ -438,11 +486,12 @@ export class ScreenRenderer {
     const name = e.name;
     c.main.replaceChildren(
       ...e.rows.map((row, i) => {
+        const item = document.createElement("li");
         const b = document.createElement("button");
         b.type = "button";
         b.className = "fila";
-        b.setAttribute("role", "listitem");
         b.dataset.row = String(i + 1);
+        item.append(b);
         if (row.title) {
           const title = document.createElement("span");
           title.className = "tituloFila";
@@ -454,7 +503,7 @@ export class ScreenRenderer {
           b.setAttribute("aria-label", row.text);
         } else b.textContent = row.text;
         b.addEventListener("click", () => this.forward(() => this.core.row(name, i + 1)));
-        return b;
+        return item;
       }),
     );
   }

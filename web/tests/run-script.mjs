@@ -1,11 +1,12 @@
 // node web/tests/run-script.mjs --script FILE|- --data DIR [--documents DIR] [--site DIR]
-//   [--build-kind windows|macos|other]
+//   [--build-kind windows|macos|other] [--size WxH] [--color-scheme light|dark] [--axe]
 // Runs a session script through the real web page in headless Chromium and prints what
 // `trinca-cli script` prints. The core checks each line; a user action comes back as the touch
 // to make, and this driver makes it with real clicks and key presses on the data-element nodes.
 // --data is a folder whose files go into the page's storage before the run (preferencias.json
 // holding the stored preferences) and come back into it afterwards; `snapshot FILE` writes a
-// screenshot there.
+// screenshot there; with --axe, each `snapshot` checks the page with axe-core instead (every rule,
+// the 7:1 text contrast too) and the run fails on any violation.
 import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -28,6 +29,8 @@ for (let i = 0; i < argv.length; ++i) {
     case "--build-kind": options.buildKind = value(); break;
     case "--verbose": options.verbose = true; break;
     case "--size": options.size = value(); break;
+    case "--color-scheme": options.colorScheme = value(); break;
+    case "--axe": options.axe = true; break;
     default: fail(`opción desconocida: ${argv[i]}`);
   }
 }
@@ -67,6 +70,8 @@ let status = 0;
 try {
   const [width, height] = (options.size || "412x915").split("x").map(Number);
   const page = await phonePage(browser, { width, height });
+  // The system's light or dark scheme, as a phone would tell the page.
+  if (options.colorScheme) await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: options.colorScheme }]);
   if (options.verbose) page.on("console", (m) => process.stderr.write(m.text() + "\n"));
   page.on("pageerror", (e) => process.stderr.write(`página: ${e.message}\n`));
   await page.goto(`http://127.0.0.1:${server.address().port}/index.html?prueba${options.verbose ? "&registro" : ""}`);
@@ -98,7 +103,13 @@ try {
       await page.evaluate(() => window.trinca.settle());
       await page.waitForFunction(() => [...document.images].every((i) => i.complete) &&
         [...document.querySelectorAll(".visorPdf")].every((v) => v.dataset.ready || v.closest("[hidden]")), { timeout: 10000 }).catch(() => {});
-      await page.screenshot({ path: join(data, r.snapshot), fullPage: false });
+      if (options.axe) {
+        const found = await axeViolations(page);
+        for (const v of found)
+          process.stderr.write(`axe, línea ${n + 1} (${r.snapshot}): ${v.id} (${v.impact}): ${v.help}\n` +
+            v.nodes.map((node) => `  ${node.target.join(" ")}: ${node.failureSummary?.split("\n").join(" ")}\n`).join(""));
+        if (found.length) status = 4;
+      } else await page.screenshot({ path: join(data, r.snapshot), fullPage: false });
     }
   }
   await page.evaluate(() => window.trinca.settle());
@@ -114,6 +125,14 @@ try {
   server.close();
 }
 process.exit(status);
+
+// What axe-core finds wrong on the page as it is now: every rule it has, with the enhanced
+// (7:1) text contrast turned on.
+async function axeViolations(page) {
+  const { AxePuppeteer } = await import("@axe-core/puppeteer");
+  const results = await new AxePuppeteer(page).options({ rules: { "color-contrast-enhanced": { enabled: true } } }).analyze();
+  return results.violations;
+}
 
 // The touch a user makes for one script action, on the element's node.
 async function touch(page, action) {
