@@ -7,6 +7,7 @@
 #include "calculators/Advice.h"
 #include "calculators/Answer.h"
 #include "calculators/CalculatorTable.h"
+#include "calculators/FieldInput.h"
 #include "ui/App.h"
 
 #include <algorithm>
@@ -200,7 +201,7 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out,
         if (!in)
             throw std::runtime_error(
                 fill(commandLineText(CommandLineText::SinOpcion), {spec.cliName, a}));
-        if (!parseNumber(v))
+        if (!readField(v, fieldQuantity("Input" + in->quantity)).value)
             throw std::runtime_error(fill(commandLineText(CommandLineText::EsperaNumero), {a, v}));
         typed["Input" + in->quantity] = v;
     }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -58,6 +59,10 @@ struct CalculatorState {
     // The LC as typed at the last end-of-editing that stored one, before the 2-10 x STF bounds;
     // unset until then and after first-entry defaults.
     std::optional<float> lcTecleada;
+    // The fields whose text had a point before exactly three digits ("10.000"), by quantity
+    // ("Masa"), with the value they have when that point separates thousands; the stored value
+    // keeps the decimal reading.
+    std::vector<std::pair<std::string, float>> lecturasMiles;
     // What the screen's advice label shows now, one line each.
     Avisos avisos;
 };

@@ -1,6 +1,7 @@
 #include "base/NumberText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fast_float/fast_float.h>
@@ -216,6 +217,129 @@ std::optional<float> parseNumber(std::string_view text) {
     if (ec != std::errc{} || ptr != last || std::isinf(value))
         return std::nullopt;
     return value;
+}
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isBlankAt(std::string_view t, std::size_t i, std::size_t& width) {
+    if (t[i] == ' ' || t[i] == '\t') {
+        width = 1;
+        return true;
+    }
+    // A no-break space, and the narrow one some keyboards put between digit groups.
+    for (std::string_view nbsp : {std::string_view("\u00A0"), std::string_view("\u202F")})
+        if (t.substr(i, nbsp.size()) == nbsp) {
+            width = nbsp.size();
+            return true;
+        }
+    return false;
+}
+
+std::string_view trimmed(std::string_view t) {
+    std::size_t w = 0;
+    while (!t.empty() && isBlankAt(t, 0, w))
+        t.remove_prefix(w);
+    while (!t.empty()) {
+        std::size_t i = t.size() - 1;
+        if (t[i] == ' ' || t[i] == '\t') {
+            t.remove_suffix(1);
+            continue;
+        }
+        bool cut = false;
+        for (std::string_view nbsp : {std::string_view("\u00A0"), std::string_view("\u202F")})
+            if (t.size() >= nbsp.size() && t.substr(t.size() - nbsp.size()) == nbsp) {
+                t.remove_suffix(nbsp.size());
+                cut = true;
+            }
+        if (!cut)
+            break;
+    }
+    return t;
+}
+
+bool endsWithNoCase(std::string_view t, std::string_view suffix) {
+    if (t.size() < suffix.size())
+        return false;
+    const std::string_view end = t.substr(t.size() - suffix.size());
+    for (std::size_t i = 0; i < suffix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(end[i])) !=
+            std::tolower(static_cast<unsigned char>(suffix[i])))
+            return false;
+    return true;
+}
+
+// The number without the blanks between its digit groups: "12 000" -> "12000". Blanks
+// anywhere else stay, so the text does not read.
+std::string withoutGroupBlanks(std::string_view t) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        std::size_t w = 0;
+        if (isBlankAt(t, i, w) && !out.empty() && isDigit(out.back())) {
+            const std::size_t next = i + w;
+            const bool three = next + 3 <= t.size() && isDigit(t[next]) && isDigit(t[next + 1]) &&
+                               isDigit(t[next + 2]) &&
+                               (next + 3 == t.size() || !isDigit(t[next + 3]));
+            if (three) {
+                i = next;
+                continue;
+            }
+        }
+        out += t[i];
+        ++i;
+    }
+    return out;
+}
+
+} // namespace
+
+FieldReading readField(std::string_view text, FieldQuantity quantity) {
+    std::string_view t = trimmed(text);
+    double factor = 1.0;
+    struct Unit {
+        FieldQuantity quantity;
+        std::string_view symbol;
+        double factor;
+    };
+    static constexpr Unit kUnits[] = {{FieldQuantity::Mass, "kg", 1.0},
+                                      {FieldQuantity::Mass, "t", 1000.0},
+                                      {FieldQuantity::Force, "daN", 1.0},
+                                      {FieldQuantity::Force, "kN", 100.0}};
+    for (const Unit& u : kUnits)
+        if (u.quantity == quantity && endsWithNoCase(t, u.symbol)) {
+            const std::string_view number = trimmed(t.substr(0, t.size() - u.symbol.size()));
+            if (!number.empty() &&
+                (isDigit(number.back()) || number.back() == '.' || number.back() == ',')) {
+                t = number;
+                factor = u.factor;
+                break;
+            }
+        }
+    const std::string number = withoutGroupBlanks(t);
+    FieldReading out;
+    const auto scaled = [&](float v) {
+        return static_cast<float>(static_cast<double>(v) * factor);
+    };
+    if (std::optional<float> v = parseNumber(number))
+        out.value = scaled(*v);
+    // "10.000": the Parts read a decimal point; a Spanish writer often means thousands.
+    if (quantity != FieldQuantity::Other && out.value) {
+        const std::size_t point = number.find('.');
+        const std::size_t digitsBefore =
+            point == std::string::npos ? 0 : point - (number[0] == '-' || number[0] == '+');
+        if (point != std::string::npos && digitsBefore >= 1 && digitsBefore <= 3 &&
+            number.size() == point + 4 &&
+            std::all_of(number.begin() + static_cast<std::ptrdiff_t>(point) + 1, number.end(),
+                        isDigit))
+            if (std::optional<float> w =
+                    parseNumber(number.substr(0, point) + number.substr(point + 1)))
+                out.thousands = scaled(*w);
+    }
+    return out;
 }
 
 std::int32_t roundUpCount(float value) {

@@ -38,6 +38,26 @@ std::string formatTwoDigits(int value);
 // the smallest float reads as zero; one beyond the largest gives no value.
 std::optional<float> parseNumber(std::string_view text);
 
+// What a field holds, for reading it as a Spanish user writes it.
+enum class FieldQuantity {
+    Other, // µ, angles, dimensions
+    Mass,  // kg; "t" after the number reads as tonnes
+    Force  // daN; "kN" after the number reads as kilonewtons
+};
+
+// A field's text, read: the value, and for a mass or force written with a point before exactly
+// three digits ("10.000"), the value it has when that point separates thousands.
+struct FieldReading {
+    std::optional<float> value;
+    std::optional<float> thousands;
+};
+
+// Reads a field's text as parseNumber does, and also: blanks between groups of three digits
+// ("12 000"); the unit after the number ("10000 kg", "10 t"; "500 daN", "5 kN"), with or
+// without a blank before it. A point before exactly three digits keeps its decimal reading
+// and gives the other one in `thousands`.
+FieldReading readField(std::string_view text, FieldQuantity quantity);
+
 // The smallest whole number not below the value, saturated to 32 bits: +inf and everything above
 // the range give INT32_MAX, -inf and everything below give INT32_MIN, NaN gives 0.
 std::int32_t roundUpCount(float value);

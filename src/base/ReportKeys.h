@@ -75,6 +75,9 @@ inline constexpr const char* kOrigenAS = "impresionOrigen";
 inline constexpr const char* kMetodoInforme = "informeMetodo";         // the method's full name
 inline constexpr const char* kTipoCargaInforme = "informeTipoCarga";   // the load type chosen
 inline constexpr const char* kSuperficieInforme = "informeSuperficie"; // the surface pair and µ
+// The µ the calculation used, as the report writes it, when it differs from the chosen surface's
+// (typed by hand); empty otherwise.
+inline constexpr const char* kRozamientoInforme = "informeRozamiento";
 inline constexpr const char* kFechaInforme = "informeFecha";     // local time, day/month/year hh:mm
 inline constexpr const char* kVersionInforme = "informeVersion"; // the application's version
 // The advice shown with the result: one line per advice, its code and its text apart by a tab.

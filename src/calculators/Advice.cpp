@@ -13,6 +13,7 @@
 #include "calculators/FormulaASEVL.h"
 #include "calculators/Trig.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -40,19 +41,20 @@ struct Campo {
     float S::*field;
     Regla regla;
     AvisoText nombre;
-    const char* unidad; // a symbol: " kg"
+    const char* unidad;   // a symbol: " kg"
+    const char* cantidad; // the field's element without "Input": "Masa"
 };
 
 using A = AvisoText;
 
-const Campo kMasa{&S::masa, Regla::Positivo, A::NombreMasa, " kg"};
-const Campo kRozamiento{&S::rozamiento, Regla::Rozamiento, A::NombreRozamiento, ""};
-const Campo kSTF{&S::stf, Regla::Positivo, A::NombreSTF, " daN"};
-const Campo kLC{&S::lc, Regla::Positivo, A::NombreLC, " daN"};
-const Campo kLCenSTF{&S::stf, Regla::Positivo, A::NombreLC, " daN"}; // loop and spring lashing
-const Campo kAncho{&S::ancho, Regla::Positivo, A::NombreAncho, " m"};
-const Campo kAlto{&S::alto, Regla::Positivo, A::NombreAlto, " m"};
-const Campo kLargo{&S::largo, Regla::Positivo, A::NombreLargo, " m"};
+const Campo kMasa{&S::masa, Regla::Positivo, A::NombreMasa, " kg", "Masa"};
+const Campo kRozamiento{&S::rozamiento, Regla::Rozamiento, A::NombreRozamiento, "", "Rozamiento"};
+const Campo kSTF{&S::stf, Regla::Positivo, A::NombreSTF, " daN", "STF"};
+const Campo kLC{&S::lc, Regla::Positivo, A::NombreLC, " daN", "LC"};
+const Campo kLCenSTF{&S::stf, Regla::Positivo, A::NombreLC, " daN", "STF"}; // loop and spring
+const Campo kAncho{&S::ancho, Regla::Positivo, A::NombreAncho, " m", "Ancho"};
+const Campo kAlto{&S::alto, Regla::Positivo, A::NombreAlto, " m", "Alto"};
+const Campo kLargo{&S::largo, Regla::Positivo, A::NombreLargo, " m", "Largo"};
 
 // One cause that makes a result impossible, with the words that say why and what to do.
 struct Causa {
@@ -196,6 +198,66 @@ void otrasDirecciones(const Reglas& reglas, Avisos& out) {
             {kOtras, fill(avisoText(o->texto), {o->pantalla ? calcText(*o->pantalla) : ""})});
 }
 
+// A mass, STF or LC typed with a point before three digits: the other reading, offered.
+bool lecturasMiles(const Reglas& reglas, const S& st, Avisos& out) {
+    bool any = false;
+    for (const auto& c : reglas.campos)
+        for (const auto& [cantidad, otra] : st.lecturasMiles)
+            if (cantidad == c.cantidad) {
+                out.push_back({kPuntoMiles,
+                               fill(avisoText(A::PuntoMiles),
+                                    {formatGroupedInt(static_cast<std::int64_t>(otra)),
+                                     numeroTexto(st.*c.field), c.unidad}),
+                               fill(avisoText(A::RevisarDato), {avisoText(c.nombre)})});
+                any = true;
+            }
+    return any;
+}
+
+// The load a road vehicle can carry: a mass outside it is most likely typed in the wrong unit.
+constexpr float kMasaMinima = 50.0f;
+constexpr float kMasaMaxima = 44000.0f;
+
+void masaRara(const S& st, Avisos& out) {
+    if (st.masa > 0.0f && (st.masa < kMasaMinima || st.masa > kMasaMaxima))
+        out.push_back({kMasaRara, fill(avisoText(A::MasaRara), {numeroTexto(st.masa)})});
+}
+
+// Beyond these a direct lashing is not the answer: no lashing has that LC, and no vehicle takes
+// that many pairs.
+constexpr double kLcMaxima = 20000.0;
+constexpr std::int32_t kMuchosPares = 20;
+
+void directoExcesivoLC(double lc, Avisos& out) {
+    if (lc > kLcMaxima)
+        out.push_back(
+            {kDirectoExcesivo, fill(avisoText(A::DirectoExcesivoLC), {enteroAgrupado(lc)})});
+}
+
+void directoExcesivoPares(std::int32_t pares, Avisos& out) {
+    if (pares > kMuchosPares)
+        out.push_back(
+            {kDirectoExcesivo, fill(avisoText(A::DirectoExcesivoPares), {entero(pares)})});
+}
+
+// The loop's formula takes its lower leg as lying flat; risen to the upper leg's angle it holds
+// less sideways (cos α) and friction counts twice. The pairs then needed, in double precision.
+void ramaDeAbajo(const S& st, float angulo, std::int32_t pares, Avisos& out) {
+    const double alfa = static_cast<double>(angulo) * std::numbers::pi / 180.0;
+    const double beta =
+        static_cast<double>(anguloConRespaldo(st.angulob)) * std::numbers::pi / 180.0;
+    const double mu = st.rozamiento;
+    const double necesario = static_cast<double>(st.masa) * 9.81 * (0.5 - 0.75 * mu);
+    const double sujecion = static_cast<double>(st.stf) * 10.0 *
+                            (2.0 * std::cos(alfa) * std::sin(beta) + 1.5 * mu * std::sin(alfa));
+    const double subida = sujecion > 0.0 ? std::ceil(necesario / sujecion) : HUGE_VAL;
+    const std::string a = numeroTexto(angulo);
+    if (subida > static_cast<double>(pares))
+        out.push_back({kBucleRama, fill(avisoText(A::BucleRamaSube), {a, enteroAgrupado(subida)})});
+    else
+        out.push_back({kBucleRama, fill(avisoText(A::BucleRamaBasta), {a})});
+}
+
 // The whole count a label shows, never below 0.
 std::int32_t mostrada(float value) {
     const std::int32_t n = roundUpCount(value);
@@ -207,10 +269,14 @@ std::int32_t mostrada(float value) {
 Avisos avisos(const Reglas& reglas, const S& st, bool esImposibleResultado,
               const std::function<void(Avisos&)>& propios) {
     Avisos out;
+    const bool dudas = lecturasMiles(reglas, st, out);
+    const std::size_t antes = out.size();
     datosNoValidos(reglas, st, out);
-    const bool datosValidos = out.empty();
+    const bool datosValidos = out.size() == antes;
     if (esImposibleResultado)
         imposible(reglas, st, out);
+    if (datosValidos && !dudas)
+        masaRara(st, out);
     if (datosValidos && !esImposibleResultado)
         propios(out);
     otrasDirecciones(reglas, out);
@@ -322,10 +388,11 @@ Avisos avisosADD(const S& st) {
     return avisos(kReglasADD, usado, imp, [&](Avisos& out) {
         const double costado = lcCostadoEN(usado);
         const std::int32_t delante = mostrada(r.resultado);
-        if (!(costado > static_cast<double>(delante)))
-            return;
-        const std::string lc = enteroAgrupado(costado);
-        out.push_back({kCostado, fill(avisoText(A::CostadoEN), {lc, entero(delante)})});
+        if (costado > static_cast<double>(delante)) {
+            const std::string lc = enteroAgrupado(costado);
+            out.push_back({kCostado, fill(avisoText(A::CostadoEN), {lc, entero(delante)})});
+        }
+        directoExcesivoLC(std::max(costado, static_cast<double>(delante)), out);
     });
 }
 
@@ -335,13 +402,19 @@ Avisos avisosADR(const S& st) {
                      directoImposible(r.bloque3, r.d);
     S usado = st;
     usado.angulo = r.angulo;
-    return avisos(kReglasADR, usado, imp, [](Avisos&) {});
+    return avisos(kReglasADR, usado, imp, [&](Avisos& out) {
+        directoExcesivoLC(static_cast<double>(mostrada(r.r3)), out);
+    });
 }
 
 Avisos avisosAEB(const S& st) {
     const FormulaAEBResult r = computeAEB({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf});
     const bool imp = esImposible(r.resultado) || directoImposible(r.bloque1 * r.bloque2, r.bloque3);
-    return avisos(kReglasAEB, st, imp, [](Avisos&) {});
+    return avisos(kReglasAEB, st, imp, [&](Avisos& out) {
+        const std::int32_t pares = mostrada(r.resultado);
+        directoExcesivoPares(pares, out);
+        ramaDeAbajo(st, r.angulo, pares, out);
+    });
 }
 
 Avisos avisosAPR(const S& st) {
@@ -350,7 +423,8 @@ Avisos avisosAPR(const S& st) {
     S usado = st;
     usado.angulo = r.angulo;
     usado.angulob = r.angulob;
-    return avisos(kReglasAPR, usado, imp, [](Avisos&) {});
+    return avisos(kReglasAPR, usado, imp,
+                  [&](Avisos& out) { directoExcesivoPares(mostrada(r.resultado), out); });
 }
 
 std::vector<AvisoDeCampo> datosNoValidosPorCampo(Calc id, const S& st) {

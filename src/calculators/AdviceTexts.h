@@ -56,6 +56,16 @@ enum class AvisoText {
     LcAjustada,
     TextoNoValido,
     CampoVacio,
+    // Reading numbers as they are typed
+    PuntoMiles,      // {1} the other reading, {2} the reading used, {3} the unit
+    UsarOtraLectura, // {1} the other reading, {2} the unit
+    MasaRara,        // {1} the mass
+    // Direct lashing beyond any real lashing
+    DirectoExcesivoLC,    // {1} the LC
+    DirectoExcesivoPares, // {1} the pairs
+    // The loop's lower leg
+    BucleRamaSube,  // {1} the angle, {2} the pairs it then needs
+    BucleRamaBasta, // {1} the angle
     Count
 };
 

@@ -97,6 +97,7 @@ void loadCalculator(App& app, const CalculatorSpec& spec) {
 
     if (!st.estasDeVuelta) {
         st.lcTecleada.reset();
+        st.lecturasMiles.clear();
         if (!tracesEachDefault)
             app.log("estasDeVuelta false");
         for (const auto& in : spec.inputs) {
@@ -188,6 +189,32 @@ void store(App& app, const EndEditSpec& edit, CalculatorState& st, const std::st
     }
 }
 
+// A mass or force typed as "10.000" is read as the Parts read it, and its other reading is kept
+// for the advice to offer; any other text of the field forgets it.
+void recordThousands(CalculatorState& st, const std::string& quantity, const FieldReading& r) {
+    std::erase_if(st.lecturasMiles, [&](const auto& l) { return l.first == quantity; });
+    if (r.thousands)
+        st.lecturasMiles.emplace_back(quantity, *r.thousands);
+}
+
+void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit);
+
+// The advice's one tap: the field takes its other reading, as if typed, and the calculation runs
+// again.
+void usarOtraLectura(App& app, const CalculatorSpec& spec) {
+    CalculatorState& st = app.session()[spec.id];
+    if (st.lecturasMiles.empty())
+        return;
+    const auto [quantity, value] = st.lecturasMiles.front();
+    const std::string element = "Input" + quantity;
+    app.setText(element, formatFloat(value));
+    for (const auto& edit : spec.endEdits)
+        if (edit.quantity == quantity)
+            finEdicion(app, spec, edit);
+    if (spec.compute)
+        computeWithAdvice(app, spec);
+}
+
 // A text that does not read as a number keeps the stored value; the advice says so, as long as
 // the screen shows that kept value.
 void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
@@ -205,6 +232,7 @@ void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
         markFieldText(app, e.element, aviso.texto);
         throw;
     }
+    recordThousands(st, edit.quantity, readField(app.text(element), fieldQuantity(element)));
     clearStaleResults(app, spec, before);
     replaceAdvice(app, spec, kTextoNoValido, std::nullopt);
     markFieldText(app, element, std::nullopt);
@@ -305,6 +333,11 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     caption.docked = true;
     caption.visible = false;
     el.push_back(std::move(caption));
+    Element otra = button(kBotonOtraLectura, "", kUsarOtraLectura, Style::Secondary);
+    otra.docked = true;
+    otra.visible = false;
+    el.push_back(std::move(otra));
+    def.handlers[kUsarOtraLectura] = [&spec](App& app) { usarOtraLectura(app, spec); };
     for (const auto& r : spec.results) {
         Element result = label(r.element, r.initialText, Style::Result);
         result.docked = true;

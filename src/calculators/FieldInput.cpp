@@ -13,10 +13,18 @@ NotANumber::NotANumber(std::string element_, std::string typed_, float kept_)
 
 float readNumberField(App& app, const std::string& element, float stored) {
     std::string typed = app.text(element);
-    if (auto v = parseNumber(typed))
+    if (auto v = readField(typed, fieldQuantity(element)).value)
         return *v;
     app.setText(element, formatFloat(stored));
     throw NotANumber(element, typed, stored);
+}
+
+FieldQuantity fieldQuantity(std::string_view element) {
+    if (element == "InputMasa")
+        return FieldQuantity::Mass;
+    if (element == "InputSTF" || element == "InputLC")
+        return FieldQuantity::Force;
+    return FieldQuantity::Other;
 }
 
 } // namespace trinca

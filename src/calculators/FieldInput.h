@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/NumberText.h"
 #include "ui/Failures.h"
 
 #include <string>
@@ -21,5 +22,8 @@ struct NotANumber : HandlerFailure {
 // stored value again, so the screen never shows a number the calculation does not use, and the
 // handler fails there with NotANumber (stored values unchanged).
 float readNumberField(App& app, const std::string& element, float stored);
+
+// What the field named `element` holds: "InputMasa" a mass, "InputSTF" and "InputLC" a force.
+FieldQuantity fieldQuantity(std::string_view element);
 
 } // namespace trinca

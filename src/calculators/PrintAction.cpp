@@ -1,10 +1,13 @@
 #include "calculators/PrintAction.h"
 
+#include "base/NumberText.h"
 #include "calculators/Answer.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/PrintHeader.h"
 #include "calculators/ResultAdvice.h"
 #include "ui/App.h"
+
+#include <algorithm>
 
 namespace trinca {
 
@@ -40,6 +43,16 @@ void printCalculation(App& app, const CalculatorSpec& spec) {
     store(app, st, print.results);
     storeReportHeader(app, spec.methodTitle, chosen(spec.loadTypes, st.seleccionTipoCarga),
                       chosen(surfaceOptions(spec.friction13), st.seleccionSuperficie));
+    // A µ typed by hand is named in the header beside the surface, whose µ it replaced.
+    float surfaceMu = 0.0f;
+    const bool usesMu =
+        std::any_of(spec.inputs.begin(), spec.inputs.end(),
+                    [](const InputSpec& in) { return in.quantity == "Rozamiento"; });
+    const bool typedMu = usesMu &&
+                         frictionFor(st.seleccionSuperficie, spec.friction13, surfaceMu) &&
+                         surfaceMu != st.rozamiento;
+    app.prefs().setString(reportkeys::kRozamientoInforme,
+                          typedMu ? formatAmount(st.rozamiento) : std::string());
     // The advice the calculator shows now, so that the report and its history show the same.
     std::vector<std::pair<std::string, std::string>> advice;
     for (const Aviso& a : st.avisos)

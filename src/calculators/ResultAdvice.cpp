@@ -1,6 +1,9 @@
 #include "calculators/ResultAdvice.h"
 
+#include "base/NumberText.h"
+#include "base/TextTable.h"
 #include "calculators/Advice.h"
+#include "calculators/AdviceTexts.h"
 #include "calculators/Answer.h"
 #include "calculators/CalculatorTable.h"
 #include "ui/App.h"
@@ -21,6 +24,22 @@ void showAnswer(App& app, const std::string& headline) {
     }
     if (app.findElement(kTextCalculoMetodo))
         app.setVisible(kTextCalculoMetodo, !headline.empty());
+}
+
+// The one tap the "10.000" advice offers, while it offers it.
+void showOtherReading(App& app, const CalculatorState& st) {
+    if (!app.findElement(kBotonOtraLectura))
+        return;
+    const bool offered = !st.lecturasMiles.empty() &&
+                         std::any_of(st.avisos.begin(), st.avisos.end(),
+                                     [](const Aviso& a) { return a.codigo == kPuntoMiles; });
+    if (offered) {
+        const auto& [quantity, value] = st.lecturasMiles.front();
+        app.setText(kBotonOtraLectura, fill(avisoText(AvisoText::UsarOtraLectura),
+                                            {formatGroupedInt(static_cast<std::int64_t>(value)),
+                                             quantity == "Masa" ? " kg" : " daN"}));
+    }
+    app.setVisible(kBotonOtraLectura, offered);
 }
 
 void show(App& app, const Avisos& avisos) {
@@ -78,6 +97,7 @@ void computeWithAdvice(App& app, const CalculatorSpec& spec) {
     st.avisos = spec.advice ? spec.advice(st) : Avisos{};
     show(app, st.avisos);
     showAnswer(app, respuesta(spec, st).titular());
+    showOtherReading(app, st);
     markFieldData(app, spec, st);
 }
 
@@ -102,6 +122,7 @@ bool clearStaleResults(App& app, const CalculatorSpec& spec, const CalculatorSta
     st.avisos.clear();
     show(app, st.avisos);
     showAnswer(app, "");
+    showOtherReading(app, st);
     return true;
 }
 

@@ -15,6 +15,10 @@ struct CalculatorSpec;
 inline constexpr const char* kTextAviso = "TextAviso";
 // The headline at the top of the result bar: the calculation's answer, with its sign.
 inline constexpr const char* kTextRespuesta = "TextRespuesta";
+// The button that takes a field's other reading ("10.000" as 10 000), shown while the advice
+// offers it, and its action.
+inline constexpr const char* kBotonOtraLectura = "BotonOtraLectura";
+inline constexpr const char* kUsarOtraLectura = "UsarOtraLectura";
 // The caption between the answer and the method's own result labels.
 inline constexpr const char* kTextCalculoMetodo = "TextCalculoMetodo";
 

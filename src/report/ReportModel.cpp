@@ -23,6 +23,7 @@ std::string header(PreferenceStore& values) {
     line(ReportText::CabeceraMetodo, values.getString(k::kMetodoInforme));
     line(ReportText::CabeceraTipoCarga, values.getString(k::kTipoCargaInforme));
     line(ReportText::CabeceraSuperficie, values.getString(k::kSuperficieInforme));
+    line(ReportText::CabeceraRozamiento, values.getString(k::kRozamientoInforme));
     line(ReportText::CabeceraFecha, values.getString(k::kFechaInforme));
     line(ReportText::CabeceraNorma, reportText(ReportText::Norma));
     line(ReportText::CabeceraVersion, values.getString(k::kVersionInforme));

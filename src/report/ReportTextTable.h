@@ -26,6 +26,7 @@ enum class ReportText {
     CabeceraMetodo,
     CabeceraTipoCarga,
     CabeceraSuperficie,
+    CabeceraRozamiento, // {1} the µ typed by hand
     CabeceraFecha,
     CabeceraNorma,
     CabeceraVersion,

@@ -177,7 +177,45 @@ TEST(Advice, CodesFollowTheInputsAndTheResult) {
              s.angulo = 90;
          },
          V{"imposible", "otras-direcciones"}},
-        {"aeb defaults", Calc::AmarresAEB, [](St&) {}, V{"otras-direcciones"}},
+        {"aeb defaults", Calc::AmarresAEB, [](St&) {}, V{"bucle-rama-plana", "otras-direcciones"},
+         "sigue bastando"},
+        {"aeb lower leg risen needs more", Calc::AmarresAEB,
+         [](St& s) {
+             s.masa = 20000;
+             s.rozamiento = 0;
+             s.angulo = 60;
+         },
+         V{"bucle-rama-plana", "otras-direcciones"}, "hacen falta 5 pares"},
+        {"aeb too many pairs", Calc::AmarresAEB,
+         [](St& s) {
+             s.masa = 40000;
+             s.rozamiento = 0.1f;
+             s.stf = 500;
+         },
+         V{"directo-excesivo", "bucle-rama-plana", "otras-direcciones"},
+         "pares de amarres son demasiados"},
+        {"add beyond any lashing", Calc::AmarresADD,
+         [](St& s) {
+             s.rozamiento = 0.0001f;
+             s.angulo = 90;
+         },
+         V{"directo-excesivo"}, "Ningún amarre real tiene una LC de"},
+        {"adr beyond any lashing", Calc::AmarresADR,
+         [](St& s) {
+             s.rozamiento = 0.0001f;
+             s.angulo = 90;
+         },
+         V{"directo-excesivo", "otras-direcciones"}},
+        {"mass in tonnes", Calc::Amarres, [](St& s) { s.masa = 20; },
+         V{"masa-kg-o-t", "minimo-dos"}, "¿kg o t? 20 kg"},
+        {"mass beyond a truck", Calc::Amarres, [](St& s) { s.masa = 60000; },
+         V{"masa-kg-o-t", "muchos-amarres"}},
+        {"thousands point offered", Calc::Amarres,
+         [](St& s) {
+             s.masa = 10;
+             s.lecturasMiles = {{"Masa", 10000.0f}};
+         },
+         V{"punto-miles", "minimo-dos"}, "¿Quería decir 10\u00A0000 kg?"},
         {"aeb lc 0", Calc::AmarresAEB, [](St& s) { s.stf = 0; },
          V{"datos-no-validos", "imposible", "otras-direcciones"}, "Revise la LC"},
         {"apr defaults", Calc::AmarresAPR, [](St&) {}, V{"otras-direcciones"}},
@@ -188,7 +226,7 @@ TEST(Advice, CodesFollowTheInputsAndTheResult) {
          },
          V{"imposible", "otras-direcciones"}},
         {"apr huge mass", Calc::AmarresAPR, [](St& s) { s.masa = 1e30f; },
-         V{"imposible", "otras-direcciones"}, "sale sin medida"},
+         V{"imposible", "masa-kg-o-t", "otras-direcciones"}, "sale sin medida"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -246,3 +246,24 @@ TEST(AnswerGrid, EveryConsumerReadsOneAnswerThatHonoursTheAdvice) {
 
 } // namespace
 } // namespace trinca
+
+namespace trinca {
+namespace {
+
+// The report's header names a µ typed by hand, and only then.
+TEST(AnswerReport, HeaderNamesAFrictionTypedByHand) {
+    test::TestApp t;
+    t.toCalculator("AbrirPantallaADD");
+    t->userCall("ImpresionADD");
+    EXPECT_EQ(t.text("cabecera").find("introducido a mano"), std::string::npos);
+    t->advanceTime(2'100'000);
+    t->userCall("Cerrar");
+    t->userType("InputRozamiento", "0,3");
+    t->userCall("ImpresionADD");
+    EXPECT_NE(t.text("cabecera").find("\nRozamiento: µ 0,3, introducido a mano\n"),
+              std::string::npos)
+        << t.text("cabecera");
+}
+
+} // namespace
+} // namespace trinca

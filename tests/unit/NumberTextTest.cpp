@@ -205,3 +205,69 @@ TEST(NumberText, RoundsUpWithSaturation) {
 
 } // namespace
 } // namespace trinca
+
+namespace trinca {
+namespace {
+
+// A field's text as a Spanish user writes it: digit groups apart, a unit behind, and the
+// thousands point that the Parts read as decimals, offered as the other reading.
+TEST(ReadField, SpanishFormsAndThePartsFormsUnchanged) {
+    using Q = FieldQuantity;
+    const std::optional<float> none;
+    struct Case {
+        const char* text;
+        Q quantity;
+        std::optional<float> value;
+        std::optional<float> thousands;
+    };
+    const Case cases[] = {
+        // The Parts' forms read as before.
+        {"1000", Q::Mass, 1000.0f, none},
+        {"0.45", Q::Other, 0.45f, none},
+        {"0,45", Q::Other, 0.45f, none},
+        {"  2,5 ", Q::Other, 2.5f, none},
+        {"1e+05", Q::Mass, 100000.0f, none},
+        {"abc", Q::Mass, none, none},
+        {"", Q::Mass, none, none},
+        {"1.2.3", Q::Mass, none, none},
+        // Digit groups apart, with a blank, a no-break space or a narrow one.
+        {"12 000", Q::Mass, 12000.0f, none},
+        {"1 234 567", Q::Other, 1234567.0f, none},
+        {"12\u00A0000", Q::Force, 12000.0f, none},
+        {"12\u202F000,5", Q::Mass, 12000.5f, none},
+        {"1 23", Q::Mass, none, none},
+        {"12 0000", Q::Mass, none, none},
+        // Units behind the number, in the field's own quantity only.
+        {"10000 kg", Q::Mass, 10000.0f, none},
+        {"10000kg", Q::Mass, 10000.0f, none},
+        {"10 t", Q::Mass, 10000.0f, none},
+        {"1,5 T", Q::Mass, 1500.0f, none},
+        {"12 000 kg", Q::Mass, 12000.0f, none},
+        {"500 daN", Q::Force, 500.0f, none},
+        {"5 kN", Q::Force, 500.0f, none},
+        {"10 t", Q::Force, none, none},
+        {"5 kN", Q::Mass, none, none},
+        {"70 kg", Q::Other, none, none},
+        {"t", Q::Mass, none, none},
+        {"kg", Q::Mass, none, none},
+        // A point before exactly three digits in a mass or force: the Parts' reading, and the
+        // other.
+        {"10.000", Q::Mass, 10.0f, 10000.0f},
+        {"1.500", Q::Force, 1.5f, 1500.0f},
+        {"10.000 kg", Q::Mass, 10.0f, 10000.0f},
+        {"10,000", Q::Mass, 10.0f, none},
+        {"10.00", Q::Mass, 10.0f, none},
+        {"10.0000", Q::Mass, 10.0f, none},
+        {"1234.567", Q::Mass, 1234.567f, none},
+        {"10.000", Q::Other, 10.0f, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const FieldReading r = readField(c.text, c.quantity);
+        EXPECT_EQ(r.value, c.value);
+        EXPECT_EQ(r.thousands, c.thousands);
+    }
+}
+
+} // namespace
+} // namespace trinca
