@@ -25,20 +25,58 @@ function mimeType(name) {
 }
 
 // Files the core wrote into the data folder are kept in IndexedDB; writes are gathered and
-// flushed after each action.
+// flushed after each action. Other tabs of the page keep their files in the same database: a
+// flush, one tab at a time (a Web Lock), sends only what this tab changed since it last agreed
+// with the database and removes only what this tab removed, so that no tab wipes out the files
+// another wrote meanwhile.
 let syncing = null;
 let syncAgain = false;
 // What the data folder held when it was last stored: an action that changed no file costs no
 // IndexedDB transaction.
 let storedState = null;
 let dataMount = null;
-function folderState(Module) {
-  let state = "";
+// Path → modification time (ms) of this tab's files as the database last had them.
+let agreed = {};
+const kDataLock = "trinca-datos";
+function localSet(Module) {
+  let entries = {};
   dataMount ??= Module.FS.lookupPath(dataFolder).node.mount;
   Module.IDBFS.getLocalSet(dataMount, (error, set) => {
-    if (!error) for (const [path, e] of Object.entries(set.entries)) state += path + "\0" + e.timestamp.getTime() + "\n";
+    if (!error) entries = set.entries;
   });
+  return entries;
+}
+function folderState(Module) {
+  let state = "";
+  for (const [path, e] of Object.entries(localSet(Module))) state += path + "\0" + e.timestamp.getTime() + "\n";
   return state;
+}
+function agreeOnLocalFiles(Module) {
+  for (const [path, e] of Object.entries(localSet(Module))) agreed[path] = e.timestamp.getTime();
+}
+function mergeIntoDatabase(Module, done) {
+  const ms = (e) => e.timestamp.getTime();
+  const local = localSet(Module);
+  Module.IDBFS.getRemoteSet(dataMount, (error, remote) => {
+    if (error) return done(error);
+    const changedHere = (p) => local[p] && agreed[p] !== ms(local[p]);
+    const wanted = { type: "local", entries: {} };
+    for (const [p, e] of Object.entries(remote.entries)) {
+      if (changedHere(p)) wanted.entries[p] = local[p];
+      // Unchanged here, another tab's, or rewritten there since: as it is there. What this tab
+      // removed is left out, and so removed there.
+      else if (local[p] || agreed[p] === undefined || agreed[p] !== ms(e)) wanted.entries[p] = e;
+    }
+    // New here, or changed here after another tab removed it.
+    for (const p of Object.keys(local)) if (!remote.entries[p] && changedHere(p)) wanted.entries[p] = local[p];
+    Module.IDBFS.reconcile(wanted, remote, (error) => {
+      if (!error) {
+        agreed = {};
+        for (const [p, e] of Object.entries(local)) agreed[p] = ms(e);
+      }
+      done(error);
+    });
+  });
 }
 function persist(Module) {
   if (!syncing && folderState(Module) === storedState) return Promise.resolve();
@@ -47,8 +85,10 @@ function persist(Module) {
     return syncing;
   }
   const state = folderState(Module);
-  syncing = new Promise((resolve) => Module.FS.syncfs(false, (error) => resolve(error))).then((error) => {
-    if (!error) storedState = state;
+  const merge = () => new Promise((resolve) => mergeIntoDatabase(Module, (error) => resolve(error)));
+  syncing = (navigator.locks ? navigator.locks.request(kDataLock, merge) : merge()).then((error) => {
+    if (error) console.warn("No se pudieron guardar los ficheros:", error);
+    else storedState = state;
     syncing = null;
     if (syncAgain) {
       syncAgain = false;
@@ -263,6 +303,7 @@ async function start() {
   Module.FS.mount(Module.IDBFS, {}, dataFolder);
   await new Promise((resolve) => Module.FS.syncfs(true, () => resolve()));
   storedState = folderState(Module);
+  agreeOnLocalFiles(Module);
 
   performance.mark("trinca-datos");
   const core = coreApi(Module);
