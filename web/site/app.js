@@ -238,6 +238,7 @@ function coreApi(Module) {
     click: call("trinca_click", ["string"]),
     edit: call("trinca_edit", ["string", "string"]),
     endEdit: call("trinca_end_edit", ["string"]),
+    leave: call("trinca_leave", ["string"]),
     select: call("trinca_select", ["string", "number"]),
     check: (name, on) => Module.ccall("trinca_check", null, ["string", "number"], [name, on ? 1 : 0]),
     row: call("trinca_row", ["string", "number"]),

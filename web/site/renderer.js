@@ -247,7 +247,7 @@ export class ScreenRenderer {
         input.addEventListener("blur", () => {
           if (!dirty) return;
           dirty = false;
-          this.forward(() => this.core.endEdit(name));
+          this.forward(() => this.core.leave(name));
         });
         c.main = input;
         break;
