@@ -3,6 +3,7 @@
 // with ?prueba: nothing then runs by itself and window.trinca takes the script's lines.
 import createTrincaCore from "./trinca-core.mjs";
 import { ScreenRenderer } from "./renderer.js";
+import { Downloads, StatusLine } from "./downloads.js";
 
 const query = new URLSearchParams(location.search);
 const testing = query.has("prueba");
@@ -237,6 +238,7 @@ function coreApi(Module) {
     click: call("trinca_click", ["string"]),
     edit: call("trinca_edit", ["string", "string"]),
     endEdit: call("trinca_end_edit", ["string"]),
+    leave: call("trinca_leave", ["string"]),
     select: call("trinca_select", ["string", "number"]),
     check: (name, on) => Module.ccall("trinca_check", null, ["string", "number"], [name, on ? 1 : 0]),
     row: call("trinca_row", ["string", "number"]),
@@ -338,9 +340,26 @@ async function start() {
     }
     persist(Module);
   };
+  const downloads = new Downloads({
+    documents: documents.split("\n").filter(Boolean),
+    store: (file, bytes) => {
+      const path = "/documentos/" + file;
+      Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+      Module.FS.writeFile(path, bytes);
+    },
+    local: (file) => {
+      try {
+        return Module.FS.readFile("/documentos/" + file);
+      } catch (e) {
+        return null;
+      }
+    },
+    line: new StatusLine($("sinConexion")),
+    texts,
+  });
   renderer = new ScreenRenderer(page, core, {
     imageUrl: (resource) => (imageFiles.has(resource) ? "imagenes/" + imageFiles.get(resource) : ""),
-    documentUrl: (doc) => "documentos/" + (doc.subfolder ? doc.subfolder + "/" : "") + doc.file,
+    documentBytes: (doc) => downloads.bytes((doc.subfolder ? doc.subfolder + "/" : "") + doc.file),
     afterInput: refresh,
     beforeTilt: () => beforeTilt(),
     texts,
@@ -378,29 +397,9 @@ async function start() {
   }
   boot();
   requestAnimationFrame(() => requestAnimationFrame(() => performance.mark("trinca-primera-pantalla")));
-  prefetchDocuments(Module, documents);
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     navigator.serviceWorker.register("sw.js").catch((e) => console.warn("Sin caché fuera de línea:", e));
-}
-
-// The core copies a document out (to share it) inside a handler, where nothing can wait for the
-// network: the documents are fetched into the file system once the first screen is up.
-async function prefetchDocuments(Module, list) {
-  await new Promise((r) => setTimeout(r, 1000));
-  let kept = 0;
-  for (const file of list.split("\n").filter(Boolean)) {
-    try {
-      const response = await fetch("documentos/" + file);
-      if (!response.ok) continue;
-      const bytes = new Uint8Array(await response.arrayBuffer());
-      const path = "/documentos/" + file;
-      Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
-      Module.FS.writeFile(path, bytes);
-      document.documentElement.dataset.documentosLocales = String(++kept);
-    } catch (e) {
-      // Offline without the cache yet: the core reads it from the site when asked.
-    }
-  }
+  downloads.startWhenIdle();
 }
 
 // What the test driver uses: seed the storage, start, run script lines, wait for captures.
