@@ -52,6 +52,7 @@ cp assets/icono/trinca.svg "$site/iconos/trinca.svg"
 cp src/gui/flecha.svg src/gui/flecha-clara.svg "$site/iconos/"
 node web/tools/bundle.mjs "$site"
 node web/tools/site-index.mjs "$site"
+node web/tools/compress.mjs "$site"
 
 if [ "$mode" = build ]; then
   exit 0

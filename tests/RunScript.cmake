@@ -1,15 +1,15 @@
 # Runs one session script through trinca-cli in a fresh data folder and compares what it prints
 # with the expected output beside it. A script may name its documents folder on a first line
-# "# documents: PATH" (relative to the tests folder) and its expected exit status with
-# "# status: N", and options for the window front ends (the Qt application and the page) with
-# "# window: OPTIONS", its size say. With -DMODE=gui -DGUI=PATH it runs through `trinca --script` instead (also with
-# -DGUI_OPTIONS for the window, its size say), with -DMODE=twin -DNODE=node
-# -DTWIN=trinca-cli.mjs through the WebAssembly core under node, with -DMODE=browser
-# -DDRIVER=run-script.mjs -DSITE=DIR through the web page in Chromium; the output must be the
-# same.
+# "# documents: PATH" (relative to the tests folder), its expected exit status with
+# "# status: N", a line it must write on standard error with "# error: LINE", and options for the
+# window front ends (the Qt application and the page) with "# window: OPTIONS", its size say.
+# With -DMODE=gui -DGUI=PATH it runs through `trinca --script` instead (also with -DGUI_OPTIONS
+# for the window, its size say), with -DMODE=twin -DNODE=node -DTWIN=trinca-cli.mjs through the
+# WebAssembly core under node, with -DMODE=browser -DDRIVER=run-script.mjs -DSITE=DIR through the
+# web page in Chromium; the output must be the same.
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
-file(STRINGS ${SCRIPT} header LIMIT_COUNT 5)
+file(STRINGS ${SCRIPT} header LIMIT_COUNT 5 ENCODING UTF-8)
 set(documents ${FIXTURES}/documents)
 set(status 0)
 set(extra)
@@ -19,6 +19,8 @@ foreach(line IN LISTS header)
     set(documents ${TESTS}/${CMAKE_MATCH_1})
   elseif(line MATCHES "^# status: ([0-9]+)$")
     set(status ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# error: (.*)$")
+    set(error_line "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# options: (.*)$")
     separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# window: (.*)$")
@@ -42,6 +44,12 @@ string(REGEX REPLACE "\\.script$" ".expected" expected_file ${SCRIPT})
 file(READ ${expected_file} expected)
 if(NOT rc EQUAL status)
   message(FATAL_ERROR "exit status ${rc}, expected ${status}\n${err}")
+endif()
+if(DEFINED error_line)
+  string(FIND "${err}" "${error_line}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "standard error lacks the line\n${error_line}\nIt was:\n${err}")
+  endif()
 endif()
 if(NOT out STREQUAL expected)
   file(WRITE ${DATA}/actual.txt "${out}")

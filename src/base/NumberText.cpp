@@ -123,11 +123,6 @@ std::string grouped(std::string_view digits) {
 
 } // namespace
 
-std::string formatGrouped(std::int32_t value) {
-    const std::string digits = formatInt(value);
-    return digits[0] == '-' ? "-" + grouped(std::string_view(digits).substr(1)) : grouped(digits);
-}
-
 std::string formatAmount(float value) {
     const std::string text = formatFloat(value);
     if (text.find_first_of("en") != std::string::npos) { // an exponent, inf or nan

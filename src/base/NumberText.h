@@ -22,11 +22,8 @@ std::string formatInt(std::int32_t value);
 // given by the calculators' screens and printed forms keep their own forms.
 std::string formatAmount(float value);
 
-// A whole number as formatAmount writes it: 1234567 -> "1 234 567".
-std::string formatGrouped(std::int32_t value);
-
-// A whole number with its thousands apart as a Spanish reader writes them: 12000 -> "12 000",
-// with a no-break space, so that a line never breaks inside the number.
+// A whole number as formatAmount writes it, its thousands apart as a Spanish reader writes them:
+// 12000 -> "12 000", with a no-break space, so that a line never breaks inside the number.
 std::string formatGroupedInt(std::int64_t value);
 
 // A load-type index as resource paths write it: 3 -> "03".

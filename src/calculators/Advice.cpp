@@ -110,13 +110,13 @@ const Reglas kReglasAPR{{kMasa, kRozamiento, kLCenSTF},
                         Otras{A::OtrasAPR, CalcText::TituloAEB}};
 
 std::string entero(std::int32_t n) {
-    return formatGrouped(n);
+    return formatGroupedInt(n);
 }
 
 // A whole number held in a double, as the advice texts write it.
 std::string enteroAgrupado(double value) {
     if (value >= -2147483648.0 && value <= 2147483647.0)
-        return formatGrouped(static_cast<std::int32_t>(value));
+        return formatGroupedInt(static_cast<std::int32_t>(value));
     return formatAmount(static_cast<float>(value));
 }
 

@@ -29,8 +29,9 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Editing ends on Return, or when the field loses focus after the user changed its text.
-constexpr const char* kDirty = "trincaSucio";
+// Return ends editing; so does the loss of the focus after the user changed the text, unless the
+// core's rule (leaving a field ends its editing) has ended it already, which the core knows.
+// Qt follows Return with editingFinished: that one is the same end.
 constexpr const char* kReturn = "trincaIntro";
 
 // A field the user goes to: the first tap on a number field selects its text, so the first key
@@ -333,19 +334,20 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
                                       Qt::ImhNoPredictiveText);
         edit->installEventFilter(new FieldWatch(edit, e.numeric, fieldActive));
         connect(edit, &QLineEdit::textEdited, this, [this, edit, name](const QString& t) {
-            edit->setProperty(kDirty, true);
             if (fieldActive)
                 fieldActive(edit);
             forward([&] { app_.userEdit(name, t.toStdString()); });
         });
-        connect(edit, &QLineEdit::returnPressed, this,
-                [edit] { edit->setProperty(kReturn, true); });
-        connect(edit, &QLineEdit::editingFinished, this, [this, edit, name] {
-            if (!edit->property(kDirty).toBool() && !edit->property(kReturn).toBool())
-                return;
-            edit->setProperty(kDirty, false);
-            edit->setProperty(kReturn, false);
+        connect(edit, &QLineEdit::returnPressed, this, [this, edit, name] {
+            edit->setProperty(kReturn, true);
             forward([&] { app_.userEndEdit(name); });
+        });
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, name] {
+            if (edit->property(kReturn).toBool()) {
+                edit->setProperty(kReturn, false);
+                return;
+            }
+            forward([&] { app_.userLeave(name); });
         });
         c.main = edit;
         break;

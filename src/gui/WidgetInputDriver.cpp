@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -23,6 +24,13 @@ namespace {
 void warnMissing(const std::string& what) {
     qWarning("trinca: ninguna ventana muestra %s; la acción ha ido directa al núcleo",
              what.c_str());
+}
+// A user scrolls to what they touch, and the page brings it into view as it is touched: the widget
+// comes into the window before the touch, so that what is in sight afterwards is the same.
+void bringIntoView(QWidget* widget) {
+    for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p))
+            area->ensureWidgetVisible(widget);
 }
 } // namespace
 
@@ -54,6 +62,7 @@ void WidgetInputDriver::call(const std::string& handler) {
                 settle_();
             auto* b = qobject_cast<QPushButton*>(renderer_.widget(e.name));
             if (b && b->isVisible() && b->isEnabled()) {
+                bringIntoView(b);
                 click(b, b->rect().center());
                 settle_();
                 return;
@@ -87,6 +96,7 @@ bool WidgetInputDriver::enterText(const std::string& name, const std::string& te
     auto* edit = qobject_cast<QLineEdit*>(renderer_.widget(name));
     if (!edit)
         return false;
+    bringIntoView(edit);
     const QString wanted = QString::fromStdString(text);
     if (edit->text() == wanted)
         return false;
@@ -134,6 +144,7 @@ void WidgetInputDriver::select(const std::string& name, int index) {
     }
     if (combo->currentIndex() == index)
         return;
+    bringIntoView(combo);
     click(combo, combo->rect().center());
     if (!combo->view()->isVisible())
         combo->showPopup();
@@ -157,6 +168,7 @@ void WidgetInputDriver::check(const std::string& name, bool on) {
     }
     if (box->isChecked() == on)
         return;
+    bringIntoView(box);
     QStyleOptionButton option;
     option.initFrom(box);
     QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
@@ -172,6 +184,7 @@ void WidgetInputDriver::row(const std::string& name, int oneBased) {
         return;
     }
     QWidget* b = rows[std::size_t(oneBased - 1)];
+    bringIntoView(b);
     click(b, b->rect().center());
     settle_();
 }

@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 #include <charconv>
 #include <fstream>
@@ -117,17 +118,35 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
         previousHandler(type, context, message);
 }
 
+// Only qtbase_es: it holds every text of Qt the window shows, and qt_es is a list of catalogues
+// that would read qtbase_es a second time.
 void loadTranslations(QApplication& app) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const char* catalogue : {"qtbase_es", "qt_es"}) {
-        auto* t = new QTranslator(&app);
-        if (t->load(catalogue, dir))
-            app.installTranslator(t);
-        else
-            delete t;
-    }
+    auto* t = new QTranslator(&app);
+    if (t->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(t);
+    else
+        delete t;
 }
+
+// The window's icon is looked up in the icon theme, and drawn for the window manager, once the
+// first frame is out: before it, it only delays what the user waits for.
+class IconAfterFirstFrame : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, this, [this] {
+                qApp->removeEventFilter(this);
+                QApplication::setWindowIcon(QIcon::fromTheme(TRINCA_APP_ID));
+            });
+        }
+        return false;
+    }
+
+  private:
+    bool done_ = false;
+};
 
 int runScriptFile(MainWindow& window, QtRuntime& runtime, const std::string& file) {
     std::ifstream stream;
@@ -174,7 +193,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Trinca");
     // The desktop entry and the icon an installed application has, named alike.
     QApplication::setDesktopFileName(TRINCA_APP_ID);
-    QApplication::setWindowIcon(QIcon::fromTheme(TRINCA_APP_ID));
+    IconAfterFirstFrame icon;
+    app.installEventFilter(&icon);
     loadTranslations(app);
     const bool dark = args.dark.value_or(Theme::systemPrefersDark(app));
 

@@ -25,7 +25,7 @@ bool impossible(float value) {
 std::string needed(std::int32_t n, ReportText none, ReportCount some, const std::string& each) {
     if (n == 0)
         return fill(reportText(none), {each});
-    return fill(reportCount(some, static_cast<unsigned long>(n)), {formatGrouped(n), each});
+    return fill(reportCount(some, static_cast<unsigned long>(n)), {formatGroupedInt(n), each});
 }
 
 // An impossible result says so without a reason: the reason lies with the inputs, and the advice
@@ -64,7 +64,7 @@ ResultWords add(PreferenceStore& prefs) {
     const float recommended = storedCount(prefs, k::kResultadoADD);
     if (impossible(computed) || impossible(recommended))
         return {reportText(ReportText::ImposibleLC), ""};
-    const std::string minimum = formatGrouped(2000);
+    const std::string minimum = formatGroupedInt(2000);
     ResultWords w;
     w.words = fill(reportText(ReportText::TrincasADD), {capacityText(recommended)});
     w.notes = fill(reportText(ReportText::NotaADD), {capacityText(computed)}) +
@@ -92,7 +92,7 @@ ResultWords adr(PreferenceStore& prefs) {
 std::string capacityText(float daN) {
     if (impossible(daN))
         return reportText(ReportText::Imposible);
-    return formatGrouped(shownCount(daN));
+    return formatGroupedInt(shownCount(daN));
 }
 
 std::string countText(float count) {

@@ -55,6 +55,8 @@ App::App(const ScreenCatalog& catalog, Services services, std::string startScree
 void App::start() {
     session_ = std::make_unique<Session>();
     current_.reset();
+    editing_.reset();
+    lastEnded_.reset();
     pending_.clear();
     // What a front end still writes for the run that ended is logged, and nothing more.
     fileListeners_.clear();
@@ -406,7 +408,8 @@ void App::userCall(const std::string& handler) {
                          handler);
     if (!tappable)
         throw InputError("el botón de " + handler + " no se puede pulsar ahora");
-    invoke(handler);
+    if (leaveEditing())
+        invoke(handler);
 }
 
 bool App::canGoBack() const {
@@ -418,21 +421,63 @@ void App::userBack() {
         throw InputError("la aplicación está cerrada");
     if (current_->def->back.empty())
         throw InputError("la pantalla " + current_->def->name + " no tiene acción de volver");
-    invoke(current_->def->back);
+    if (leaveEditing())
+        invoke(current_->def->back);
+}
+
+std::string App::editingField() const {
+    return editing_ && editing_->screen == instanceId_ && current_ && !closed_ ? editing_->name
+                                                                               : std::string();
+}
+
+bool App::leaveEditing(const std::string& keep) {
+    const std::string name = editingField();
+    if (name.empty() || name == keep)
+        return true;
+    const unsigned long screen = instanceId_;
+    endEditing(name, " (se deja el campo)");
+    return !closed_ && current_ && instanceId_ == screen;
+}
+
+void App::endEditing(const std::string& name, std::string_view how) {
+    editing_.reset();
+    lastEnded_ = FieldOnScreen{name, instanceId_};
+    const Element* e = findElement(name);
+    if (!e || e->onEndEdit.empty())
+        return;
+    log("Fin de edición de " + name + std::string(how));
+    invoke(std::string(e->onEndEdit));
 }
 
 void App::userEdit(const std::string& name, const std::string& text) {
+    userElement(name, ElementKind::TextField);
+    if (!leaveEditing(name))
+        return;
     Element& e = userElement(name, ElementKind::TextField);
     e.text = text;
+    editing_ = FieldOnScreen{name, instanceId_};
     touched();
     if (!e.onTextChanged.empty())
         invoke(e.onTextChanged);
 }
 
 void App::userEndEdit(const std::string& name) {
-    Element& e = userElement(name, ElementKind::TextField);
-    if (!e.onEndEdit.empty())
-        invoke(e.onEndEdit);
+    userElement(name, ElementKind::TextField);
+    if (leaveEditing(name))
+        endEditing(name, "");
+}
+
+void App::userLeave(const std::string& name) {
+    if (editingField() == name && !name.empty()) {
+        endEditing(name, " (pierde el foco)");
+        return;
+    }
+    // The window or the page tells of a field that the user's next action has already ended.
+    if (lastEnded_ && lastEnded_->is(name, instanceId_) && current_ && !closed_) {
+        lastEnded_.reset();
+        log("Fin de edición de " + name + " ya atendida");
+        flushLog();
+    }
 }
 
 void App::userType(const std::string& name, const std::string& text) {
@@ -446,15 +491,22 @@ void App::userSelect(const std::string& name, int index) {
     Element& e = userElement(name, ElementKind::DropDown);
     if (index < 0 || index >= static_cast<int>(e.options.size()))
         throw InputError(name + " no tiene la entrada " + std::to_string(index));
-    if (e.selected == index)
+    // Choosing the entry already chosen is no action (no front end touches the list for it).
+    if (e.selected == index || !leaveEditing())
         return;
-    e.selected = index;
+    // The list was validated above and the screen is the same one, so it still holds the entry.
+    Element& now = userElement(name, ElementKind::DropDown);
+    if (now.selected == index)
+        return;
+    now.selected = index;
     touched();
-    if (!e.action.empty())
-        invoke(e.action);
+    if (!now.action.empty())
+        invoke(now.action);
 }
 
 void App::userCheck(const std::string& name, bool on) {
+    if (userElement(name, ElementKind::CheckBox).checked == on || !leaveEditing())
+        return;
     Element& e = userElement(name, ElementKind::CheckBox);
     if (e.checked == on)
         return;
@@ -468,8 +520,14 @@ void App::userRow(const std::string& name, int oneBased) {
     Element& e = userElement(name, ElementKind::RowList);
     if (oneBased < 1 || oneBased > static_cast<int>(e.rows.size()))
         throw InputError(name + " no tiene la fila " + std::to_string(oneBased));
+    if (!leaveEditing())
+        return;
+    // The end of editing may have rebuilt the rows: the touch is on the row now at that place.
+    const auto& rows = userElement(name, ElementKind::RowList).rows;
+    if (oneBased > static_cast<int>(rows.size()))
+        return;
     // The handler may rebuild the rows; it works on a copy of the touched one.
-    Row row = e.rows[static_cast<std::size_t>(oneBased - 1)];
+    Row row = rows[static_cast<std::size_t>(oneBased - 1)];
     activeRow_ = &row;
     invoke(row.action);
     activeRow_ = nullptr;

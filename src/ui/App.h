@@ -47,8 +47,19 @@ class App {
     // --- user entry points (throw InputError for what no user could do) ---
     void userCall(const std::string& handler);
     void userType(const std::string& name, const std::string& text);
+    // Leaving a field ends its editing: every user action but the editing of the same field
+    // first runs the end-of-editing action of the field being edited, with its text as it
+    // stands. A screen change or a restart drops that field without it.
     void userEdit(const std::string& name, const std::string& text);
+    // The user confirms the field (Return, Enter, the end of a script's `type`): its
+    // end-of-editing action runs, also when the text was not changed.
     void userEndEdit(const std::string& name);
+    // The field lost the focus (a window's focus-out, a page's blur): its end-of-editing action
+    // runs only when it is the field being edited, so an action that already ended the editing
+    // is not followed by a second run. A field no longer on the screen runs nothing.
+    void userLeave(const std::string& name);
+    // The field whose editing has not ended yet; empty when there is none.
+    std::string editingField() const;
     void userSelect(const std::string& name, int index);
     void userCheck(const std::string& name, bool on);
     void userRow(const std::string& name, int oneBased);
@@ -154,6 +165,11 @@ class App {
     void processPendingLoads();
     void runFrame(long long micros);
     Element& userElement(const std::string& name, ElementKind kind);
+    // Ends the editing of the field being edited unless it is `keep`. Returns false when that
+    // ended the screen the user was acting on: the action then has nothing left to act on.
+    bool leaveEditing(const std::string& keep = {});
+    // Runs the end-of-editing action; `how` says in the log what ended it.
+    void endEditing(const std::string& name, std::string_view how);
     void touched() { ++revision_; }
 
     const ScreenCatalog& catalog_;
@@ -167,6 +183,15 @@ class App {
     bool loading_ = false;
     bool closed_ = false;
     const Row* activeRow_ = nullptr;
+    // A field of one loaded screen (by its serial): the one being edited, and the last one
+    // whose editing ended, which tells a late focus-out apart from a new one.
+    struct FieldOnScreen {
+        std::string name;
+        unsigned long screen = 0;
+        bool is(const std::string& n, unsigned long s) const { return name == n && screen == s; }
+    };
+    std::optional<FieldOnScreen> editing_;
+    std::optional<FieldOnScreen> lastEnded_;
     long long now_ = 0;
     unsigned long revision_ = 0;
 

@@ -26,10 +26,17 @@ struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Scripts name files of the data folder only; anything else is a mistake in the script.
+// Scripts name files of the data folder only; anything else is a mistake in the script. The
+// stores' own files are not the script's to read or overwrite: each front end keeps them in its
+// own form (or, in a browser, outside the folder), so no answer about them could be the same
+// everywhere.
 const std::string& dataFileName(const std::string& name) {
     if (!isPlainFileName(name))
         throw ScriptError("\"" + name + "\" no es un nombre de fichero de la carpeta de datos");
+    if (isStoreFileName(name))
+        throw ScriptError("\"" + name +
+                          "\" es un fichero del almacén de preferencias e historial; un guion no "
+                          "lo lee ni lo escribe");
     return name;
 }
 

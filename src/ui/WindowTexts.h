@@ -28,7 +28,13 @@ namespace trinca {
     X(VerMenos)                                                                                    \
     X(Resultado)                                                                                   \
     X(ToqueParaVerlos)                                                                             \
-    X(Cerrada)
+    X(Cerrada)                                                                                     \
+    X(DescargandoFichas)                                                                           \
+    X(ListaSinConexion)                                                                            \
+    X(FaltanFichas)                                                                                \
+    X(PreguntaDescargar)                                                                           \
+    X(Descargar)                                                                                   \
+    X(AhoraNo)
 
 enum class WindowText {
 #define TRINCA_WINDOW_TEXT_ID(name) name,

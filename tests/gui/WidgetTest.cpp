@@ -148,6 +148,7 @@ class WidgetTest : public QObject {
     void editingEnds_data();
     void editingEnds();
     void focusLossWithoutChangeDoesNotEndEditing();
+    void leavingAFieldEndsItsEditingOnce();
     void aTapOnANumberFieldSelectsItsText();
     void everyThemeKeepsItsContrast_data();
     void everyThemeKeepsItsContrast();
@@ -202,6 +203,28 @@ void WidgetTest::focusLossWithoutChangeDoesNotEndEditing() {
     edit->setFocus();
     f.widget<QComboBox>("lista")->setFocus();
     QCOMPARE(f.calls["fin"], 1);
+}
+
+// The core ends the field's editing before the next action; the window's own focus-out, before
+// or after that action, runs the end of editing only when the core has not.
+void WidgetTest::leavingAFieldEndsItsEditingOnce() {
+    Fixture f;
+    QApplication::setActiveWindow(&f.host);
+    auto* edit = f.widget<QLineEdit>("campo");
+    f.driver().edit("campo", "7");
+    QCOMPARE(edit, QApplication::focusWidget());
+    f.driver().call("nada"); // a scripted click moves no focus: the core ends the editing
+    QCOMPARE(f.calls["fin"], 1);
+    QCOMPARE(f.lastEnd, std::string("7"));
+    f.widget<QComboBox>("lista")->setFocus(); // the late focus-out
+    QCOMPARE(f.calls["fin"], 1);
+    f.driver().edit("campo", "8");
+    f.widget<QComboBox>("lista")->setFocus(); // the focus-out first
+    f.driver().select("lista", 1);
+    f.driver().check("casilla", true);
+    QCOMPARE(f.calls["fin"], 2);
+    QCOMPARE(f.lastEnd, std::string("8"));
+    QCOMPARE(f.calls["eleccion"], 1);
 }
 
 void WidgetTest::aTapOnANumberFieldSelectsItsText() {

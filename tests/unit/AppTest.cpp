@@ -4,9 +4,11 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "ui/Layout.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace trinca {
 namespace {
@@ -26,16 +28,26 @@ struct Probe {
         f.onTextChanged = "CambioF";
         Element hidden = button("Oculto", "", "Ir");
         hidden.visible = false;
+        Element rows = rowList("R");
+        rows.rows.push_back(Row{.text = "fila", .action = "Fila", .title = {}, .detail = {}});
         a.elements = {f,
                       dropdown("L", "", {"x", "y", "z"}, "CambioL"),
                       label("T", "t"),
                       button("B", "", "Fallar"),
                       hidden,
-                      button("C", "", "Codigo")};
+                      button("C", "", "Codigo"),
+                      field("G", "", "FinG"),
+                      checkbox("K", "", "MarcaK"),
+                      rows,
+                      button("N", "", "Nada")};
+        a.back = "Nada";
         a.onLoad = {"Cargar"};
         a.handlers["Cargar"] = [this](App&) { events.push_back("load A"); };
         a.handlers["CambioF"] = [this](App& app) { events.push_back("changed " + app.text("F")); };
         a.handlers["FinF"] = [this](App& app) { events.push_back("end " + app.text("F")); };
+        a.handlers["FinG"] = [this](App& app) { events.push_back("end G " + app.text("G")); };
+        for (const char* h : {"MarcaK", "Fila", "Nada"})
+            a.handlers[h] = [this, h](App&) { events.push_back(h); };
         a.handlers["CambioL"] = [this](App& app) {
             events.push_back("list " + std::to_string(app.selected("L")));
         };
@@ -87,8 +99,58 @@ TEST_F(AppTest, UserEditsRaiseEventsAndCodeOnlyWhereThePlatformDoes) {
     app.userSelect("L", 1);
     app.userCall("Codigo");
     EXPECT_EQ(probe.events, (std::vector<std::string>{"load A", "changed 12", "end 12",
-                                                      "changed 13", "list 1", "list 2"}));
+                                                      "changed 13", "end 13", "list 1", "list 2"}));
     EXPECT_EQ(app.text("F"), "desde código");
+}
+
+// Every other user action first ends the editing of the field being edited, with its text as
+// it stands; a late focus-out of that field from a window runs nothing more.
+TEST_F(AppTest, LeavingAFieldEndsItsEditingOnceBeforeTheNextAction) {
+    const std::vector<std::pair<const char*, std::function<void(App&)>>> actions = {
+        {"Nada", [](App& a) { a.userCall("Nada"); }},
+        {"Nada", [](App& a) { a.userBack(); }},
+        {"list 1", [](App& a) { a.userSelect("L", 1); }},
+        {"MarcaK", [](App& a) { a.userCheck("K", true); }},
+        {"Fila", [](App& a) { a.userRow("R", 1); }},
+        {"end G 5", [](App& a) { a.userType("G", "5"); }},
+        {"end 2", [](App& a) { a.userEndEdit("F"); }},
+    };
+    for (const auto& [after, act] : actions) {
+        SCOPED_TRACE(after);
+        app.start();
+        probe.events.clear();
+        app.userEdit("F", "1");
+        app.userEdit("F", "2"); // the same field goes on being edited
+        app.advanceFrames(3);   // time passing ends nothing
+        app.userSelect("L", 0); // nor does a choice that changes nothing
+        EXPECT_EQ(app.editingField(), "F");
+        act(app);
+        app.userLeave("F");
+        std::vector<std::string> want = {"changed 1", "changed 2", "end 2"};
+        if (std::string(after) != "end 2")
+            want.push_back(after);
+        EXPECT_EQ(probe.events, want);
+        EXPECT_EQ(app.editingField(), "");
+    }
+    EXPECT_NE(logText().find("Fin de edición de F ya atendida"), std::string::npos);
+}
+
+TEST_F(AppTest, AScreenChangeOrARestartDropsTheFieldBeingEdited) {
+    app.start();
+    app.userEdit("F", "1");
+    app.loadScreen("A"); // the same screen loaded again is a new one
+    app.userLeave("F");  // the focus-out of the old screen's field
+    app.userCall("Nada");
+    app.userEdit("F", "2");
+    app.restart();
+    app.userCall("Nada");
+    EXPECT_EQ(probe.events, (std::vector<std::string>{"load A", "changed 1", "load A", "Nada",
+                                                      "changed 2", "load A", "Nada"}));
+    // Confirming a field ends its editing also when its text is unchanged; losing the focus
+    // without an edit does not.
+    app.userLeave("F");
+    app.userEndEdit("F");
+    EXPECT_EQ(probe.events.back(), "end ");
 }
 
 TEST_F(AppTest, AFailingHandlerStopsWhereItFailsAndIsLogged) {

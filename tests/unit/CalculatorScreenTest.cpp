@@ -195,8 +195,9 @@ TEST(CalculatorScreen, TextThatIsNotANumberShowsTheStoredValueAgain) {
     t->userType("InputAngulo", "");
     EXPECT_EQ(t.text("InputAngulo"), "70");
 
-    // STF fails first: nothing changes. LC fails: the new STF stays, LC does not.
-    t->userEdit("InputSTF", "x");
+    // STF fails first: nothing changes. LC fails: the new STF stays, LC does not. A user's STF
+    // ends its own editing before LC is typed, so the failing STF text is set from code here.
+    t->setText("InputSTF", "x");
     t->userType("InputLC", "3000");
     EXPECT_EQ(t.text("InputSTF"), "500");
     EXPECT_EQ(describeState(t->session(), "AmarresASEV", "lc"), "2500");

@@ -1,7 +1,9 @@
 #include "TestApp.h"
+#include "app/Core.h"
 #include "app/RuntimeOptions.h"
 #include "platform/AtomicFile.h"
 #include "platform/DeveloperLog.h"
+#include "platform/FileNames.h"
 #include "ui/ScriptRunner.h"
 
 #include <chrono>
@@ -193,7 +195,7 @@ TEST(DataFolderOption, RefusesTheRootTheEmptyNameAndOptionLikeWords) {
 }
 
 // A script names files of the data folder only.
-TEST(ScriptDataFiles, NamesOutsideTheDataFolderAndFailedPicturesAreScriptErrors) {
+TEST(ScriptDataFiles, NamesOutsideTheDataFolderStoreFilesAndFailedPicturesAreScriptErrors) {
     struct Case {
         std::string line;
         int status;
@@ -205,12 +207,28 @@ TEST(ScriptDataFiles, NamesOutsideTheDataFolderAndFailedPicturesAreScriptErrors)
         {"file ..", 2},
         {"file trinca.log", 0},
         {"file nada.pdf", 0},
+        // The stores' own files, whichever front end keeps which of them.
+        {"file preferencias.sqlite", 2},
+        {"file preferencias.sqlite-wal", 2},
+        {"file preferencias.sqlite-journal", 2},
+        {"file Preferencias.SQLite", 2},
+        {"file historial.sqlite", 2},
+        {"file historial.sqlite-shm", 2},
+        {"file preferencias.json", 2},
+        {"file preferencias.json.lock", 2},
+        {"file preferencias.json.tmp-Ab3xZ9", 2},
+        {"file preferencias.sqlite.damaged-20260101T000000Z", 2},
+        {"file preferencias.sqlite.pdf.txt", 2},
+        {"file preferencias.sqlitex", 0},
+        {"file mis-preferencias.json", 0},
+        {"snapshot preferencias.sqlite", 2},
         {"snapshot ../../x.png", 2},
         {"snapshot /tmp/x.png", 2},
         {"snapshot no-se-puede.png", 2},
         {"snapshot bien.png", 0},
     };
     TestApp t;
+    t->prefs().setInt("masaADD", 1234); // the store's file is there to be read
     std::vector<std::string> pictures;
     ScriptHooks hooks;
     hooks.snapshot = [&](const std::string& name) {
@@ -228,6 +246,8 @@ TEST(ScriptDataFiles, NamesOutsideTheDataFolderAndFailedPicturesAreScriptErrors)
         }
     }
     EXPECT_EQ(pictures, (std::vector<std::string>{"no-se-puede.png", "bien.png"}));
+    EXPECT_TRUE(isStoreFileName(Core::kStoreFile));
+    EXPECT_TRUE(isStoreFileName(Core::kHistoryFile));
 }
 
 } // namespace

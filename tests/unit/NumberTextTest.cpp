@@ -170,8 +170,8 @@ TEST(NumberText, AmountsHaveADecimalCommaAndGroupedThousands) {
     };
     for (const auto& [value, text] : amounts)
         EXPECT_EQ(formatAmount(value), text) << value;
-    EXPECT_EQ(formatGrouped(-1000), "-1" + nb + "000");
-    EXPECT_EQ(formatGrouped(std::numeric_limits<std::int32_t>::min()),
+    EXPECT_EQ(formatGroupedInt(-1000), "-1" + nb + "000");
+    EXPECT_EQ(formatGroupedInt(std::numeric_limits<std::int32_t>::min()),
               "-2" + nb + "147" + nb + "483" + nb + "648");
 }
 

@@ -317,8 +317,14 @@ EMSCRIPTEN_KEEPALIVE void trinca_edit(const char* name, const char* text) {
     forward([&] { app().userEdit(name, text); });
 }
 
+// Enter in the field.
 EMSCRIPTEN_KEEPALIVE void trinca_end_edit(const char* name) {
     forward([&] { app().userEndEdit(name); });
+}
+
+// The field lost the focus; the core knows whether its editing has ended already.
+EMSCRIPTEN_KEEPALIVE void trinca_leave(const char* name) {
+    app().userLeave(name);
 }
 
 EMSCRIPTEN_KEEPALIVE void trinca_select(const char* name, int index) {

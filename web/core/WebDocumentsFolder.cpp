@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <emscripten.h>
+#include <fstream>
 
 namespace trinca {
 
@@ -45,6 +46,12 @@ std::optional<std::string> WebDocumentsFolder::readAll(const std::string& relati
         return std::nullopt;
     std::string out(bytes, static_cast<std::size_t>(size));
     std::free(bytes);
+    // Kept where the page looks first, so that the viewer opening it next asks the site no more.
+    std::error_code ec;
+    const std::filesystem::path copy = local_ / relative;
+    std::filesystem::create_directories(copy.parent_path(), ec);
+    std::ofstream(copy, std::ios::binary)
+        .write(out.data(), static_cast<std::streamsize>(out.size()));
     return out;
 }
 

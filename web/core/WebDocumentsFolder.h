@@ -11,7 +11,7 @@ namespace trinca {
 // The documents a web page serves as static files beside it: which exist comes from the list
 // the site was built with; a file's bytes from the copy the page fetched into the local folder
 // once it started (from the offline cache when there is no network), or else from a request to
-// the site.
+// the site, whose answer is kept in the local folder too.
 class WebDocumentsFolder final : public DocumentsFolder {
   public:
     WebDocumentsFolder(std::string baseUrl, std::filesystem::path local,

@@ -3,26 +3,24 @@
 #include "WebPreferenceStore.h"
 #include "WebStorage.h"
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <random>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 namespace trinca {
 
 namespace {
 
-std::optional<std::string> get(const std::string& key) {
-    return hostStorageGet("trinca-" + key);
-}
+constexpr const char* kPrefix = "trinca-historial/";
 
 void put(const std::string& key, const std::string* value) {
-    if (!hostStorageSet("trinca-" + key, value))
-        throw HistoryWriteError("the browser refused to store " + key,
-                                "el navegador no deja guardar el historial");
-}
-
-std::string entryKey(std::int64_t id) {
-    return "historial/" + std::to_string(id);
+    if (const std::optional<std::string> refused = hostStorageSet(key, value))
+        throw HistoryWriteError("the host refused to store " + key + ": " + *refused, *refused);
 }
 
 // Fields are separated by tabs and records by line breaks, so those two and the backslash are
@@ -139,85 +137,136 @@ std::optional<HistoryEntry> WebHistory::decode(const std::string& text) {
     return e;
 }
 
-WebHistory::WebHistory() {
-    std::istringstream ids(get("historial").value_or(""));
-    for (std::string word; ids >> word;) {
-        auto id = number(word);
-        if (!id)
-            continue;
-        nextId_ = std::max(nextId_, *id + 1);
-        if (auto text = get(entryKey(*id)))
-            if (auto e = decode(*text); e && e->id == *id)
-                entries_[*id] = std::move(*e);
+namespace {
+
+// The order of the prints: when, then (within one second) the key, whose first part is the
+// moment in milliseconds for a new entry, or the id of the earlier layout, as a number.
+struct PrintOrder {
+    std::int64_t time;
+    std::int64_t millis;
+    std::string rest;
+
+    static PrintOrder of(const std::string& key, std::int64_t time) {
+        const std::string name = key.substr(std::string_view(kPrefix).size());
+        const std::size_t dash = name.find('-');
+        const std::int64_t first = number(name.substr(0, dash)).value_or(0);
+        return {time, first, dash == std::string::npos ? "" : name.substr(dash)};
     }
+    bool operator<(const PrintOrder& o) const {
+        return std::tie(time, millis, rest) < std::tie(o.time, o.millis, o.rest);
+    }
+};
+
+// What names this writer's new entries: 64 random bits.
+std::string writerName() {
+    std::random_device device;
+    std::uint64_t bits = (std::uint64_t{device()} << 32) ^ device();
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(bits));
+    return hex;
 }
 
-void WebHistory::writeIndex() {
-    std::string ids;
-    for (const auto& [id, e] : entries_)
-        ids += (ids.empty() ? "" : " ") + std::to_string(id);
-    put("historial", &ids);
+} // namespace
+
+WebHistory::WebHistory() : writer_(writerName()) {}
+
+std::int64_t WebHistory::idFor(const std::string& key) {
+    auto [it, added] = ids_.try_emplace(key, static_cast<std::int64_t>(ids_.size()) + 1);
+    if (added)
+        keys_[it->second] = key;
+    return it->second;
+}
+
+std::vector<WebHistory::Stored> WebHistory::readAll() {
+    std::vector<std::pair<PrintOrder, Stored>> found;
+    for (const std::string& key : hostStorageKeys(kPrefix)) {
+        const std::optional<std::string> text = hostStorageGet(key);
+        if (!text)
+            continue; // removed meanwhile
+        std::optional<HistoryEntry> e = decode(*text);
+        if (!e)
+            continue;
+        // An entry of the earlier layout must sit under its own id.
+        const std::string name = key.substr(std::string_view(kPrefix).size());
+        if (const auto old = number(name); old && *old != e->id)
+            continue;
+        found.push_back({PrintOrder::of(key, e->time), {key, std::move(*e)}});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Stored> out;
+    for (auto& [order, stored] : found) {
+        stored.entry.id = idFor(stored.key);
+        out.push_back(std::move(stored));
+    }
+    return out;
 }
 
 std::int64_t WebHistory::add(const HistoryEntry& entry) {
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    std::string key;
+    do {
+        char count[16];
+        std::snprintf(count, sizeof count, "%09lld", static_cast<long long>(++count_));
+        key = kPrefix + std::to_string(millis) + "-" + writer_ + "-" + count;
+    } while (hostStorageGet(key));
     HistoryEntry e = entry;
-    e.id = nextId_;
+    e.id = 0; // the key names the entry
     const std::string text = encode(e);
-    put(entryKey(e.id), &text);
-    ++nextId_;
-    entries_[e.id] = std::move(e);
-    std::vector<std::int64_t> dropped;
-    while (entries_.size() > kLimit) {
-        dropped.push_back(entries_.begin()->first);
-        entries_.erase(entries_.begin());
-    }
-    writeIndex();
-    for (std::int64_t id : dropped)
-        put(entryKey(id), nullptr);
-    return nextId_ - 1;
+    put(key, &text);
+    const std::int64_t id = idFor(key);
+
+    // The oldest beyond the limit go; should that fail, the next print tries again.
+    std::vector<Stored> all = readAll();
+    for (std::size_t i = 0; i + kLimit < all.size(); ++i)
+        hostStorageSet(all[i].key, nullptr);
+    return id;
 }
 
 void WebHistory::markFiles(std::int64_t id, const std::string& failure) {
-    auto it = entries_.find(id);
-    if (it == entries_.end())
+    auto it = keys_.find(id);
+    if (it == keys_.end())
         return;
-    HistoryEntry e = it->second;
-    e.filesFailure = failure;
-    const std::string text = encode(e);
-    put(entryKey(id), &text);
-    it->second = std::move(e);
+    const std::optional<std::string> text = hostStorageGet(it->second);
+    std::optional<HistoryEntry> e = text ? decode(*text) : std::nullopt;
+    // Written again, a damaged entry would lose what shows it damaged.
+    if (!e || !e->unreadable.empty())
+        return;
+    e->filesFailure = failure;
+    const std::string marked = encode(*e);
+    put(it->second, &marked);
 }
 
 std::vector<HistoryEntry> WebHistory::list() {
     std::vector<HistoryEntry> out;
-    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-        HistoryEntry e = it->second;
-        e.values.clear();
-        out.push_back(std::move(e));
+    std::vector<Stored> all = readAll();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        it->entry.values.clear();
+        out.push_back(std::move(it->entry));
     }
     return out;
 }
 
 std::optional<HistoryEntry> WebHistory::find(std::int64_t id) {
-    auto it = entries_.find(id);
-    if (it == entries_.end())
+    auto it = keys_.find(id);
+    if (it == keys_.end())
         return std::nullopt;
-    return it->second;
+    const std::optional<std::string> text = hostStorageGet(it->second);
+    if (!text)
+        return std::nullopt;
+    std::optional<HistoryEntry> e = decode(*text);
+    if (e)
+        e->id = id;
+    return e;
 }
 
 bool WebHistory::remove(std::int64_t id) {
-    auto it = entries_.find(id);
-    if (it == entries_.end())
+    auto it = keys_.find(id);
+    if (it == keys_.end() || !hostStorageGet(it->second))
         return false;
-    HistoryEntry kept = it->second;
-    entries_.erase(it);
-    try {
-        writeIndex();
-    } catch (...) {
-        entries_[id] = std::move(kept);
-        throw;
-    }
-    put(entryKey(id), nullptr);
+    put(it->second, nullptr);
     return true;
 }
 

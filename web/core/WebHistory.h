@@ -3,13 +3,18 @@
 #include "platform/History.h"
 
 #include <map>
+#include <string>
 
 namespace trinca {
 
-// The printed reports in the host's key-value storage (beside the preferences): one entry per
-// report under "historial/ID" and the list of ids under "historial". Read once at start; every
-// change is written before the call returns. An entry whose head does not read back is left
-// out; one whose values do not is kept, with what could not be read.
+// The printed reports in the host's key-value storage (beside the preferences), one entry per
+// report under "historial/KEY". Other writers (a second tab, a second twin on the same folder)
+// add and remove entries at the same time: no entry is shared between writers, so none is ever
+// rewritten from a stale copy. A new entry's key is the moment of the print, a random name for
+// this writer and a count, which no other writer can take; the list is read from the storage
+// each time. Entries of the earlier layout (keys "historial/N") are read as they are. An entry
+// whose head does not read back is left out; one whose values do not is kept, with what could
+// not be read.
 class WebHistory final : public History {
   public:
     WebHistory();
@@ -24,10 +29,19 @@ class WebHistory final : public History {
     static std::optional<HistoryEntry> decode(const std::string& text);
 
   private:
-    void writeIndex();
+    struct Stored {
+        std::string key;
+        HistoryEntry entry;
+    };
+    // Every entry that reads back, oldest first, each with the id this run gives its key.
+    std::vector<Stored> readAll();
+    std::int64_t idFor(const std::string& key);
 
-    std::map<std::int64_t, HistoryEntry> entries_; // oldest first
-    std::int64_t nextId_ = 1;
+    // An entry's key keeps its id for the whole run, whoever wrote it.
+    std::map<std::string, std::int64_t> ids_;
+    std::map<std::int64_t, std::string> keys_;
+    std::string writer_;
+    std::int64_t count_ = 0;
 };
 
 } // namespace trinca

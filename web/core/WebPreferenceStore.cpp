@@ -57,14 +57,18 @@ void WebPreferenceStore::put(const std::string& key, const PreferenceValue& valu
     // The same text again would be a storage write, and an event in every other tab, for nothing.
     if (!unsaved_.contains(key) && hostStorageGet("trinca/" + key) == text)
         return;
-    if (hostStorageSet("trinca/" + key, &text)) {
+    const std::optional<std::string> refused = hostStorageSet("trinca/" + key, &text);
+    if (log_)
+        for (const std::string& note : hostStorageNotes())
+            log_(note);
+    if (!refused) {
         unsaved_.erase(key);
         return;
     }
     unsaved_[key] = value;
-    failure_ = "el navegador no deja guardar más datos de Trinca";
+    failure_ = *refused;
     if (log_)
-        log_("No se pudo guardar la preferencia " + key);
+        log_("No se pudo guardar la preferencia " + key + ": " + *refused);
 }
 
 std::optional<std::string> WebPreferenceStore::takeWriteFailure() {

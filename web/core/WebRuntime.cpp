@@ -1,5 +1,6 @@
 #include "WebRuntime.h"
 
+#include "WebStorage.h"
 #include "app/Composition.h"
 #include "platform/AtomicFile.h"
 
@@ -21,6 +22,9 @@ WebRuntime::WebRuntime(WebRuntimeOptions options)
     : options_(std::move(options)), log_(makeLog(options_)),
       prefs_([this](std::string_view line) { log_.write(line); }), platform_(options_.buildKind) {
     log_.write("Carpeta de documentos: " + options_.documents->location());
+    // What the storage found when it was opened: a damaged file set aside, a file it cannot use.
+    for (const std::string& note : hostStorageNotes())
+        log_.write(note);
     // A temporary file this much older than the start was left by a killed run.
     if (options_.logFile)
         removeStaleTemporaries(options_.dataFolder, std::chrono::seconds(60),

@@ -3,6 +3,7 @@
 // with ?prueba: nothing then runs by itself and window.trinca takes the script's lines.
 import createTrincaCore from "./trinca-core.mjs";
 import { ScreenRenderer } from "./renderer.js";
+import { Downloads, StatusLine } from "./downloads.js";
 
 const query = new URLSearchParams(location.search);
 const testing = query.has("prueba");
@@ -25,20 +26,58 @@ function mimeType(name) {
 }
 
 // Files the core wrote into the data folder are kept in IndexedDB; writes are gathered and
-// flushed after each action.
+// flushed after each action. Other tabs of the page keep their files in the same database: a
+// flush, one tab at a time (a Web Lock), sends only what this tab changed since it last agreed
+// with the database and removes only what this tab removed, so that no tab wipes out the files
+// another wrote meanwhile.
 let syncing = null;
 let syncAgain = false;
 // What the data folder held when it was last stored: an action that changed no file costs no
 // IndexedDB transaction.
 let storedState = null;
 let dataMount = null;
-function folderState(Module) {
-  let state = "";
+// Path → modification time (ms) of this tab's files as the database last had them.
+let agreed = {};
+const kDataLock = "trinca-datos";
+function localSet(Module) {
+  let entries = {};
   dataMount ??= Module.FS.lookupPath(dataFolder).node.mount;
   Module.IDBFS.getLocalSet(dataMount, (error, set) => {
-    if (!error) for (const [path, e] of Object.entries(set.entries)) state += path + "\0" + e.timestamp.getTime() + "\n";
+    if (!error) entries = set.entries;
   });
+  return entries;
+}
+function folderState(Module) {
+  let state = "";
+  for (const [path, e] of Object.entries(localSet(Module))) state += path + "\0" + e.timestamp.getTime() + "\n";
   return state;
+}
+function agreeOnLocalFiles(Module) {
+  for (const [path, e] of Object.entries(localSet(Module))) agreed[path] = e.timestamp.getTime();
+}
+function mergeIntoDatabase(Module, done) {
+  const ms = (e) => e.timestamp.getTime();
+  const local = localSet(Module);
+  Module.IDBFS.getRemoteSet(dataMount, (error, remote) => {
+    if (error) return done(error);
+    const changedHere = (p) => local[p] && agreed[p] !== ms(local[p]);
+    const wanted = { type: "local", entries: {} };
+    for (const [p, e] of Object.entries(remote.entries)) {
+      if (changedHere(p)) wanted.entries[p] = local[p];
+      // Unchanged here, another tab's, or rewritten there since: as it is there. What this tab
+      // removed is left out, and so removed there.
+      else if (local[p] || agreed[p] === undefined || agreed[p] !== ms(e)) wanted.entries[p] = e;
+    }
+    // New here, or changed here after another tab removed it.
+    for (const p of Object.keys(local)) if (!remote.entries[p] && changedHere(p)) wanted.entries[p] = local[p];
+    Module.IDBFS.reconcile(wanted, remote, (error) => {
+      if (!error) {
+        agreed = {};
+        for (const [p, e] of Object.entries(local)) agreed[p] = ms(e);
+      }
+      done(error);
+    });
+  });
 }
 function persist(Module) {
   if (!syncing && folderState(Module) === storedState) return Promise.resolve();
@@ -47,8 +86,10 @@ function persist(Module) {
     return syncing;
   }
   const state = folderState(Module);
-  syncing = new Promise((resolve) => Module.FS.syncfs(false, (error) => resolve(error))).then((error) => {
-    if (!error) storedState = state;
+  const merge = () => new Promise((resolve) => mergeIntoDatabase(Module, (error) => resolve(error)));
+  syncing = (navigator.locks ? navigator.locks.request(kDataLock, merge) : merge()).then((error) => {
+    if (error) console.warn("No se pudieron guardar los ficheros:", error);
+    else storedState = state;
     syncing = null;
     if (syncAgain) {
       syncAgain = false;
@@ -197,6 +238,7 @@ function coreApi(Module) {
     click: call("trinca_click", ["string"]),
     edit: call("trinca_edit", ["string", "string"]),
     endEdit: call("trinca_end_edit", ["string"]),
+    leave: call("trinca_leave", ["string"]),
     select: call("trinca_select", ["string", "number"]),
     check: (name, on) => Module.ccall("trinca_check", null, ["string", "number"], [name, on ? 1 : 0]),
     row: call("trinca_row", ["string", "number"]),
@@ -262,6 +304,7 @@ async function start() {
   Module.FS.mount(Module.IDBFS, {}, dataFolder);
   await new Promise((resolve) => Module.FS.syncfs(true, () => resolve()));
   storedState = folderState(Module);
+  agreeOnLocalFiles(Module);
 
   performance.mark("trinca-datos");
   const core = coreApi(Module);
@@ -297,9 +340,26 @@ async function start() {
     }
     persist(Module);
   };
+  const downloads = new Downloads({
+    documents: documents.split("\n").filter(Boolean),
+    store: (file, bytes) => {
+      const path = "/documentos/" + file;
+      Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+      Module.FS.writeFile(path, bytes);
+    },
+    local: (file) => {
+      try {
+        return Module.FS.readFile("/documentos/" + file);
+      } catch (e) {
+        return null;
+      }
+    },
+    line: new StatusLine($("sinConexion")),
+    texts,
+  });
   renderer = new ScreenRenderer(page, core, {
     imageUrl: (resource) => (imageFiles.has(resource) ? "imagenes/" + imageFiles.get(resource) : ""),
-    documentUrl: (doc) => "documentos/" + (doc.subfolder ? doc.subfolder + "/" : "") + doc.file,
+    documentBytes: (doc) => downloads.bytes((doc.subfolder ? doc.subfolder + "/" : "") + doc.file),
     afterInput: refresh,
     beforeTilt: () => beforeTilt(),
     texts,
@@ -337,29 +397,9 @@ async function start() {
   }
   boot();
   requestAnimationFrame(() => requestAnimationFrame(() => performance.mark("trinca-primera-pantalla")));
-  prefetchDocuments(Module, documents);
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     navigator.serviceWorker.register("sw.js").catch((e) => console.warn("Sin caché fuera de línea:", e));
-}
-
-// The core copies a document out (to share it) inside a handler, where nothing can wait for the
-// network: the documents are fetched into the file system once the first screen is up.
-async function prefetchDocuments(Module, list) {
-  await new Promise((r) => setTimeout(r, 1000));
-  let kept = 0;
-  for (const file of list.split("\n").filter(Boolean)) {
-    try {
-      const response = await fetch("documentos/" + file);
-      if (!response.ok) continue;
-      const bytes = new Uint8Array(await response.arrayBuffer());
-      const path = "/documentos/" + file;
-      Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
-      Module.FS.writeFile(path, bytes);
-      document.documentElement.dataset.documentosLocales = String(++kept);
-    } catch (e) {
-      // Offline without the cache yet: the core reads it from the site when asked.
-    }
-  }
+  downloads.startWhenIdle();
 }
 
 // What the test driver uses: seed the storage, start, run script lines, wait for captures.

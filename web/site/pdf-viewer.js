@@ -10,11 +10,12 @@ async function loadPdfJs() {
 }
 
 // A text of the core's with its {1}, {2}, … replaced, as the core's own fill() does.
-const withValues = (text, ...values) => text.replace(/\{([1-9])\}/g, (m, n) => (n <= values.length ? String(values[n - 1]) : m));
+export const withValues = (text, ...values) => text.replace(/\{([1-9])\}/g, (m, n) => (n <= values.length ? String(values[n - 1]) : m));
 
 export class PdfViewer {
-  constructor(documentUrl, texts) {
-    this.documentUrl = documentUrl;
+  // `documentBytes(doc)` gives a Promise of the document's bytes.
+  constructor(documentBytes, texts) {
+    this.documentBytes = documentBytes;
     this.texts = texts;
     this.element = document.createElement("div");
     this.element.className = "visorPdf";
@@ -60,6 +61,7 @@ export class PdfViewer {
     const key = this.key(doc);
     if (key === this.shown) return;
     this.shown = key;
+    this.element.dataset.document = key;
     this.close();
     this.sheets.replaceChildren();
     this.canvases = [];
@@ -75,8 +77,10 @@ export class PdfViewer {
   }
 
   async open(doc, key) {
-    const lib = await loadPdfJs();
-    const task = lib.getDocument({ url: this.documentUrl(doc), isEvalSupported: false });
+    const [lib, bytes] = await Promise.all([loadPdfJs(), this.documentBytes(doc)]);
+    if (this.shown !== key) return;
+    // pdf.js hands its data to its worker, which takes the buffer away: it gets a copy.
+    const task = lib.getDocument({ data: bytes.slice(), isEvalSupported: false });
     this.task = task;
     const pdf = await task.promise;
     if (this.shown !== key) return;

@@ -44,12 +44,12 @@ function elideMiddle(text, select) {
 }
 
 export class ScreenRenderer {
-  constructor(root, core, { imageUrl, documentUrl, afterInput, beforeTilt, texts }) {
+  constructor(root, core, { imageUrl, documentBytes, afterInput, beforeTilt, texts }) {
     this.beforeTilt = beforeTilt;
     this.root = root;
     this.core = core;
     this.imageUrl = imageUrl;
-    this.documentUrl = documentUrl;
+    this.documentBytes = documentBytes;
     this.afterInput = afterInput;
     this.texts = texts;
     this.revision = -1;
@@ -247,7 +247,7 @@ export class ScreenRenderer {
         input.addEventListener("blur", () => {
           if (!dirty) return;
           dirty = false;
-          this.forward(() => this.core.endEdit(name));
+          this.forward(() => this.core.leave(name));
         });
         c.main = input;
         break;
@@ -359,7 +359,7 @@ export class ScreenRenderer {
       }
       case "pdf": {
         c.cell.classList.add("crece");
-        c.viewer = new PdfViewer(this.documentUrl, this.texts);
+        c.viewer = new PdfViewer(this.documentBytes, this.texts);
         c.main = c.viewer.element;
         break;
       }

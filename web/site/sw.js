@@ -1,10 +1,11 @@
-// The offline cache: on install every file of the site (the application, its pictures and every
-// PDF) is stored under the site's version; requests are answered from that store first, and an
-// older version is dropped once this one is active.
+// The offline cache: on install the application itself (every file but pdf.js and the
+// documents) is stored under the site's version; the page adds pdf.js and the documents to the
+// same store in the background (downloads.js). Requests are answered from the store first, and
+// an older version is dropped once this one is active.
 // The list is read only to install and to activate: the worker also starts for every cached
 // page load, and a fetch there would compete with the page's first screen.
 let list = null;
-const precache = () => (list ??= fetch("precache.json").then((r) => r.json()));
+const precache = () => (list ??= fetch("precache.json", { cache: "no-store" }).then((r) => r.json()));
 
 self.addEventListener("install", (event) => {
   event.waitUntil(

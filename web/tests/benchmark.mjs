@@ -6,12 +6,15 @@
 // - a calculate press until its result is laid out, against half a frame (8 ms);
 // - the report's PNG at 4×, drawn and encoded in a worker, against the browser's own
 //   canvas.toBlob of the same picture;
+// - a first visit in fresh profiles (--visitas N, 11 by default): bytes before the first screen,
+//   document bytes in the 2 s after it (against none), when the first document is asked for,
+//   the most requests at once, and calculate presses while the documents arrive (against 8 ms);
 // - the site's transfer size without the PDFs, compressed, against 1.5 MB.
 import { mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join, resolve } from "node:path";
+import { dirname, join, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
-import { gzipSync } from "node:zlib";
+import { brotliCompressSync, gzipSync } from "node:zlib";
 import { serveSite } from "../tools/static-server.mjs";
 import { launchBrowser, phonePage } from "./browser.mjs";
 
@@ -20,7 +23,7 @@ const argv = process.argv.slice(2);
 const option = (name, fallback) => (argv.includes(name) ? argv[argv.indexOf(name) + 1] : fallback);
 const site = resolve(option("--site", join(here, "../../build-web/site")));
 const runs = Number(option("--runs", "15"));
-// --solo carga|pulsar|informe: only that part.
+// --solo carga|pulsar|informe|visita|tamaño: only that part.
 const only = option("--solo", "");
 const want = (part) => !only || only === part;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -147,6 +150,83 @@ try {
   staticServer.close();
 }
 
+if (want("visita")) {
+  const visits = [];
+  for (let i = 0; i < Number(option("--visitas", "11")); ++i) visits.push(await firstVisit());
+  const col = (key) => visits.map((v) => v[key]).filter((x) => x !== null);
+  const mb = (xs) => `${(median(xs) / 1e6).toFixed(2)} MB [${(Math.min(...xs) / 1e6).toFixed(2)} – ${(Math.max(...xs) / 1e6).toFixed(2)}]`;
+  const presses = visits.flatMap((v) => v.presses);
+  console.log(`primera visita, ${visits.length} perfiles nuevos, mediana [mín – máx]:`);
+  console.log(`  transferido hasta la primera pantalla: ${mb(col("beforeScreen"))}`);
+  console.log(`  bytes de documentos en los 2 s tras la primera pantalla: ${mb(col("documentsEarly"))} (objetivo 0)`);
+  const first = col("firstDocument");
+  console.log(`  primera petición de documento tras la primera pantalla: ${first.length ? stats(first) : "ninguna"}`);
+  console.log(`  transferido en total: ${mb(col("total"))}; último byte a ${stats(col("lastByte"))} de la primera pantalla`);
+  console.log(`  peticiones de pdf.js y documentos a la vez, como mucho: ${Math.max(...col("parallel"))}`);
+  console.log(
+    `  pulsar Calcular mientras llegan los documentos: ${presses.length ? stats(presses) : "sin pulsaciones"} en ${presses.length} pulsaciones (objetivo ≤ 8 ms)`,
+  );
+}
+
+// A first visit in a fresh profile at 4× slower processor: what the server sent and when, in
+// the clock of the page's first screen; once the first document is asked for, the way to the
+// diagonal lashing screen and calculate presses until the server has been quiet for a second.
+async function firstVisit() {
+  const served = [];
+  const epoch = (t) => performance.timeOrigin + t;
+  const server = await serveSite(site, { onServe: (r) => served.push({ ...r, start: epoch(r.start), end: epoch(r.end) }) });
+  const { browser, close } = await launchBrowser();
+  try {
+    const page = await phonePage(browser);
+    const cdp = await page.createCDPSession();
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    const screen = await page
+      .waitForFunction(() => {
+        const mark = performance.getEntriesByName("trinca-primera-pantalla")[0];
+        return mark && performance.timeOrigin + mark.startTime;
+      }, { timeout: 60000 })
+      .then((h) => h.jsonValue());
+    const isDocument = (r) => r.path.startsWith("/documentos/");
+    const quiet = async (ms, limit) => {
+      for (const until = Date.now() + limit; Date.now() < until; await new Promise((r) => setTimeout(r, 100))) {
+        const last = Math.max(0, ...served.map((r) => r.end));
+        if (served.some(isDocument) && Date.now() - last > ms) return;
+      }
+    };
+    for (let t = 0; t < 30000 && !served.some(isDocument); t += 50) await new Promise((r) => setTimeout(r, 50));
+    const presses = [];
+    if (served.some(isDocument)) {
+      for (const name of ["BotonContinuar", "BotonCalculo", "BotonAbrirPantallaADD"]) {
+        const node = await page.waitForSelector(`[data-element="${name}"]`, { timeout: 10000 }).catch(() => null);
+        if (node) await node.click();
+      }
+      await page.waitForSelector('[data-element="BotonCalcular"]', { timeout: 10000 });
+      const downloading = () => served.filter(isDocument).length > 0 && Date.now() - Math.max(...served.map((r) => r.end)) < 500;
+      while (downloading() && presses.length < 60) presses.push(...(await pressCalculate(page, 5)));
+    }
+    await quiet(1000, 90000);
+    const documents = served.filter(isDocument).sort((a, b) => a.start - b.start);
+    const sum = (rs) => rs.reduce((n, r) => n + r.bytes, 0);
+    // pdf.js and the documents, which come after the first screen.
+    const sorted = served.filter((r) => isDocument(r) || r.path.startsWith("/pdfjs/")).sort((a, b) => a.start - b.start);
+    let parallel = 0;
+    for (const r of sorted) parallel = Math.max(parallel, sorted.filter((o) => o.start <= r.start && o.end > r.start).length);
+    return {
+      beforeScreen: sum(served.filter((r) => r.end <= screen)),
+      documentsEarly: sum(documents.filter((r) => r.start < screen + 2000)),
+      firstDocument: documents.length ? documents[0].start - screen : null,
+      total: sum(served),
+      lastByte: Math.max(...served.map((r) => r.end)) - screen,
+      parallel,
+      presses,
+    };
+  } finally {
+    await close();
+    server.close();
+  }
+}
+
 // Presses the calculate button of the screen shown `n` times, each at the start of a frame, and
 // times each from the click to its result laid out (the style and layout the next frame paints).
 async function pressCalculate(page, n) {
@@ -169,6 +249,13 @@ async function pressCalculate(page, n) {
 function walk(dir) {
   return readdirSync(dir).flatMap((n) => (statSync(join(dir, n)).isDirectory() ? walk(join(dir, n)) : [join(dir, n)]));
 }
-const files = walk(site).filter((f) => !f.endsWith(".pdf"));
-const compressed = files.reduce((sum, f) => sum + (/\.(png|jpg)$/.test(f) ? statSync(f).size : gzipSync(readFileSync(f)).length), 0);
-console.log(`tamaño del sitio sin los PDF, comprimido: ${(compressed / 1e6).toFixed(2)} MB en ${files.length} ficheros (objetivo ≤ 1,5 MB)`);
+if (want("tamaño")) {
+  const files = walk(site).filter((f) => !/\.(pdf|br|gz)$/.test(f));
+  const size = (pack) => files.reduce((sum, f) => sum + (/\.(png|jpg)$/.test(f) ? statSync(f).size : pack(readFileSync(f)).length), 0) / 1e6;
+  const mb = (x) => x.toFixed(2) + " MB";
+  const shell = files.filter((f) => !f.includes(`${sep}pdfjs${sep}`));
+  const shellSize = shell.reduce((sum, f) => sum + (/\.(png|jpg)$/.test(f) ? statSync(f).size : gzipSync(readFileSync(f)).length), 0) / 1e6;
+  console.log(
+    `tamaño del sitio sin los PDF: ${mb(size(gzipSync))} con gzip, ${mb(size(brotliCompressSync))} con brotli, en ${files.length} ficheros (objetivo ≤ 1,5 MB); sin pdf.js, lo que se guarda al instalar: ${mb(shellSize)} con gzip`,
+  );
+}

@@ -11,7 +11,7 @@ import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSy
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { serveSite } from "../tools/static-server.mjs";
-import { launchBrowser, phonePage, tap } from "./browser.mjs";
+import { launchBrowser, phonePage, touch } from "./browser.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const options = { site: resolve(here, "../../build-web/site"), buildKind: "other", documents: null };
@@ -132,50 +132,4 @@ async function axeViolations(page) {
   const { AxePuppeteer } = await import("@axe-core/puppeteer");
   const results = await new AxePuppeteer(page).options({ rules: { "color-contrast-enhanced": { enabled: true } } }).analyze();
   return results.violations;
-}
-
-// The touch a user makes for one script action, on the element's node.
-async function touch(page, action) {
-  if (action.do === "back") {
-    await tap(await page.$("#atras"));
-    return;
-  }
-  const selector = `[data-element="${action.element.replace(/["\\]/g, "\\$&")}"]`;
-  const node = await page.$(selector);
-  if (!node) throw new Error(`la página no muestra ${action.element}`);
-  // A folded group opens first, as a user would open it to reach the field.
-  const fold = await node.evaluateHandle((n) => n.closest("details:not([open])")?.querySelector("summary") ?? null);
-  if (fold.asElement()) await tap(fold.asElement());
-  switch (action.do) {
-    case "click":
-    case "check":
-      await tap(node);
-      break;
-    case "row": {
-      const row = await node.$(`[data-row="${action.row}"]`);
-      if (!row) throw new Error(`la página no muestra la fila ${action.row} de ${action.element}`);
-      await tap(row);
-      break;
-    }
-    case "select":
-      // A native list opens outside the page; choosing an entry is what reaches the page.
-      await node.focus();
-      await node.select(String(action.index));
-      break;
-    case "type":
-    case "edit": {
-      await node.focus();
-      const current = await node.evaluate((n) => n.value);
-      await page.keyboard.down("Control");
-      await page.keyboard.press("KeyA");
-      await page.keyboard.up("Control");
-      if (action.text !== "") await page.keyboard.sendCharacter(action.text);
-      else if (current !== "") await page.keyboard.press("Backspace");
-      else await page.evaluate((name) => window.trinca.callDirect("edit", name, ""), action.element);
-      if (action.do === "type") await page.keyboard.press("Enter");
-      break;
-    }
-    default:
-      throw new Error(`acción desconocida: ${action.do}`);
-  }
 }

@@ -1,6 +1,6 @@
 // Lists what the site serves, once it is assembled: documentos.txt and imagenes.txt (one
 // relative path a line, for the core and the renderer) and precache.json (every file with a
-// version made from their bytes, for the offline cache of the service worker).
+// version made from their bytes, for the offline cache).
 import { createHash } from "node:crypto";
 import { readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { join, relative, sep } from "node:path";
@@ -21,13 +21,23 @@ writeFileSync(join(site, "documentos.txt"), documents.join("\n") + "\n");
 const images = walk(join(site, "imagenes")).map((p) => rel(join(site, "imagenes"), p));
 writeFileSync(join(site, "imagenes.txt"), images.join("\n") + "\n");
 
+// The service worker stores the application at its install ("files", this list included) and
+// the page fetches the rest in the background ("later": pdf.js and the documents, about
+// "laterBytes" in all).
 const skip = new Set(["sw.js", "precache.json"]);
-const files = walk(site)
+const all = walk(site)
   .map((p) => rel(site, p))
-  .filter((p) => !skip.has(p));
+  .filter((p) => !skip.has(p) && !/\.(br|gz)$/.test(p));
+const isLater = (p) => p.startsWith("documentos/") || p.startsWith("pdfjs/");
 const hash = createHash("sha256");
-for (const f of files) hash.update(f + "\0").update(readFileSync(join(site, f)));
+for (const f of all) hash.update(f + "\0").update(readFileSync(join(site, f)));
+const later = all.filter(isLater);
 writeFileSync(
   join(site, "precache.json"),
-  JSON.stringify({ version: hash.digest("hex").slice(0, 16), files: ["./", ...files] }),
+  JSON.stringify({
+    version: hash.digest("hex").slice(0, 16),
+    files: ["./", "precache.json", ...all.filter((p) => !isLater(p))],
+    later,
+    laterBytes: later.reduce((sum, f) => sum + statSync(join(site, f)).size, 0),
+  }),
 );

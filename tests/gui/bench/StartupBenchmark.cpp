@@ -2,8 +2,10 @@
 // frame and ends) against the minimal Qt Widgets window, a program of its own; beside them the
 // same first screen built by hand with plain widgets, the application's theme and texts and
 // nothing else, which tells Qt's own share. Each is a fresh process; runs alternate. Also tells
-// how many shared libraries each program loads at start.
+// how many shared libraries each program loads at start. Then the same to the first image on an
+// X server (FirstImageOnX.h).
 #include "BenchStats.h"
+#include "FirstImageOnX.h"
 
 #include <QTemporaryDir>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -65,6 +68,8 @@ int sharedLibraries(const std::string& program) {
 
 } // namespace
 
+int firstImagesOnX(int runs, std::vector<std::vector<std::string>> programs);
+
 int benchStartup(const char*, int runs) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QTemporaryDir dir;
@@ -92,15 +97,18 @@ int benchStartup(const char*, int runs) {
             time[side].add(run.ms);
             peak[side].add(run.peakKb / 1024.0);
         }
-    std::printf("arranque hasta el primer fotograma, %d ejecuciones alternadas (mediana [min – "
-                "max])\n",
+    std::printf("arranque hasta el primer fotograma sin pantalla (offscreen), %d ejecuciones "
+                "alternadas (mediana [min – max])\n",
                 runs);
     printRow("ventana Qt mínima", time[0], "ms");
-    printRow("trinca", time[1], "ms");
-    std::printf("  %-34s %8.2f x   (objetivo <= 1.3 x)\n", "razón de medianas",
-                time[1].median() / time[0].median());
     printRow("primera pantalla hecha a mano", time[2], "ms");
-    std::printf("  %-34s %8.2f x\n", "razón, hecha a mano", time[2].median() / time[0].median());
+    printRow("trinca", time[1], "ms");
+    std::printf("  %-34s %8.2f x   (objetivo <= 1.10 x)\n", "trinca / hecha a mano",
+                time[1].median() / time[2].median());
+    std::printf("  %-34s %8.2f x\n", "trinca / ventana mínima",
+                time[1].median() / time[0].median());
+    std::printf("  %-34s %8.2f x\n", "hecha a mano / ventana mínima",
+                time[2].median() / time[0].median());
     printRow("memoria máxima, ventana mínima", peak[0], "MB");
     printRow("memoria máxima, trinca", peak[1], "MB");
     printRow("memoria máxima, hecha a mano", peak[2], "MB");
@@ -108,5 +116,47 @@ int benchStartup(const char*, int runs) {
                 "%d\n",
                 sharedLibraries(TRINCA_MINIMAL_WINDOW), sharedLibraries(TRINCA_APP),
                 sharedLibraries(TRINCA_FIRST_SCREEN_BY_HAND));
+    return firstImagesOnX(runs, {minimal, byHand, {TRINCA_APP, "--data", data}});
+}
+
+// The same three to the first image on an X server, and beside them the desktop calculators
+// that are installed.
+int firstImagesOnX(int runs, std::vector<std::vector<std::string>> programs) {
+    XServer x;
+    if (!x.usable()) {
+        std::printf("primera imagen en un servidor X: no hay Xvfb, se omite\n");
+        return 0;
+    }
+    std::vector<std::string> names = {"ventana Qt mínima", "primera pantalla hecha a mano",
+                                      "trinca"};
+    for (const char* other : {"/usr/bin/speedcrunch", "/usr/bin/kcalc"})
+        if (::access(other, X_OK) == 0) {
+            programs.push_back({other});
+            names.push_back(std::string(other).substr(9));
+        }
+    std::vector<Samples> time(programs.size());
+    for (const auto& program : programs)
+        x.firstImage(program);
+    for (int r = 0; r < runs; ++r)
+        for (std::size_t side = 0; side < programs.size(); ++side) {
+            const double t = x.firstImage(programs[side]);
+            if (t < 0) {
+                std::fprintf(stderr, "a run on the X server showed nothing: %s\n",
+                             programs[side][0].c_str());
+                return 1;
+            }
+            time[side].add(t);
+        }
+    std::printf("primera imagen en un servidor X (Xvfb), %d ejecuciones alternadas (mediana [min – "
+                "max])\n",
+                runs);
+    for (std::size_t side = 0; side < programs.size(); ++side)
+        printRow(names[side].c_str(), time[side], "ms");
+    std::printf("  %-34s %8.2f x   (objetivo <= 1.10 x)\n", "trinca / hecha a mano",
+                time[2].median() / time[1].median());
+    std::printf("  %-34s %8.2f x\n", "trinca / ventana mínima",
+                time[2].median() / time[0].median());
+    if (programs.size() == 3)
+        std::printf("  speedcrunch y kcalc no están instalados: se omiten\n");
     return 0;
 }
