@@ -114,6 +114,25 @@ struct Fixture : RenderedScreen {
 };
 
 // A sensor backend that reads whatever the test sets.
+// The whole window over a fresh data folder, started and drawn, as a user first sees it.
+struct LiveWindow {
+    QTemporaryDir data;
+    QtRuntime runtime{{data.path().toStdString(), {}, BuildKind::Other, false, false}};
+    MainWindow window{runtime, true};
+    App& app = runtime.app();
+
+    LiveWindow() {
+        window.show();
+        app.start();
+        settle();
+    }
+    void settle() {
+        window.refresh();
+        QCoreApplication::processEvents();
+        window.refresh();
+    }
+};
+
 class FakeAccelerometer : public QSensorBackend {
   public:
     static inline qreal x = 0, y = 0, z = 0;
@@ -394,18 +413,10 @@ void WidgetTest::rowsAreKeptAndRewrittenInPlace() {
 }
 
 void WidgetTest::helpsSitBesideTheirFieldsAndUnusedFieldsFoldAway() {
-    QTemporaryDir data;
-    QtRuntime runtime({data.path().toStdString(), {}, BuildKind::Other, false, false});
-    MainWindow window(runtime, true);
-    window.show();
-    App& app = runtime.app();
-    app.start();
-    auto settle = [&] {
-        window.refresh();
-        QCoreApplication::processEvents();
-        window.refresh();
-    };
-    settle();
+    LiveWindow live;
+    MainWindow& window = live.window;
+    App& app = live.app;
+    auto settle = [&] { live.settle(); };
     WidgetInputDriver driver(app, window.renderer(), settle);
     for (const char* h : {"AbrirMenuPrincipal", "OpcionCalculo", "AbrirPantallaAPR"})
         driver.call(h);
@@ -633,18 +644,11 @@ void WidgetTest::reportPdfIsOneA4PageOfSelectableTextWrittenWhole() {
 }
 
 void WidgetTest::reportFilesAreCompleteWhenShared() {
-    QTemporaryDir data;
-    QtRuntime runtime({data.path().toStdString(), {}, BuildKind::Other, false, false});
-    MainWindow window(runtime, true);
-    window.show();
-    App& app = runtime.app();
-    app.start();
-    auto settle = [&] {
-        window.refresh();
-        QCoreApplication::processEvents();
-        window.refresh();
-    };
-    settle();
+    LiveWindow live;
+    QtRuntime& runtime = live.runtime;
+    MainWindow& window = live.window;
+    App& app = live.app;
+    auto settle = [&] { live.settle(); };
     // What the share sheet would receive, looked at the moment it is handed over.
     QStringList seen;
     auto share = runtime.platform().onShare;
@@ -676,18 +680,11 @@ void WidgetTest::reportFilesAreCompleteWhenShared() {
 // report says so at once and the previous print's files are not there to be shared as this
 // one's. (The log cannot grow on that disk either; what it says is tested without a window.)
 void WidgetTest::reportFilesThatCannotBeWrittenAreSaidAndNeverSharedStale() {
-    QTemporaryDir data;
-    QtRuntime runtime({data.path().toStdString(), {}, BuildKind::Other, false, false});
-    MainWindow window(runtime, true);
-    window.show();
-    App& app = runtime.app();
-    app.start();
-    auto settle = [&] {
-        window.refresh();
-        QCoreApplication::processEvents();
-        window.refresh();
-    };
-    settle();
+    LiveWindow live;
+    QTemporaryDir& data = live.data;
+    MainWindow& window = live.window;
+    App& app = live.app;
+    auto settle = [&] { live.settle(); };
     WidgetInputDriver driver(app, window.renderer(), settle);
     for (const char* h :
          {"AbrirMenuPrincipal", "OpcionCalculo", "AbrirPantallaADD", "ImpresionADD"})
