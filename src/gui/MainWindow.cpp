@@ -299,16 +299,18 @@ bool MainWindow::fitBar() {
     }
     barSlot_->setMinimumWidth(0);
     barSlot_->setMaximumWidth(QWIDGETSIZE_MAX);
-    // In a short window the answer is set smaller, so that it, the buttons, the method's labels
-    // and the first line of the advice fit in the third together.
+    // In a short window the answer and the buttons are set smaller and the bar's edges thinner,
+    // so that they, the method's labels and the first line of the advice fit in the third.
     const bool low = height() < kLowWindow;
     if (barSlot_->property("bajo").toBool() != low) {
         barSlot_->setProperty("bajo", low);
-        for (QLabel* label : bar->findChildren<QLabel*>()) {
-            label->style()->unpolish(label);
-            label->style()->polish(label);
+        for (QWidget* w : bar->findChildren<QWidget*>()) {
+            w->style()->unpolish(w);
+            w->style()->polish(w);
         }
     }
+    const int edge = low ? 4 : 8;
+    bar->layout()->setContentsMargins(Theme::kMargin, edge, Theme::kMargin, edge);
     bar->layout()->activate();
     // Measured without the room of a scroll bar, so that one never makes it need more.
     const int bare = width() - barSlot_->verticalScrollBar()->sizeHint().width();

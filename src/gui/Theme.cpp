@@ -149,7 +149,11 @@ QCheckBox:focus { color: @acento@; }
 #barraResultado QLabel[estilo="respuesta"] { font-size: 28px; font-weight: bold; color: @texto@;
   padding: 0 4px; }
 #barraResultado[conRespuesta="true"] QLabel[estilo="resultado"] { font-size: 15px; }
-#ranuraBarra[bajo="true"] #barraResultado QLabel[estilo="respuesta"] { font-size: 22px; }
+#ranuraBarra[bajo="true"] #barraResultado QLabel[estilo="respuesta"] { font-size: 18px; }
+#ranuraBarra[bajo="true"] #barraResultado QLabel[estilo="resultado"] { font-size: 14px; }
+#ranuraBarra[bajo="true"] #barraResultado QPushButton { font-size: 15px; }
+#ranuraBarra[bajo="true"] #barraResultado QPushButton[estilo="enlace"] { min-height: 44px;
+  font-size: 15px; }
 #barraResultado QLabel[estilo="leyenda"] { font-size: 13px; color: @leyenda@; padding: 0 4px; }
 QPushButton[estilo="ayuda"] { padding: 0; border-radius: 24px; background: @superficie@;
   color: @acento@; border: 2px solid @acento@; font-size: 22px; font-weight: bold; }

@@ -213,9 +213,6 @@ int useLastingLog(sqlite3* db, const std::filesystem::path& file, bool logExiste
         return SQLITE_OK;
     int persist = 1;
     sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
-    // Nor folded back when the store closes: each run would copy the same pages again (a new
-    // connection does not know they were copied) and flush both files on its way out.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // SQLite folds the log back itself only past 4096 pages, which no run reaches in practice.
     sqlite3_exec(db, "PRAGMA wal_autocheckpoint=4096", nullptr, nullptr, nullptr);
 
