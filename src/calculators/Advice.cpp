@@ -4,9 +4,9 @@
 #include "base/TextTable.h"
 #include "calculators/AdviceRules.h"
 #include "calculators/AdviceTexts.h"
-#include "calculators/FormulaAS.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/CalculatorTexts.h"
+#include "calculators/FormulaAS.h"
 #include "calculators/Trig.h"
 
 #include <algorithm>
@@ -128,12 +128,12 @@ bool lecturasMiles(const Reglas& reglas, const S& st, Avisos& out) {
     for (const auto& c : reglas.campos)
         for (const auto& [cantidad, otra] : st.lecturasMiles)
             if (cantidad == quantityName(c.cantidad)) {
-                out.push_back({kPuntoMiles,
-                               fill(avisoText(A::PuntoMiles),
-                                    {formatGroupedInt(static_cast<std::int64_t>(otra)),
-                                     numeroTexto(st.*quantityField(c.cantidad)),
-                                     quantityUnit(c.cantidad)}),
-                               fill(avisoText(A::RevisarDato), {avisoText(c.nombre)})});
+                out.push_back(
+                    {kPuntoMiles,
+                     fill(avisoText(A::PuntoMiles),
+                          {formatGroupedInt(static_cast<std::int64_t>(otra)),
+                           numeroTexto(st.*quantityField(c.cantidad)), quantityUnit(c.cantidad)}),
+                     fill(avisoText(A::RevisarDato), {avisoText(c.nombre)})});
                 any = true;
             }
     return any;
@@ -191,7 +191,6 @@ Avisos avisos(const Reglas& reglas, const S& st, bool esImposibleResultado,
     otrasDirecciones(reglas, out);
     return out;
 }
-
 
 bool esImposible(float value) {
     const std::int32_t n = roundUpCount(value);

@@ -34,7 +34,8 @@ struct Campo {
 };
 
 inline const Campo kMasa{Quantity::Masa, Regla::Positivo, AvisoText::NombreMasa};
-inline const Campo kRozamiento{Quantity::Rozamiento, Regla::Rozamiento, AvisoText::NombreRozamiento};
+inline const Campo kRozamiento{Quantity::Rozamiento, Regla::Rozamiento,
+                               AvisoText::NombreRozamiento};
 inline const Campo kSTF{Quantity::STF, Regla::Positivo, AvisoText::NombreSTF};
 inline const Campo kLC{Quantity::LC, Regla::Positivo, AvisoText::NombreLC};
 // The loop and spring screens take the LC in the rated-force field.

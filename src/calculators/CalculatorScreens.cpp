@@ -58,7 +58,6 @@ void cambioValorTransporte(App& app, const CalculatorSpec& spec) {
     clearStaleResults(app, spec, before);
 }
 
-
 // The field a help explains: its own; the rated-force field where that one takes the LC; the
 // first dimension for the dimensions. Empty when it explains no single field.
 std::string helpField(const CalculatorSpec& spec, const OpenSpec& help,
@@ -243,7 +242,8 @@ void finEdicion(App& app, const CalculatorSpec& spec, const InputSpec& edit) {
         markFieldText(app, e.element, aviso.texto);
         throw;
     }
-    recordThousands(st, quantityName(edit.quantity), readField(app.text(element), fieldQuantity(element)));
+    recordThousands(st, quantityName(edit.quantity),
+                    readField(app.text(element), fieldQuantity(element)));
     clearStaleResults(app, spec, before);
     replaceAdvice(app, spec, kTextoNoValido, std::nullopt);
     markFieldText(app, element, std::nullopt);
@@ -277,8 +277,9 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     std::vector<const InputSpec*> inputs;
     for (const auto& in : spec.inputs)
         inputs.push_back(&in);
-    std::stable_sort(inputs.begin(), inputs.end(),
-                     [](const InputSpec* a, const InputSpec* b) { return a->quantity < b->quantity; });
+    std::stable_sort(inputs.begin(), inputs.end(), [](const InputSpec* a, const InputSpec* b) {
+        return a->quantity < b->quantity;
+    });
     std::vector<Element> loose; // helps that explain no single field
     auto addHelps = [&](const std::string& fieldName, const std::string& fold) {
         for (const auto& h : spec.helps) {
@@ -323,8 +324,7 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
 
     // The bar at the bottom: the action and what it gives stay in sight while the form scrolls.
     if (spec.compute) {
-        Element calc =
-            button("BotonCalcular", calcText(CalcText::Calcular), spec.computeHandler());
+        Element calc = button("BotonCalcular", calcText(CalcText::Calcular), spec.computeHandler());
         calc.docked = true;
         el.push_back(std::move(calc));
         def.handlers[spec.computeHandler()] = [&spec](App& app) { computeWithAdvice(app, spec); };

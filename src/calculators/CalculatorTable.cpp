@@ -24,8 +24,8 @@ namespace {
 using T = CalcText;
 using L = CalcList;
 
-constexpr CalculatorSpec (*kMethods[])() = {methodASED, methodADD,  methodADR,  methodAEB,
-                                            methodAPR,  methodAS,   methodASEVL};
+constexpr CalculatorSpec (*kMethods[])() = {methodASED, methodADD, methodADR,  methodAEB,
+                                            methodAPR,  methodAS,  methodASEVL};
 
 std::deque<CalculatorSpec> buildSpecs() {
     std::deque<CalculatorSpec> v;

@@ -29,9 +29,9 @@ struct InputSpec {
     bool restored = true;              // re-entry puts the user's value back
     std::string caption{};
     std::optional<EditKind> edit{}; // the end-of-editing action; none: the field has none
-    bool unused = false;            // kept on the screen, folded, though the formula does not use it
-    bool tracesName = false;        // the end of editing traces its action's name first
-    bool tracesValue = false;       // ... and the field's text and the stored value after it
+    bool unused = false;      // kept on the screen, folded, though the formula does not use it
+    bool tracesName = false;  // the end of editing traces its action's name first
+    bool tracesValue = false; // ... and the field's text and the stored value after it
 
     float CalculatorState::*field() const { return quantityField(quantity); }
 
@@ -170,8 +170,8 @@ struct CalculatorSpec {
     // Help, instruction and sheet owners take the class's suffix: its key, or nothing.
     std::string classSuffix() const { return plainClassName ? std::string() : key; }
     std::string className() const { return "Amarres" + classSuffix(); } // "AmarresADD"
-    std::string menuHandler() const { return "AbrirPantalla" + key; }    // the menu's action
-    std::string menuTrace() const { return "Pantalla " + key; }          // its debug line
+    std::string menuHandler() const { return "AbrirPantalla" + key; }   // the menu's action
+    std::string menuTrace() const { return "Pantalla " + key; }         // its debug line
     std::string computeHandler() const { return "CalcularAmarres" + key; }
     // "ImpresionADD"; empty: the method has no report.
     std::string printHandler() const {

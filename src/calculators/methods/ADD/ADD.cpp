@@ -33,8 +33,7 @@ Avisos advice(const S& st) {
         const std::int32_t delante = mostrada(r.resultado);
         if (costado > static_cast<double>(delante)) {
             const std::string lc = enteroAgrupado(costado);
-            out.push_back(
-                {kCostado, fill(avisoText(AvisoText::CostadoEN), {lc, entero(delante)})});
+            out.push_back({kCostado, fill(avisoText(AvisoText::CostadoEN), {lc, entero(delante)})});
         }
         directoExcesivoLC(std::max(costado, static_cast<double>(delante)), out);
     });

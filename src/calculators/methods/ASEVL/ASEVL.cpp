@@ -17,8 +17,10 @@ using Q = Quantity;
 using T = CalcText;
 namespace k = reportkeys;
 
-const Reglas kReglas{
-    {kMasa, kSTF, kAlto, kLargo}, {kSinSTF, kSinLargo}, false, Otras{AvisoText::OtrasASEVL, T::TituloASEV}};
+const Reglas kReglas{{kMasa, kSTF, kAlto, kLargo},
+                     {kSinSTF, kSinLargo},
+                     false,
+                     Otras{AvisoText::OtrasASEVL, T::TituloASEV}};
 
 Avisos advice(const S& st) {
     const FormulaASEVLResult r =
