@@ -13,12 +13,9 @@ void AccelerometerSource::connectOnce() const {
         return;
     tried_ = true;
     using Open = AccelerometerReader* (*)();
-    QString failure;
-    if (auto open = reinterpret_cast<Open>(
-            moduleEntry(TRINCA_SENSORS_MODULE_NAME, kAccelerometerEntry, &failure)))
+    if (auto open = reinterpret_cast<Open>(moduleEntry(
+            TRINCA_SENSORS_MODULE_NAME, kAccelerometerEntry, "no se pueden leer los sensores")))
         reader_.reset(open());
-    else
-        qWarning("trinca: no se pueden cargar los sensores (%s)", qPrintable(failure));
 }
 
 bool AccelerometerSource::available() const {

@@ -7,7 +7,7 @@
 
 namespace trinca {
 
-QFunctionPointer moduleEntry(const char* fileName, const char* entry, QString* failure) {
+QFunctionPointer moduleEntry(const char* fileName, const char* entry, const char* unavailable) {
     const QString file = QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                          "/" TRINCA_MODULES_FROM_BIN "/" + fileName);
     QString why = QStringLiteral("no está instalado en %1").arg(file);
@@ -17,8 +17,7 @@ QFunctionPointer moduleEntry(const char* fileName, const char* entry, QString* f
             return f; // QLibrary leaves the library loaded
         why = library.errorString();
     }
-    if (failure)
-        *failure = why;
+    qWarning("trinca: %s (%s)", unavailable, qPrintable(why));
     return nullptr;
 }
 

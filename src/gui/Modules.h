@@ -11,8 +11,8 @@ namespace trinca {
 // found by name or one compiled in: whoever could write there could replace the program too. The
 // build tree is laid out alike for its programs.
 //
-// The entry point `entry` of the library `fileName`, loaded once and kept for the rest of the
-// run; null when it cannot be loaded, with the reason in `failure`.
-QFunctionPointer moduleEntry(const char* fileName, const char* entry, QString* failure = nullptr);
+// The entry point `entry` of the library `fileName`, which stays loaded for the rest of the
+// run; null when it cannot be loaded, which is logged as "trinca: `unavailable` (the reason)".
+QFunctionPointer moduleEntry(const char* fileName, const char* entry, const char* unavailable);
 
 } // namespace trinca

@@ -14,14 +14,8 @@ using Create = PdfViewer* (*)(const DocumentsFolder&, QWidget*);
 constexpr const char* kViewerProperty = "trincaVisorPdf";
 
 Create loadFactory() {
-    static const Create create = [] {
-        QString failure;
-        auto f = reinterpret_cast<Create>(
-            moduleEntry(TRINCA_PDF_MODULE_NAME, kPdfViewerEntry, &failure));
-        if (!f)
-            qWarning("trinca: no se puede cargar el visor de PDF (%s)", qPrintable(failure));
-        return f;
-    }();
+    static const auto create = reinterpret_cast<Create>(
+        moduleEntry(TRINCA_PDF_MODULE_NAME, kPdfViewerEntry, "no se puede cargar el visor de PDF"));
     return create;
 }
 
