@@ -9,11 +9,11 @@ namespace trinca {
 namespace {
 
 constexpr std::size_t kCodigos = static_cast<std::size_t>(Carroceria::Count);
-constexpr std::size_t kSentidos = static_cast<std::size_t>(Sentido::Count);
+constexpr std::size_t kParedes_ = static_cast<std::size_t>(Pared::Count);
 
 // EN 12642, as a fraction of the rated payload P: headboard, rear wall or doors, each side wall.
 // A code L body's curtains give no sideways restraint; its side figure is for rigid side walls.
-const std::array<std::array<ReglaPared, kSentidos>, kCodigos> kParedes{{
+const std::array<std::array<ReglaPared, kParedes_>, kCodigos> kTabla{{
     {{{0.4f, 5000.0f}, {0.25f, 3100.0f}, {0.3f, std::nullopt}}},          // L
     {{{0.5f, std::nullopt}, {0.3f, std::nullopt}, {0.4f, std::nullopt}}}, // XL
 }};
@@ -26,15 +26,15 @@ bool positivo(float x) {
 
 } // namespace
 
-const ReglaPared& reglaPared(Carroceria codigo, Sentido sentido) {
+const ReglaPared& reglaPared(Carroceria codigo, Pared pared) {
     const auto c = static_cast<std::size_t>(codigo);
-    const auto s = static_cast<std::size_t>(sentido);
-    return kParedes[c < kCodigos ? c : 0][s < kSentidos ? s : 0];
+    const auto s = static_cast<std::size_t>(pared);
+    return kTabla[c < kCodigos ? c : 0][s < kParedes_ ? s : 0];
 }
 
-CapacidadPared capacidadPared(Carroceria codigo, Sentido sentido, float masaKg, float cargaUtilKg) {
+CapacidadPared capacidadPared(Carroceria codigo, Pared pared, float masaKg, float cargaUtilKg) {
     CapacidadPared out;
-    out.regla = reglaPared(codigo, sentido);
+    out.regla = reglaPared(codigo, pared);
     if (!positivo(masaKg) || !positivo(cargaUtilKg))
         return out;
     const float peso = masaKg * 9.81f;
@@ -55,8 +55,13 @@ CapacidadPared capacidadPared(Carroceria codigo, Sentido sentido, float masaKg, 
     return out;
 }
 
-BloqueoSentido bloqueoEnSentido(const Bloqueo& b, Sentido sentido, float masaKg) {
+BloqueoSentido bloqueoEnSentido(const Bloqueo& b, Pared pared, float masaKg) {
     BloqueoSentido out;
+    const bool contra = pared == Pared::Cabecera  ? b.delante
+                        : pared == Pared::Trasera ? b.atras
+                                                  : b.lados;
+    if (!contra)
+        return out;
     switch (b.tipo) {
     case TipoBloqueo::Conocido:
         if (positivo(b.fuerza)) {
@@ -64,18 +69,12 @@ BloqueoSentido bloqueoEnSentido(const Bloqueo& b, Sentido sentido, float masaKg)
             out.tipo = TipoBloqueo::Conocido;
         }
         break;
-    case TipoBloqueo::Pared: {
-        const bool contra = sentido == Sentido::Adelante ? b.delante
-                            : sentido == Sentido::Atras  ? b.atras
-                                                         : b.lados;
-        if (!contra)
-            break;
-        out.pared = capacidadPared(b.carroceria, sentido, masaKg, b.cargaUtil);
+    case TipoBloqueo::Pared:
+        out.pared = capacidadPared(b.carroceria, pared, masaKg, b.cargaUtil);
         out.bc = out.pared->bc;
         if (out.bc > 0.0f)
             out.tipo = TipoBloqueo::Pared;
         break;
-    }
     case TipoBloqueo::Ninguno:
     case TipoBloqueo::Count:
         break;

@@ -15,8 +15,10 @@ enum class TipoBloqueo { Ninguno, Pared, Conocido, Count };
 // The body's wall strength code (EN 12642).
 enum class Carroceria { L, XL, Count };
 
-// The direction a check holds the load in, and the wall that blocks it that way.
-enum class Sentido { Adelante, Atras, Costado, Count };
+// The wall that blocks the load in one direction: the headboard forward, the rear wall or doors
+// rearward, one side wall sideways (the load presses on one side at a time). A known force is
+// credited to the directions of the walls ticked for it.
+enum class Pared { Cabecera, Trasera, Lateral, Count };
 
 // A wall's rating: a fraction of the rated payload P, with a cap in daN where the code sets one.
 struct ReglaPared {
@@ -24,9 +26,7 @@ struct ReglaPared {
     std::optional<float> tope; // daN
 };
 
-// The wall that blocks the load in one direction: headboard forward, rear wall or doors
-// rearward, one side wall sideways (the load presses on one side at a time).
-const ReglaPared& reglaPared(Carroceria codigo, Sentido sentido);
+const ReglaPared& reglaPared(Carroceria codigo, Pared pared);
 
 // Which of the three figures a wall's conservative capacity came from.
 enum class CifraPared {
@@ -45,16 +45,16 @@ struct CapacidadPared {
 
 // The conservative capacity of one wall for a load of masaKg on a vehicle of cargaUtilKg rated
 // payload. A mass or payload that is not a positive finite number credits nothing.
-CapacidadPared capacidadPared(Carroceria codigo, Sentido sentido, float masaKg, float cargaUtilKg);
+CapacidadPared capacidadPared(Carroceria codigo, Pared pared, float masaKg, float cargaUtilKg);
 
 // What a calculator's "Bloqueo" section holds.
 struct Bloqueo {
     TipoBloqueo tipo = TipoBloqueo::Ninguno;
     Carroceria carroceria = Carroceria::L;
     float cargaUtil = 0.0f; // kg
-    bool delante = false;   // tight against the headboard
-    bool atras = false;     // tight against the rear wall or doors
-    bool lados = false;     // tight against the side walls
+    bool delante = false;   // blocked forward: tight against the headboard
+    bool atras = false;     // blocked rearward: tight against the rear wall or doors
+    bool lados = false;     // blocked sideways: tight against the side walls
     float fuerza = 0.0f;    // daN, the known blocking force
 };
 
@@ -65,10 +65,9 @@ struct BloqueoSentido {
     std::optional<CapacidadPared> pared; // set when a wall gives it
 };
 
-// A known force counts in every direction the method checks; a wall only in the direction it
-// faces, and only when the load stands tight against it. A negative, NaN or infinite force
-// credits nothing.
-BloqueoSentido bloqueoEnSentido(const Bloqueo& b, Sentido sentido, float masaKg);
+// Blocking counts only in the directions ticked for it: a wall with its conservative capacity, a
+// known force as typed. A negative, NaN or infinite force credits nothing.
+BloqueoSentido bloqueoEnSentido(const Bloqueo& b, Pared pared, float masaKg);
 
 // The words of the command line: L, XL; delante, atras, lados.
 std::string_view nombreCarroceria(Carroceria c);

@@ -18,30 +18,30 @@ namespace {
 TEST(Blocking, WallCapacityTakesTheSmallestFigureAndSaysWhich) {
     struct Case {
         Carroceria codigo;
-        Sentido sentido;
+        Pared pared;
         float masa, cargaUtil;
         float bc;
         CifraPared cifra;
     };
     const Case cases[] = {
         // 27 000 daN of payload: the L headboard stops at its cap, XL's is half the payload.
-        {Carroceria::L, Sentido::Adelante, 30000.0f, 27522.936f, 5000.0f, CifraPared::Tope},
-        {Carroceria::XL, Sentido::Adelante, 30000.0f, 27522.936f, 13500.0f, CifraPared::CargaUtil},
+        {Carroceria::L, Pared::Cabecera, 30000.0f, 27522.936f, 5000.0f, CifraPared::Tope},
+        {Carroceria::XL, Pared::Cabecera, 30000.0f, 27522.936f, 13500.0f, CifraPared::CargaUtil},
         // A light load gets its own share: 0.4 · 10 000 · 9.81 / 10.
-        {Carroceria::L, Sentido::Adelante, 10000.0f, 27000.0f, 3924.0f, CifraPared::Masa},
-        {Carroceria::L, Sentido::Atras, 10000.0f, 27000.0f, 2452.5f, CifraPared::Masa},
-        {Carroceria::L, Sentido::Atras, 20000.0f, 27000.0f, 3100.0f, CifraPared::Tope},
-        {Carroceria::XL, Sentido::Atras, 20000.0f, 27000.0f, 5886.0f, CifraPared::Masa},
-        {Carroceria::L, Sentido::Costado, 10000.0f, 27000.0f, 2943.0f, CifraPared::Masa},
-        {Carroceria::XL, Sentido::Costado, 10000.0f, 27000.0f, 3924.0f, CifraPared::Masa},
+        {Carroceria::L, Pared::Cabecera, 10000.0f, 27000.0f, 3924.0f, CifraPared::Masa},
+        {Carroceria::L, Pared::Trasera, 10000.0f, 27000.0f, 2452.5f, CifraPared::Masa},
+        {Carroceria::L, Pared::Trasera, 20000.0f, 27000.0f, 3100.0f, CifraPared::Tope},
+        {Carroceria::XL, Pared::Trasera, 20000.0f, 27000.0f, 5886.0f, CifraPared::Masa},
+        {Carroceria::L, Pared::Lateral, 10000.0f, 27000.0f, 2943.0f, CifraPared::Masa},
+        {Carroceria::XL, Pared::Lateral, 10000.0f, 27000.0f, 3924.0f, CifraPared::Masa},
         // A small vehicle: the wall is rated for its payload, less than this (overloaded) mass.
-        {Carroceria::XL, Sentido::Costado, 10000.0f, 5000.0f, 1962.0f, CifraPared::CargaUtil},
-        {Carroceria::L, Sentido::Adelante, 10000.0f, 10000.0f, 3924.0f, CifraPared::Masa},
+        {Carroceria::XL, Pared::Lateral, 10000.0f, 5000.0f, 1962.0f, CifraPared::CargaUtil},
+        {Carroceria::L, Pared::Cabecera, 10000.0f, 10000.0f, 3924.0f, CifraPared::Masa},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << nombreCarroceria(c.codigo) << " "
-                                        << static_cast<int>(c.sentido) << " m " << c.masa);
-        const CapacidadPared p = capacidadPared(c.codigo, c.sentido, c.masa, c.cargaUtil);
+                                        << static_cast<int>(c.pared) << " m " << c.masa);
+        const CapacidadPared p = capacidadPared(c.codigo, c.pared, c.masa, c.cargaUtil);
         EXPECT_NEAR(p.bc, c.bc, 0.01f);
         EXPECT_EQ(p.cifra, c.cifra);
         EXPECT_LE(p.bc, p.porMasa);
@@ -56,18 +56,19 @@ TEST(Blocking, BadMassOrPayloadCreditsNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     for (float bad : {0.0f, -1.0f, nan, inf}) {
-        EXPECT_EQ(capacidadPared(Carroceria::XL, Sentido::Adelante, bad, 27000.0f).bc, 0.0f);
-        EXPECT_EQ(capacidadPared(Carroceria::XL, Sentido::Adelante, 1000.0f, bad).bc, 0.0f);
+        EXPECT_EQ(capacidadPared(Carroceria::XL, Pared::Cabecera, bad, 27000.0f).bc, 0.0f);
+        EXPECT_EQ(capacidadPared(Carroceria::XL, Pared::Cabecera, 1000.0f, bad).bc, 0.0f);
         Bloqueo b;
         b.tipo = TipoBloqueo::Conocido;
+        b.delante = true;
         b.fuerza = bad;
-        EXPECT_EQ(bloqueoEnSentido(b, Sentido::Adelante, 1000.0f).bc, 0.0f);
-        EXPECT_EQ(bloqueoEnSentido(b, Sentido::Adelante, 1000.0f).tipo, TipoBloqueo::Ninguno);
+        EXPECT_EQ(bloqueoEnSentido(b, Pared::Cabecera, 1000.0f).bc, 0.0f);
+        EXPECT_EQ(bloqueoEnSentido(b, Pared::Cabecera, 1000.0f).tipo, TipoBloqueo::Ninguno);
     }
 }
 
-// A wall counts only in the direction it faces and only when the load is tight against it; a
-// known force counts in every direction the method checks; no blocking counts nowhere.
+// Blocking counts only in the directions ticked for it, a wall with its own capacity and a known
+// force as typed; no blocking counts nowhere.
 TEST(Blocking, EachKindCountsInItsDirections) {
     Bloqueo pared;
     pared.tipo = TipoBloqueo::Pared;
@@ -75,22 +76,24 @@ TEST(Blocking, EachKindCountsInItsDirections) {
     pared.cargaUtil = 27000.0f;
     pared.delante = true;
     pared.lados = true;
-    EXPECT_NEAR(bloqueoEnSentido(pared, Sentido::Adelante, 10000.0f).bc, 3924.0f, 0.01f);
-    EXPECT_TRUE(bloqueoEnSentido(pared, Sentido::Adelante, 10000.0f).pared.has_value());
-    EXPECT_EQ(bloqueoEnSentido(pared, Sentido::Atras, 10000.0f).bc, 0.0f);
-    EXPECT_NEAR(bloqueoEnSentido(pared, Sentido::Costado, 10000.0f).bc, 2943.0f, 0.01f);
+    EXPECT_NEAR(bloqueoEnSentido(pared, Pared::Cabecera, 10000.0f).bc, 3924.0f, 0.01f);
+    EXPECT_TRUE(bloqueoEnSentido(pared, Pared::Cabecera, 10000.0f).pared.has_value());
+    EXPECT_EQ(bloqueoEnSentido(pared, Pared::Trasera, 10000.0f).bc, 0.0f);
+    EXPECT_NEAR(bloqueoEnSentido(pared, Pared::Lateral, 10000.0f).bc, 2943.0f, 0.01f);
 
     Bloqueo conocido;
     conocido.tipo = TipoBloqueo::Conocido;
     conocido.fuerza = 1500.0f;
-    conocido.delante = true; // the walls do not matter for a known force
-    for (Sentido s : {Sentido::Adelante, Sentido::Atras, Sentido::Costado})
-        EXPECT_EQ(bloqueoEnSentido(conocido, s, 10000.0f).bc, 1500.0f);
+    conocido.delante = true;
+    conocido.lados = true;
+    EXPECT_EQ(bloqueoEnSentido(conocido, Pared::Cabecera, 10000.0f).bc, 1500.0f);
+    EXPECT_EQ(bloqueoEnSentido(conocido, Pared::Trasera, 10000.0f).bc, 0.0f);
+    EXPECT_EQ(bloqueoEnSentido(conocido, Pared::Lateral, 10000.0f).bc, 1500.0f);
 
     Bloqueo ninguno = pared;
     ninguno.tipo = TipoBloqueo::Ninguno;
     ninguno.fuerza = 1500.0f;
-    for (Sentido s : {Sentido::Adelante, Sentido::Atras, Sentido::Costado})
+    for (Pared s : {Pared::Cabecera, Pared::Trasera, Pared::Lateral})
         EXPECT_EQ(bloqueoEnSentido(ninguno, s, 10000.0f).bc, 0.0f);
 }
 
@@ -116,7 +119,7 @@ TEST(Blocking, WorkedExampleOnTopOverLashing) {
     in.bloqueo = 5000.0f;
     EXPECT_EQ(computeASED(in).resultado, 0.0f);
     // A code L headboard credited conservatively (0.4 · m · g) still holds it with friction.
-    in.bloqueo = capacidadPared(Carroceria::L, Sentido::Adelante, 10000.0f, 27000.0f).bc;
+    in.bloqueo = capacidadPared(Carroceria::L, Pared::Cabecera, 10000.0f, 27000.0f).bc;
     EXPECT_EQ(computeASED(in).resultado, 0.0f);
     // Half the headboard leaves some for the straps: (34 335 − 25 000) · 1.25 / 3 150.
     in.bloqueo = 2500.0f;
