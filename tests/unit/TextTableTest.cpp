@@ -2,9 +2,9 @@
 
 #include "app/CommandLineTexts.h"
 #include "app/ShellTexts.h"
-#include "calculators/EquipmentTexts.h"
 #include "calculators/AdviceTexts.h"
 #include "calculators/CalculatorTexts.h"
+#include "calculators/EquipmentTexts.h"
 #include "documents/DocumentTexts.h"
 #include "help/HelpTextTable.h"
 #include "report/ReportTextTable.h"
