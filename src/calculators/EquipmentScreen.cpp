@@ -134,6 +134,7 @@ std::pair<const char*, std::string> problemText(LashingProblem p, const OwnLashi
 
 void guardar(App& app) {
     clearErrors(app);
+    say(app, "");
     OwnLashing entry;
     entry.name = cleanLashingName(app.text(kNombre));
     const int kind = app.selected(kTipo);
