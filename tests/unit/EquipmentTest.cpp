@@ -1,6 +1,6 @@
-#include "TestApp.h"
-
 #include "base/Equipment.h"
+
+#include "TestApp.h"
 #include "platform/MapPreferenceStore.h"
 
 #include <cmath>
@@ -62,7 +62,8 @@ TEST(Equipment, AnEntryIsCheckedAsTheFormTakesIt) {
 // What the store holds is read line by line: a line that the form would not have taken is
 // skipped and named, and the others survive it.
 TEST(Equipment, ADamagedStoredEntryIsSkippedAndTheRestKept) {
-    const std::vector<OwnLashing> list{kCinta, {"Cadena 10", LashingKind::Cadena, 8000.0f, 1000.0f},
+    const std::vector<OwnLashing> list{kCinta,
+                                       {"Cadena 10", LashingKind::Cadena, 8000.0f, 1000.0f},
                                        {"Cable", LashingKind::Cable, 2500.5f, 300.25f}};
     std::vector<std::size_t> damaged;
     auto note = [&](std::size_t line) { damaged.push_back(line); };
