@@ -23,6 +23,12 @@ struct OwnLashing {
     bool operator==(const OwnLashing&) const = default;
 };
 
+// Which of its two ratings a field takes from a lashing.
+enum class LashingRating { STF, LC };
+inline float rating(const OwnLashing& l, LashingRating r) {
+    return r == LashingRating::STF ? l.stf : l.lc;
+}
+
 // Bounds of an entry. The LC keeps to what a calculator's LC field keeps (between 2 and 10 times
 // the STF) and to what any lashing on a road vehicle has; a name fits on one line of a list.
 inline constexpr float kOwnLashingMaxLC = 20000.0f;

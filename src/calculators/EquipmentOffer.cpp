@@ -15,19 +15,25 @@ namespace trinca {
 
 namespace {
 
-// The method's fields a lashing fills, STF first.
+// The method's fields a lashing fills, in the order of the screen (the STF before the LC).
 std::vector<const InputSpec*> ratedInputs(const CalculatorSpec& spec) {
     std::vector<const InputSpec*> out;
-    for (const char* q : {"STF", "LC"})
-        for (const auto& in : spec.inputs)
-            if (in.quantity == q)
-                out.push_back(&in);
+    for (const auto& in : spec.inputs)
+        if (in.lashingRating)
+            out.push_back(&in);
+    std::stable_sort(out.begin(), out.end(), [](const InputSpec* a, const InputSpec* b) {
+        return a->quantity < b->quantity;
+    });
     return out;
 }
 
-// What a field takes from a lashing: the STF, except where the rated-force field takes the LC.
+// The rating a field takes: its preset's, the LC where the rated-force field takes the LC.
+LashingRating ratingOf(const CalculatorSpec& spec, const InputSpec& in) {
+    return spec.stfFieldTakesLC ? LashingRating::LC : *in.lashingRating;
+}
+
 float ratingFor(const CalculatorSpec& spec, const InputSpec& in, const OwnLashing& l) {
-    return in.quantity == "STF" && !spec.stfFieldTakesLC ? l.stf : l.lc;
+    return rating(l, ratingOf(spec, in));
 }
 
 std::string offerText(const CalculatorSpec& spec, const OwnLashing& l) {
@@ -36,7 +42,7 @@ std::string offerText(const CalculatorSpec& spec, const OwnLashing& l) {
         return fill(equipoText(EquipoText::OfertaAmbas),
                     {l.name, formatAmount(l.stf), formatAmount(l.lc)});
     const InputSpec& in = *inputs.front();
-    const bool stf = in.quantity == "STF" && !spec.stfFieldTakesLC;
+    const bool stf = ratingOf(spec, in) == LashingRating::STF;
     return fill(equipoText(stf ? EquipoText::OfertaSTF : EquipoText::OfertaLC),
                 {l.name, formatAmount(ratingFor(spec, in, l))});
 }
@@ -45,7 +51,7 @@ std::string offerText(const CalculatorSpec& spec, const OwnLashing& l) {
 bool matches(App& app, const CalculatorSpec& spec, const OwnLashing& l) {
     const auto inputs = ratedInputs(spec);
     return std::all_of(inputs.begin(), inputs.end(), [&](const InputSpec* in) {
-        const auto typed = readField(app.text("Input" + in->quantity), FieldQuantity::Force);
+        const auto typed = readField(app.text(inputElement(in->quantity)), FieldQuantity::Force);
         return typed.value == ratingFor(spec, *in, l);
     });
 }
@@ -74,8 +80,8 @@ int indexOf(const std::vector<OwnLashing>& list, const std::optional<OwnLashing>
 
 } // namespace
 
-bool isRatedForce(const std::string& quantity) {
-    return quantity == "STF" || quantity == "LC";
+bool takesLashingRating(const InputSpec& in) {
+    return in.lashingRating.has_value();
 }
 
 bool offersLashings(const CalculatorSpec& spec) {
@@ -96,15 +102,15 @@ void loadLashingOffer(App& app, const CalculatorSpec& spec, bool firstEntry) {
         CalculatorState& st = app.session()[spec.id];
         for (const InputSpec* in : ratedInputs(spec)) {
             const float v = ratingFor(spec, *in, *chosen);
-            app.setText("Input" + in->quantity, formatFloat(v));
-            st.*in->field = v;
+            app.setText(inputElement(in->quantity), formatFloat(v));
+            st.*in->field() = v;
         }
         app.log("amarre elegido = " + chosen->name);
     }
     showOffer(app, spec, list, chosen && matches(app, spec, *chosen) ? indexOf(list, chosen) : 0);
 }
 
-std::vector<std::string> chooseLashing(App& app, const CalculatorSpec& spec) {
+std::vector<Quantity> chooseLashing(App& app, const CalculatorSpec& spec) {
     const auto list = loadEquipment(app.prefs(), logTo(app));
     const int index = app.selected(kDropboxMisAmarres);
     if (index <= 0 || index > static_cast<int>(list.size())) {
@@ -114,9 +120,9 @@ std::vector<std::string> chooseLashing(App& app, const CalculatorSpec& spec) {
     const OwnLashing& l = list[static_cast<std::size_t>(index - 1)];
     app.prefs().setString(kPrefAmarreElegido, l.name);
     app.log("amarre elegido = " + l.name);
-    std::vector<std::string> filled;
+    std::vector<Quantity> filled;
     for (const InputSpec* in : ratedInputs(spec)) {
-        app.setText("Input" + in->quantity, formatFloat(ratingFor(spec, *in, l)));
+        app.setText(inputElement(in->quantity), formatFloat(ratingFor(spec, *in, l)));
         filled.push_back(in->quantity);
     }
     return filled;
