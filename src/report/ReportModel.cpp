@@ -14,14 +14,19 @@ namespace trinca {
 
 namespace {
 
+// The captioned lines whose value is not empty, one a line.
+struct Lines {
+    std::string text;
+    void operator()(ReportText caption, const std::string& value) {
+        if (!value.empty())
+            text += (text.empty() ? "" : "\n") + fill(reportText(caption), {value});
+    }
+};
+
 // The lines of the header whose value was handed over; a report printed before the header
 // existed shows only the fixed lines.
 std::string header(const PrintHeader& h) {
-    std::string text;
-    const auto line = [&](ReportText caption, const std::string& value) {
-        if (!value.empty())
-            text += (text.empty() ? "" : "\n") + fill(reportText(caption), {value});
-    };
+    Lines line;
     line(ReportText::CabeceraMetodo, h.metodo);
     line(ReportText::CabeceraTransporte, h.transporte);
     line(ReportText::CabeceraTipoCarga, h.tipoCarga);
@@ -30,7 +35,7 @@ std::string header(const PrintHeader& h) {
     line(ReportText::CabeceraFecha, h.fecha);
     line(ReportText::CabeceraNorma, reportText(ReportText::Norma));
     line(ReportText::CabeceraVersion, h.version);
-    return text;
+    return line.text;
 }
 
 // Away from the road, the development with the road's literals would be a wrong formula: the
@@ -55,18 +60,14 @@ std::optional<std::string> despliegueTransporte(const std::string& modo) {
 } // namespace
 
 std::string identificationText(const PrintIdentification& id) {
-    std::string text;
-    const auto line = [&](ReportText caption, const std::string& value) {
-        if (!value.empty())
-            text += (text.empty() ? "" : "\n") + fill(reportText(caption), {value});
-    };
+    Lines line;
     line(ReportText::IdentMatriculaTractora, id.matriculaTractora);
     line(ReportText::IdentMatriculaRemolque, id.matriculaRemolque);
     line(ReportText::IdentCarroceria, id.carroceria);
     line(ReportText::IdentReferenciaCarga, id.referenciaCarga);
     line(ReportText::IdentLugar, id.lugar);
     line(ReportText::IdentConductor, id.conductor);
-    return text;
+    return line.text;
 }
 
 ReportDocument buildReport(const PrintRecord& record, ReportLayout layout) {
