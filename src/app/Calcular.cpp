@@ -181,6 +181,8 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out,
         throw std::runtime_error(fill(commandLineText(CommandLineText::MetodoDesconocido),
                                       {args[0], calcularMethods()}));
     const CalculatorSpec& spec = *method;
+    if (spec.calcular)
+        return spec.calcular({args.begin() + 1, args.end()}, out, startApp);
 
     int superficie = -1;
     bool json = false;

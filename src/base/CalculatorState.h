@@ -3,6 +3,7 @@
 #include "base/Aviso.h"
 #include "base/Transporte.h"
 
+#include <any>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,9 +23,10 @@ enum class Calc {
     AmarresAEB,
     AmarresAPR,
     AmarresASEV,
-    AmarresASEVL
+    AmarresASEVL,
+    AmarresCOMPLETA
 };
-inline constexpr std::size_t kCalcCount = 7; // the built-in ones
+inline constexpr std::size_t kCalcCount = 8; // the built-in ones
 
 // What one calculator class keeps for the whole run. Each class uses the fields its method
 // needs; the others stay 0.
@@ -68,6 +70,8 @@ struct CalculatorState {
     std::vector<std::pair<std::string, float>> lecturasMiles;
     // What the screen's advice label shows now, one line each.
     Avisos avisos;
+    // A method's own state beyond the shared fields (the whole-load check's list of groups).
+    std::any propio;
 };
 
 using StateMember = std::variant<float CalculatorState::*, std::int32_t CalculatorState::*,

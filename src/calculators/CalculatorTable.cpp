@@ -3,6 +3,7 @@
 #include "base/ScreenNames.h"
 #include "calculators/Advice.h"
 #include "calculators/CalculatorTexts.h"
+#include "calculators/CompletaScreen.h"
 #include "calculators/ComputeHandlers.h"
 
 #include <stdexcept>
@@ -553,6 +554,7 @@ std::deque<CalculatorSpec> buildSpecs() {
         .lashing = Lashing::TopOver,
         .tipping = Tipping::Forward,
     });
+    v.push_back(completaSpec());
     return v;
 }
 

@@ -5,12 +5,15 @@
 #include "calculators/Answer.h"
 
 #include <deque>
+#include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace trinca {
 
 class App;
+struct ScreenDef;
 
 enum class EditKind {
     Plain, // parse and store
@@ -124,6 +127,11 @@ struct CalculatorSpec {
     double (*sidewaysCapacity)(const CalculatorState&) = nullptr;
     // The method's own figure from the class's stored results, which its answer starts from.
     CifraMetodo (*cifra)(const CalculatorState&) = nullptr;
+    // A screen of the method's own instead of the shared calculator form, and the one-shot
+    // calculation that drives it (options of its own, after the method's name).
+    ScreenDef (*screen)(const CalculatorSpec&) = nullptr;
+    int (*calcular)(const std::vector<std::string>& args, std::ostream& out,
+                    const std::function<App&()>& startApp) = nullptr;
     std::string computeHandler{};
     std::string printHandler{}; // empty: the method has no report
     PrintSpec print{};

@@ -177,6 +177,10 @@ ReportTexts reportTexts(PreferenceStore& prefs, ReportLayout layout) {
         return reportTextsASED(prefs);
     case ReportLayout::ADR:
         return reportTextsADR(prefs);
+    case ReportLayout::COMPLETA:
+        // The check hands over its blocks whole: what its list of groups held.
+        return {prefs.getString(k::kDatosCOMPLETA), prefs.getString(k::kBalanceCOMPLETA),
+                prefs.getString(k::kResultadoCOMPLETA)};
     }
     return {};
 }

@@ -131,6 +131,8 @@ ResultWords storedResultWords(PreferenceStore& prefs, ReportLayout layout) {
                        "");
     case ReportLayout::ADR:
         return adr(prefs);
+    case ReportLayout::COMPLETA:
+        return {prefs.getString(k::kResultadoCOMPLETA), ""};
     }
     return {};
 }

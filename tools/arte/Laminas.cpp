@@ -46,6 +46,7 @@ void casilla(Svg& svg, double x, double y) {
 std::string cuandoUsar(Calc m) {
     switch (m) {
     case Calc::Amarres:
+    case Calc::AmarresCOMPLETA:
         return "Amarre por fricción: las cintas pasan por encima de la carga y la aprietan "
                "contra el piso; el rozamiento la sujeta. Va bien con rozamiento alto; con µ bajo "
                "pide muchas cintas y conviene una alfombrilla antideslizante o bloquear.";
@@ -76,6 +77,7 @@ std::string cuandoUsar(Calc m) {
 std::vector<std::string> pasos(Calc m) {
     switch (m) {
     case Calc::Amarres:
+    case Calc::AmarresCOMPLETA:
     case Calc::AmarresASEV:
     case Calc::AmarresASEVL:
         return {"Coloque la carga centrada y, si puede, contra la cabecera. Barra el piso: sin "
@@ -127,6 +129,7 @@ std::vector<std::string> pasos(Calc m) {
 std::vector<std::string> comprobaciones(Calc m) {
     switch (m) {
     case Calc::Amarres:
+    case Calc::AmarresCOMPLETA:
     case Calc::AmarresASEV:
     case Calc::AmarresASEVL:
         return {"La STF de la etiqueta es la que usó en el cálculo.",

@@ -1,0 +1,9 @@
+#include "calculators/CompletaParedes.h"
+
+namespace trinca {
+
+float bcPared(bool, Direccion, float, float) {
+    return 0.0f;
+}
+
+} // namespace trinca
