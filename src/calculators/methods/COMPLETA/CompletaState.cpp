@@ -1,9 +1,9 @@
-#include "calculators/CompletaState.h"
+#include "calculators/methods/COMPLETA/CompletaState.h"
 
 #include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
-#include "calculators/CompletaParedes.h"
-#include "calculators/CompletaTexts.h"
+#include "calculators/methods/COMPLETA/CompletaParedes.h"
+#include "calculators/methods/COMPLETA/CompletaTexts.h"
 
 #include <cmath>
 

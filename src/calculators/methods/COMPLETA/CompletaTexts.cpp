@@ -1,4 +1,4 @@
-#include "calculators/CompletaTexts.h"
+#include "calculators/methods/COMPLETA/CompletaTexts.h"
 
 #include "base/TextTable.h"
 

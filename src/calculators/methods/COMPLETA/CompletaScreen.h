@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/CompletaState.h"
+#include "calculators/methods/COMPLETA/CompletaState.h"
 #include "ui/Screen.h"
 
 #include <functional>
@@ -21,9 +21,6 @@ CompletaState& completaState(App& app);
 
 // Its screen: the load, the vehicle, the list of groups, each direction's line.
 ScreenDef completaScreen(const CalculatorSpec& spec);
-
-// Its row of the calculator table.
-CalculatorSpec completaSpec();
 
 // `trinca-cli calcular COMPLETA OPTIONS…`: drives the screen as a user would and writes the
 // answer, each direction's line and the advice.

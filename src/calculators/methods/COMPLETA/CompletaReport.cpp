@@ -1,9 +1,9 @@
-#include "calculators/CompletaReport.h"
+#include "calculators/methods/COMPLETA/CompletaReport.h"
 
 #include "base/NumberText.h"
 #include "base/TextTable.h"
-#include "calculators/CompletaTexts.h"
 #include "calculators/Trig.h"
+#include "calculators/methods/COMPLETA/CompletaTexts.h"
 
 #include <cctype>
 #include <cmath>

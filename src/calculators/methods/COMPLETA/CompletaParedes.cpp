@@ -1,4 +1,4 @@
-#include "calculators/CompletaParedes.h"
+#include "calculators/methods/COMPLETA/CompletaParedes.h"
 
 namespace trinca {
 

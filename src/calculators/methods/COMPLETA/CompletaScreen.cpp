@@ -1,16 +1,16 @@
-#include "calculators/CompletaScreen.h"
+#include "calculators/methods/COMPLETA/CompletaScreen.h"
 
 #include "base/NumberText.h"
 #include "base/ReportKeys.h"
 #include "base/TextTable.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/CalculatorTexts.h"
-#include "calculators/CompletaReport.h"
-#include "calculators/CompletaState.h"
-#include "calculators/CompletaTexts.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/PrintHeader.h"
 #include "calculators/ResultAdvice.h"
+#include "calculators/methods/COMPLETA/CompletaReport.h"
+#include "calculators/methods/COMPLETA/CompletaState.h"
+#include "calculators/methods/COMPLETA/CompletaTexts.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -265,7 +265,7 @@ bool calcular(App& app) {
         aviso += (aviso.empty() ? "" : "\n") + a.texto;
     app.setText(kTextAviso, aviso);
     cs.resultado = r.cumpleTodo ? 1.0f : 0.0f;
-    app.log("CalcularCOMPLETA " + std::string(r.cumpleTodo ? "cumple" : "no cumple"));
+    app.log("CalcularAmarresCOMPLETA " + std::string(r.cumpleTodo ? "cumple" : "no cumple"));
     return true;
 }
 
@@ -316,7 +316,7 @@ ScreenDef pantalla(const CalculatorSpec& spec) {
     ScreenDef def;
     def.name = spec.screenName();
     def.title = spec.methodTitle;
-    def.owner = spec.className;
+    def.owner = spec.className();
     def.back = "VolverMenuAmarresPro";
     auto& el = def.elements;
     auto campo = [&](const std::string& name, const std::string& caption,
@@ -377,11 +377,11 @@ ScreenDef pantalla(const CalculatorSpec& spec) {
     el.push_back(button("BotonVolver", calcText(CalcText::VolverMetodos), "VolverMenuAmarresPro",
                         Style::Link));
 
-    Element calc = button("BotonCalcular", calcText(CalcText::Calcular), spec.computeHandler);
+    Element calc = button("BotonCalcular", calcText(CalcText::Calcular), spec.computeHandler());
     calc.docked = true;
     el.push_back(std::move(calc));
     Element print =
-        button("BotonImprimir", calcText(CalcText::Informe), spec.printHandler, Style::Secondary);
+        button("BotonImprimir", calcText(CalcText::Informe), spec.printHandler(), Style::Secondary);
     print.docked = true;
     el.push_back(std::move(print));
     Element answer = label(kTextRespuesta, "", Style::Answer);
@@ -402,8 +402,8 @@ ScreenDef pantalla(const CalculatorSpec& spec) {
     def.handlers["CambioValorSuperficie"] = cambioSuperficie;
     def.handlers["CambioValorTransporte"] = cambioTransporte;
     def.handlers["AnadirGrupo"] = anadirGrupo;
-    def.handlers[spec.computeHandler] = [](App& app) { calcular(app); };
-    def.handlers[spec.printHandler] = imprimir;
+    def.handlers[spec.computeHandler()] = [](App& app) { calcular(app); };
+    def.handlers[spec.printHandler()] = imprimir;
     def.handlers["AbrirPantallaInstruccion"] = opensScreen(spec.instructionScreen());
     def.handlers["VolverMenuAmarresPro"] = opensScreen(spec.volverPro);
     return def;

@@ -4,9 +4,9 @@
 #include "base/TextTable.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/CalculatorTexts.h"
-#include "calculators/CompletaScreen.h"
-#include "calculators/CompletaTexts.h"
 #include "calculators/ResultAdvice.h"
+#include "calculators/methods/COMPLETA/CompletaScreen.h"
+#include "calculators/methods/COMPLETA/CompletaTexts.h"
 #include "ui/App.h"
 
 #include <map>
@@ -129,7 +129,8 @@ int calcularCompleta(const std::vector<std::string>& args, std::ostream& out,
     if (app.current()->def->name == screens::kStartNueva)
         app.userCall("AbrirMenuPrincipal");
     app.userCall("OpcionCalculo");
-    app.userCall("AbrirPantallaCOMPLETA");
+    const CalculatorSpec& spec = calculatorSpec(Calc::AmarresCOMPLETA);
+    app.userCall(spec.menuHandler());
     if (superficie >= 0)
         app.userSelect("DropboxSuperficie", superficie);
     if (alfombrilla)
@@ -158,7 +159,7 @@ int calcularCompleta(const std::vector<std::string>& args, std::ostream& out,
                 app.userType(elementoGrupo(gi, opcion->campos[c]), valores[c]);
         }
     }
-    app.userCall("CalcularCOMPLETA");
+    app.userCall(spec.computeHandler());
     out << app.text(kTextRespuesta) << '\n';
     for (const char* l : {"TextAdelante", "TextAtras", "TextCostado", "TextVuelcoCostado",
                           "TextVuelcoLongitudinal"})
@@ -169,17 +170,16 @@ int calcularCompleta(const std::vector<std::string>& args, std::ostream& out,
     return 0;
 }
 
-CalculatorSpec completaSpec() {
+// The whole-load check: every direction at once, from a list of groups. Its screen and its
+// one-shot calculation are its own (CompletaScreen.cpp, calcularCompleta above).
+CalculatorSpec methodCOMPLETA() {
     using C = CompletaText;
     return CalculatorSpec{
         .id = Calc::AmarresCOMPLETA,
-        .className = "AmarresCOMPLETA",
+        .key = "COMPLETA",
         .code = "COMPLETA",
         .methodTitle = completaText(C::Titulo),
         .menuDetail = completaText(C::Detalle),
-        .menuHandler = "AbrirPantallaCOMPLETA",
-        .menuTrace = "Pantalla COMPLETA",
-        .prefix = "COMPLETA",
         .friction13 = 0.7f,
         .illustrations = 0,
         .helps = {{"AbrirAyudaCOMPLETA", "AyudaCOMPLETA", completaText(C::Ayuda)}},
@@ -189,8 +189,6 @@ CalculatorSpec completaSpec() {
         .cifra = cifraCOMPLETA,
         .screen = completaScreen,
         .calcular = calcularCompleta,
-        .computeHandler = "CalcularCOMPLETA",
-        .printHandler = "ImpresionCOMPLETA",
         .print = {.reportCode = reportkeys::kCodeCOMPLETA,
                   .screen = kImpresionCOMPLETA,
                   .layout = ReportLayout::COMPLETA},

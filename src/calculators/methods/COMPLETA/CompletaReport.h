@@ -2,7 +2,7 @@
 
 #include "base/Aviso.h"
 #include "calculators/BalanceCompleta.h"
-#include "calculators/CompletaState.h"
+#include "calculators/methods/COMPLETA/CompletaState.h"
 
 #include <array>
 #include <string>
