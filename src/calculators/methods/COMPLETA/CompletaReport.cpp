@@ -29,12 +29,14 @@ std::string minuscula(std::string s) {
     return s;
 }
 
-// N as whole daN: what the standard asks rounded up, what the load has rounded down.
+// N as whole daN: what the standard asks rounded up, what the load has rounded down, each from
+// the whole newton, so that the last bit of a product never adds a daN.
 std::string pide(float newtons) {
-    return formatGroupedInt(roundUpCount(newtons / 10.0f));
+    const double daN = std::ceil(std::round(static_cast<double>(newtons)) / 10.0);
+    return std::isfinite(daN) ? formatGroupedInt(static_cast<std::int64_t>(daN)) : "—";
 }
 std::string tiene(float newtons) {
-    const float daN = std::floor(newtons / 10.0f);
+    const double daN = std::floor(std::round(static_cast<double>(newtons)) / 10.0);
     return std::isfinite(daN) ? formatGroupedInt(static_cast<std::int64_t>(daN)) : "—";
 }
 // N as daN with one decimal, for the report's terms.
@@ -89,10 +91,8 @@ CompletaLineas lineasCompleta(const BalanceInputs& in, const BalanceResult& r,
         fallan += (fallan.empty() ? "" : ", ") + minuscula(sentido(i));
         static const C faltas[] = {C::FaltaAdelante, C::FaltaAtras, C::FaltaCostado};
         const std::string que = anadido(in, b);
-        const std::string texto =
-            esVuelco(i)
-                ? fill(t(C::FaltaVuelco), {sentido(i), que})
-                : fill(t(faltas[i]), {formatGroupedInt(roundUpCount(b.falta / 10.0f)), que});
+        const std::string texto = esVuelco(i) ? fill(t(C::FaltaVuelco), {sentido(i), que})
+                                              : fill(t(faltas[i]), {pide(b.falta), que});
         static const char* const codigos[] = {"FALTA_ADELANTE", "FALTA_ATRAS", "FALTA_COSTADO",
                                               "FALTA_VUELCO_COSTADO", "FALTA_VUELCO_LONGITUDINAL"};
         out.avisos.push_back({codigos[i], texto});
@@ -128,7 +128,8 @@ std::string informeDatos(const CompletaState& st, const BalanceInputs& in) {
         const std::string dir =
             minuscula(direcciones[static_cast<std::size_t>(tecleado.direccion) % 3]);
         if (tecleado.tipo == kTipoBloqueo) {
-            linea = fill(t(C::DatosBloqueo), {tecleado.bc, dir});
+            const std::optional<float> bc = readField(tecleado.bc, FieldQuantity::Force).value;
+            linea = fill(t(C::DatosBloqueo), {bc ? formatAmount(*bc) : tecleado.bc, dir});
         } else {
             const GrupoAmarres& g = in.grupos[lashing++];
             const std::string n = std::to_string(g.cantidad), f = formatAmount(g.fuerza),

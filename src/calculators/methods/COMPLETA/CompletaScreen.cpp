@@ -298,7 +298,11 @@ void imprimir(App& app) {
                       elegido(calcList(CalcList::TiposFriccion), st.tipoCarga),
                       st.alfombrilla ? elegido(surfaceOptions(0.7f), 14)
                                      : elegido(surfaceOptions(0.7f), st.superficie));
-    app.prefs().setString(k::kRozamientoInforme, formatAmount(in.rozamiento));
+    // A µ typed by hand, or the mat's, is named beside the surface whose µ it replaced.
+    float surfaceMu = 0.0f;
+    const bool typedMu = frictionFor(st.superficie, 0.7f, surfaceMu) && surfaceMu != in.rozamiento;
+    app.prefs().setString(k::kRozamientoInforme,
+                          typedMu ? formatAmount(in.rozamiento) : std::string());
     std::vector<std::pair<std::string, std::string>> advice;
     for (const Aviso& a : cs.avisos)
         advice.emplace_back(a.codigo, a.texto);
