@@ -9,6 +9,7 @@
 #include "calculators/methods/COMPLETA/CompletaTexts.h"
 #include "ui/App.h"
 
+#include <cmath>
 #include <map>
 #include <ostream>
 #include <stdexcept>
@@ -59,6 +60,71 @@ const std::map<std::string, OpcionGrupo>& opcionesGrupo() {
     return m;
 }
 
+std::string jsonText(const std::string& text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\')
+            out += std::string("\\") + ch;
+        else if (c == '\n')
+            out += "\\n";
+        else if (c < 0x20)
+            out +=
+                "\\u00" + std::string(1, "0123456789abcdef"[c >> 4]) + "0123456789abcdef"[c & 0xF];
+        else
+            out += ch;
+    }
+    return out + "\"";
+}
+
+std::string jsonFloat(float v) {
+    if (std::isnan(v))
+        return "\"nan\"";
+    if (std::isinf(v))
+        return v > 0 ? "\"inf\"" : "\"-inf\"";
+    return formatFloat(v);
+}
+
+// The check as one JSON object: the inputs read, each direction's balance unrounded, the answer
+// and the advice. Fields that do not read leave "sentidos" empty and "errores" says which.
+void printJson(App& app, std::ostream& out) {
+    const CompletaLectura lectura = leerCompleta(completaState(app));
+    BalanceInputs in = lectura.in;
+    in.transporte = app.session()[Calc::AmarresCOMPLETA].transporte;
+    out << "{\"method\":\"COMPLETA\",\"transporte\":"
+        << jsonText(std::string(nombreTransporte(in.transporte)))
+        << ",\"inputs\":{\"masa\":" << jsonFloat(in.masa)
+        << ",\"rozamiento\":" << jsonFloat(in.rozamiento) << ",\"alto\":" << jsonFloat(in.alto)
+        << ",\"ancho\":" << jsonFloat(in.ancho) << ",\"largo\":" << jsonFloat(in.largo)
+        << "},\"errores\":[";
+    for (std::size_t i = 0; i < lectura.errores.size(); ++i)
+        out << (i ? "," : "") << jsonText(lectura.errores[i].first);
+    out << "],\"sentidos\":[";
+    if (lectura.errores.empty()) {
+        static const char* const nombres[] = {"adelante", "atras", "costado", "vuelcoCostado",
+                                              "vuelcoLongitudinal"};
+        const BalanceResult r = computeBalance(in);
+        bool first = true;
+        for (std::size_t i = 0; i < kSentidos; ++i) {
+            const BalanceSentido& b = r.sentidos[i];
+            if (!b.comprobado)
+                continue;
+            out << (first ? "" : ",") << "{\"sentido\":\"" << nombres[i]
+                << "\",\"requerido\":" << jsonFloat(b.requerido)
+                << ",\"aportado\":" << jsonFloat(b.aportado) << ",\"razon\":" << jsonFloat(b.razon)
+                << ",\"cumple\":" << (b.cumple ? "true" : "false") << ",\"anadir\":"
+                << (b.anadido.posible ? std::to_string(b.anadido.cantidad) : "null") << "}";
+            first = false;
+        }
+    }
+    out << "],\"respuesta\":" << jsonText(app.text(kTextRespuesta)) << ",\"avisos\":[";
+    const Avisos& avisos = app.session()[Calc::AmarresCOMPLETA].avisos;
+    for (std::size_t i = 0; i < avisos.size(); ++i)
+        out << (i ? "," : "") << "{\"codigo\":" << jsonText(avisos[i].codigo)
+            << ",\"texto\":" << jsonText(avisos[i].texto) << "}";
+    out << "]}\n";
+}
+
 } // namespace
 
 int calcularCompleta(const std::vector<std::string>& args, std::ostream& out,
@@ -70,13 +136,17 @@ int calcularCompleta(const std::vector<std::string>& args, std::ostream& out,
     std::vector<std::pair<std::string, std::string>> typed;
     std::vector<std::pair<const OpcionGrupo*, std::vector<std::string>>> grupos;
     int superficie = -1, carroceria = -1;
-    bool alfombrilla = false;
+    bool alfombrilla = false, json = false;
     std::vector<int> contra;
     std::optional<Transporte> transporte;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--alfombrilla") {
             alfombrilla = true;
+            continue;
+        }
+        if (a == "--json") {
+            json = true;
             continue;
         }
         if (i + 1 >= args.size())
@@ -160,6 +230,10 @@ int calcularCompleta(const std::vector<std::string>& args, std::ostream& out,
         }
     }
     app.userCall(spec.computeHandler());
+    if (json) {
+        printJson(app, out);
+        return 0;
+    }
     out << app.text(kTextRespuesta) << '\n';
     for (const char* l : {"TextAdelante", "TextAtras", "TextCostado", "TextVuelcoCostado",
                           "TextVuelcoLongitudinal"})

@@ -300,7 +300,8 @@ void imprimir(App& app) {
                                      : elegido(surfaceOptions(0.7f), st.superficie));
     // A µ typed by hand, or the mat's, is named beside the surface whose µ it replaced.
     float surfaceMu = 0.0f;
-    const bool typedMu = frictionFor(st.superficie, 0.7f, surfaceMu) && surfaceMu != in.rozamiento;
+    const bool typedMu = frictionFor(st.alfombrilla ? 14 : st.superficie, 0.7f, surfaceMu) &&
+                         surfaceMu != in.rozamiento;
     app.prefs().setString(k::kRozamientoInforme,
                           typedMu ? formatAmount(in.rozamiento) : std::string());
     std::vector<std::pair<std::string, std::string>> advice;
