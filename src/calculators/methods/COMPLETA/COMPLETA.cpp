@@ -1,3 +1,4 @@
+#include "base/JsonText.h"
 #include "base/NumberText.h"
 #include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
@@ -60,31 +61,6 @@ const std::map<std::string, OpcionGrupo>& opcionesGrupo() {
     return m;
 }
 
-std::string jsonText(const std::string& text) {
-    std::string out = "\"";
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\')
-            out += std::string("\\") + ch;
-        else if (c == '\n')
-            out += "\\n";
-        else if (c < 0x20)
-            out +=
-                "\\u00" + std::string(1, "0123456789abcdef"[c >> 4]) + "0123456789abcdef"[c & 0xF];
-        else
-            out += ch;
-    }
-    return out + "\"";
-}
-
-std::string jsonFloat(float v) {
-    if (std::isnan(v))
-        return "\"nan\"";
-    if (std::isinf(v))
-        return v > 0 ? "\"inf\"" : "\"-inf\"";
-    return formatFloat(v);
-}
-
 // The check as one JSON object: the inputs read, each direction's balance unrounded, the answer
 // and the advice. Fields that do not read leave "sentidos" empty and "errores" says which.
 void printJson(App& app, std::ostream& out) {
@@ -92,13 +68,13 @@ void printJson(App& app, std::ostream& out) {
     BalanceInputs in = lectura.in;
     in.transporte = app.session()[Calc::AmarresCOMPLETA].transporte;
     out << "{\"method\":\"COMPLETA\",\"transporte\":"
-        << jsonText(std::string(nombreTransporte(in.transporte)))
-        << ",\"inputs\":{\"masa\":" << jsonFloat(in.masa)
-        << ",\"rozamiento\":" << jsonFloat(in.rozamiento) << ",\"alto\":" << jsonFloat(in.alto)
-        << ",\"ancho\":" << jsonFloat(in.ancho) << ",\"largo\":" << jsonFloat(in.largo)
+        << jsonString(std::string(nombreTransporte(in.transporte)))
+        << ",\"inputs\":{\"masa\":" << jsonNumber(in.masa)
+        << ",\"rozamiento\":" << jsonNumber(in.rozamiento) << ",\"alto\":" << jsonNumber(in.alto)
+        << ",\"ancho\":" << jsonNumber(in.ancho) << ",\"largo\":" << jsonNumber(in.largo)
         << "},\"errores\":[";
     for (std::size_t i = 0; i < lectura.errores.size(); ++i)
-        out << (i ? "," : "") << jsonText(lectura.errores[i].first);
+        out << (i ? "," : "") << jsonString(lectura.errores[i].first);
     out << "],\"sentidos\":[";
     if (lectura.errores.empty()) {
         static const char* const nombres[] = {"adelante", "atras", "costado", "vuelcoCostado",
@@ -110,18 +86,19 @@ void printJson(App& app, std::ostream& out) {
             if (!b.comprobado)
                 continue;
             out << (first ? "" : ",") << "{\"sentido\":\"" << nombres[i]
-                << "\",\"requerido\":" << jsonFloat(b.requerido)
-                << ",\"aportado\":" << jsonFloat(b.aportado) << ",\"razon\":" << jsonFloat(b.razon)
+                << "\",\"requerido\":" << jsonNumber(b.requerido)
+                << ",\"aportado\":" << jsonNumber(b.aportado)
+                << ",\"razon\":" << jsonNumber(b.razon)
                 << ",\"cumple\":" << (b.cumple ? "true" : "false") << ",\"anadir\":"
                 << (b.anadido.posible ? std::to_string(b.anadido.cantidad) : "null") << "}";
             first = false;
         }
     }
-    out << "],\"respuesta\":" << jsonText(app.text(kTextRespuesta)) << ",\"avisos\":[";
+    out << "],\"respuesta\":" << jsonString(app.text(kTextRespuesta)) << ",\"avisos\":[";
     const Avisos& avisos = app.session()[Calc::AmarresCOMPLETA].avisos;
     for (std::size_t i = 0; i < avisos.size(); ++i)
-        out << (i ? "," : "") << "{\"codigo\":" << jsonText(avisos[i].codigo)
-            << ",\"texto\":" << jsonText(avisos[i].texto) << "}";
+        out << (i ? "," : "") << "{\"codigo\":" << jsonString(avisos[i].codigo)
+            << ",\"texto\":" << jsonString(avisos[i].texto) << "}";
     out << "]}\n";
 }
 

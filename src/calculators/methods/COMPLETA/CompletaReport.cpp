@@ -102,7 +102,7 @@ CompletaLineas lineasCompleta(const BalanceInputs& in, const BalanceResult& r,
         if (lectura.pared[d])
             out.avisos.push_back(
                 {"PARED_EN12642",
-                 fill(t(C::ParedUsada), {sentido(d), formatAmount(in.bloqueoParedes[d])})});
+                 fill(t(C::ParedUsada), {sentido(d), tiene(in.bloqueoParedes[d] * 10.0f)})});
     if (reducida)
         out.avisos.push_back({"FRICCION_DIRECTA", t(C::FriccionReducida)});
     if (lectura.cintas == 1)
