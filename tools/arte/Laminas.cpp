@@ -76,8 +76,16 @@ std::string cuandoUsar(Calc m) {
 
 std::vector<std::string> pasos(Calc m) {
     switch (m) {
-    case Calc::Amarres:
     case Calc::AmarresCOMPLETA:
+        return {"Ponga la carga contra la cabecera, sin hueco, si puede. Barra el piso y, con µ "
+                "bajo, ponga una alfombrilla antideslizante.",
+                "Apunte cada medio de sujeción como un grupo: las cintas por encima, los amarres "
+                "directos y lo que bloquea la carga.",
+                "Tense cada amarre con la fuerza de su etiqueta: la STF en las cintas, la LC en "
+                "los amarres directos.",
+                "Compruebe que cumple cada dirección. Donde falte, bloquee o añada lo que dice la "
+                "pantalla."};
+    case Calc::Amarres:
     case Calc::AmarresASEV:
     case Calc::AmarresASEVL:
         return {"Coloque la carga centrada y, si puede, contra la cabecera. Barra el piso: sin "
