@@ -4,7 +4,6 @@
 #include "base/Session.h"
 #include "base/Transporte.h"
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -59,8 +58,6 @@ struct CalculatorState : MethodState {
     std::vector<std::pair<std::string, float>> lecturasMiles;
     // What the screen's advice label shows now, one line each.
     Avisos avisos;
-    // A method's own state beyond the shared fields (the whole-load check's list of groups).
-    std::any propio;
 };
 
 using StateMember = std::variant<float CalculatorState::*, std::int32_t CalculatorState::*,

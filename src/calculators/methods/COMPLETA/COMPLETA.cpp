@@ -20,7 +20,7 @@ namespace trinca {
 namespace {
 
 CifraMetodo cifraCOMPLETA(const CalculatorState& s) {
-    return {Cifra::Amarres, s.resultado, 0.0f};
+    return {Cifra::Amarres, stateAs<CompletaState>(s).resultado, 0.0f};
 }
 
 std::vector<std::string> partes(const std::string& v) {
@@ -66,7 +66,7 @@ const std::map<std::string, OpcionGrupo>& opcionesGrupo() {
 void printJson(App& app, std::ostream& out) {
     const CompletaLectura lectura = leerCompleta(completaState(app));
     BalanceInputs in = lectura.in;
-    in.transporte = app.session()[Calc::AmarresCOMPLETA].transporte;
+    in.transporte = completaCalc(app).transporte;
     out << "{\"method\":\"COMPLETA\",\"transporte\":"
         << jsonString(std::string(nombreTransporte(in.transporte)))
         << ",\"inputs\":{\"masa\":" << jsonNumber(in.masa)
@@ -95,7 +95,7 @@ void printJson(App& app, std::ostream& out) {
         }
     }
     out << "],\"respuesta\":" << jsonString(app.text(kTextRespuesta)) << ",\"avisos\":[";
-    const Avisos& avisos = app.session()[Calc::AmarresCOMPLETA].avisos;
+    const Avisos& avisos = completaCalc(app).avisos;
     for (std::size_t i = 0; i < avisos.size(); ++i)
         out << (i ? "," : "") << "{\"codigo\":" << jsonString(avisos[i].codigo)
             << ",\"texto\":" << jsonString(avisos[i].texto) << "}";
@@ -237,6 +237,7 @@ CalculatorSpec methodCOMPLETA() {
         .volverFree = screens::kSeleccionAmarresPro,
         .volverPro = screens::kSeleccionAmarresPro,
         .backHandler = "VolverMenuAmarresPro",
+        .newState = newState<CompletaState>,
         .cifra = cifraCOMPLETA,
         .screen = completaScreen,
         .calcular = calcularCompleta,

@@ -110,7 +110,7 @@ CompletaLineas lineasCompleta(const BalanceInputs& in, const BalanceResult& r,
     return out;
 }
 
-std::string informeDatos(const CompletaState& st, const BalanceInputs& in) {
+std::string informeDatos(const CompletaTecleado& st, const BalanceInputs& in) {
     std::string s = fill(t(C::InformeDatosMasa), {formatAmount(in.masa)});
     s += "\n" + fill(t(C::InformeDatosRozamiento), {formatAmount(in.rozamiento)});
     if (in.alto > 0.0f)

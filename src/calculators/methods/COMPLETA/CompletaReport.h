@@ -21,7 +21,7 @@ CompletaLineas lineasCompleta(const BalanceInputs& in, const BalanceResult& r,
                               const CompletaLectura& lectura);
 
 // The report's data block: the load, the vehicle and each group.
-std::string informeDatos(const CompletaState& st, const BalanceInputs& in);
+std::string informeDatos(const CompletaTecleado& st, const BalanceInputs& in);
 // The report's development: each direction's balance, term by term, in daN.
 std::string informeBalance(const BalanceInputs& in, const BalanceResult& r,
                            const CompletaLectura& lectura);

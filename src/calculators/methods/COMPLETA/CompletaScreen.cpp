@@ -14,7 +14,6 @@
 #include "ui/App.h"
 #include "ui/Layout.h"
 
-#include <any>
 #include <cmath>
 
 namespace trinca {
@@ -77,7 +76,7 @@ void limpiarResultados(App& app) {
 }
 
 // Puts the state on the screen; the lists' change actions it raises do nothing meanwhile.
-void pintar(App& app, const CompletaState& st) {
+void pintar(App& app, const CompletaTecleado& st) {
     app.screen().locals[kPintando] = true;
     app.setText("InputMasa", st.masa);
     app.setText("InputRozamiento", st.rozamiento);
@@ -121,7 +120,7 @@ void pintar(App& app, const CompletaState& st) {
 }
 
 // Reads the screen back into the state, as the user left it.
-void leer(App& app, CompletaState& st) {
+void leer(App& app, CompletaTecleado& st) {
     st.masa = app.text("InputMasa");
     st.rozamiento = app.text("InputRozamiento");
     st.alto = app.text("InputAlto");
@@ -151,8 +150,8 @@ void leer(App& app, CompletaState& st) {
     }
 }
 
-CompletaState porDefecto() {
-    CompletaState st;
+CompletaTecleado porDefecto() {
+    CompletaTecleado st;
     st.iniciado = true;
     st.masa = "1000";
     st.rozamiento = "0.45";
@@ -161,10 +160,10 @@ CompletaState porDefecto() {
 }
 
 void cargar(App& app) {
-    CompletaState& st = completaState(app);
+    CompletaTecleado& st = completaState(app);
     if (!st.iniciado)
         st = porDefecto();
-    app.session()[Calc::AmarresCOMPLETA].avisos.clear();
+    completaCalc(app).avisos.clear();
     pintar(app, st);
     limpiarResultados(app);
 }
@@ -173,7 +172,7 @@ void cargar(App& app) {
 void cambio(App& app) {
     if (pintando(app))
         return;
-    CompletaState& st = completaState(app);
+    CompletaTecleado& st = completaState(app);
     leer(app, st);
     pintar(app, st);
     limpiarResultados(app);
@@ -199,7 +198,7 @@ void cambioTransporte(App& app) {
 }
 
 void anadirGrupo(App& app) {
-    CompletaState& st = completaState(app);
+    CompletaTecleado& st = completaState(app);
     leer(app, st);
     if (st.grupos.size() >= kMaxGrupos)
         return;
@@ -215,7 +214,7 @@ void anadirGrupo(App& app) {
 }
 
 void quitarGrupo(App& app, std::size_t i) {
-    CompletaState& st = completaState(app);
+    CompletaTecleado& st = completaState(app);
     leer(app, st);
     if (i < st.grupos.size())
         st.grupos.erase(st.grupos.begin() + static_cast<std::ptrdiff_t>(i));
@@ -226,11 +225,11 @@ void quitarGrupo(App& app, std::size_t i) {
 // Reads, checks and computes; shows the lines, the answer and the advice. False: a field does
 // not read, and it says which.
 bool calcular(App& app) {
-    CompletaState& st = completaState(app);
+    CompletaTecleado& st = completaState(app);
     leer(app, st);
     pintar(app, st);
     const CompletaLectura lectura = leerCompleta(st);
-    CalculatorState& cs = app.session()[Calc::AmarresCOMPLETA];
+    CompletaState& cs = completaCalc(app);
     cs.transporte = transporteElegido(app);
     for (const auto& [element, message] : lectura.errores)
         app.setError(element, message);
@@ -278,9 +277,9 @@ std::string elegido(const std::vector<std::string>& options, int index) {
 void imprimir(App& app) {
     if (!calcular(app))
         return;
-    CompletaState& st = completaState(app);
+    CompletaTecleado& st = completaState(app);
     const CompletaLectura lectura = leerCompleta(st);
-    CalculatorState& cs = app.session()[Calc::AmarresCOMPLETA];
+    CompletaState& cs = completaCalc(app);
     BalanceInputs in = lectura.in;
     in.transporte = cs.transporte;
     const BalanceResult r = computeBalance(in);
@@ -416,11 +415,12 @@ ScreenDef pantalla(const CalculatorSpec& spec) {
 
 } // namespace
 
-CompletaState& completaState(App& app) {
-    CalculatorState& cs = app.session()[Calc::AmarresCOMPLETA];
-    if (!cs.propio.has_value())
-        cs.propio = CompletaState{};
-    return std::any_cast<CompletaState&>(cs.propio);
+CompletaState& completaCalc(App& app) {
+    return stateAs<CompletaState>(app.session(), Calc::AmarresCOMPLETA);
+}
+
+CompletaTecleado& completaState(App& app) {
+    return completaCalc(app).tecleado;
 }
 
 ScreenDef completaScreen(const CalculatorSpec& spec) {

@@ -16,8 +16,9 @@ struct CalculatorSpec;
 inline constexpr const char* kImpresionCOMPLETA = "ImpresionCOMPLETA";
 inline constexpr const char* kCompletaTransporte = "DropboxTransporte";
 
-// The whole-load check's state in the session, made on first use.
-CompletaState& completaState(App& app);
+// The whole-load check's state in the session, and what its screen holds.
+CompletaState& completaCalc(App& app);
+CompletaTecleado& completaState(App& app);
 
 // Its screen: the load, the vehicle, the list of groups, each direction's line.
 ScreenDef completaScreen(const CalculatorSpec& spec);

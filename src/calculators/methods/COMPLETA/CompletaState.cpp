@@ -1,8 +1,7 @@
-#include "calculators/methods/COMPLETA/CompletaState.h"
-
 #include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/methods/COMPLETA/CompletaParedes.h"
+#include "calculators/methods/COMPLETA/CompletaState.h"
 #include "calculators/methods/COMPLETA/CompletaTexts.h"
 
 #include <cmath>
@@ -49,7 +48,7 @@ std::string elementoGrupo(std::size_t i, const char* campo) {
     return "InputGrupo" + std::to_string(i + 1) + campo;
 }
 
-CompletaLectura leerCompleta(const CompletaState& st) {
+CompletaLectura leerCompleta(const CompletaTecleado& st) {
     CompletaLectura out;
     Lector l{out};
     BalanceInputs& in = out.in;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/BalanceCompleta.h"
+#include "calculators/CalculatorState.h"
 
 #include <array>
 #include <cstddef>
@@ -22,8 +23,8 @@ struct GrupoTecleado {
 inline constexpr int kTipoBloqueo = static_cast<int>(TipoGrupo::Count);
 inline constexpr std::size_t kMaxGrupos = 6;
 
-// What the whole-load check keeps while the user moves between screens.
-struct CompletaState {
+// What the whole-load check's screen holds, as the user typed and chose it.
+struct CompletaTecleado {
     bool iniciado = false;
     std::string masa, rozamiento, alto, ancho, largo, cargaUtil;
     int superficie = 0;
@@ -45,7 +46,14 @@ struct CompletaLectura {
     std::vector<std::size_t> lista;
 };
 
-CompletaLectura leerCompleta(const CompletaState& st);
+// What the whole-load check keeps while the user moves between screens: the shared fields (the
+// figures of its last check), what its screen holds, and whether the load held.
+struct CompletaState : CalculatorState {
+    CompletaTecleado tecleado;
+    float resultado = 0.0f; // 1 when every direction held at the last check, else 0
+};
+
+CompletaLectura leerCompleta(const CompletaTecleado& st);
 
 // The element of group i (from 0) that holds `campo`: "InputGrupo1Numero".
 std::string elementoGrupo(std::size_t i, const char* campo);
