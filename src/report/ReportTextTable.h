@@ -91,6 +91,14 @@ enum class ReportText {
     IdentReferenciaCarga,
     IdentLugar,
     IdentConductor,
+    // The identification form of the report screen
+    IdentificacionTitulo,
+    CaptionMatriculaTractora,
+    CaptionMatriculaRemolque,
+    CaptionCarroceria,
+    CaptionReferenciaCarga,
+    CaptionLugar,
+    CaptionConductor,
     Count
 };
 
