@@ -1,15 +1,21 @@
 #include "report/Identification.h"
 
+#include "base/TextTable.h"
 #include "calculators/CalculatorTable.h"
 #include "report/ReportTextTable.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
+
+#include <cmath>
+#include <optional>
 
 namespace trinca {
 
 namespace {
 
 constexpr const char* kFold = "identificacion";
+constexpr const char* kLugar = "lugar";
+constexpr const char* kUbicacion = "BotonUbicacion";
 
 struct IdentificationField {
     const char* element;
@@ -27,7 +33,7 @@ const IdentificationField kFields[] = {
      "identificacionCarroceria"},
     {"referenciaCarga", ReportText::CaptionReferenciaCarga, &PrintIdentification::referenciaCarga,
      nullptr},
-    {"lugar", ReportText::CaptionLugar, &PrintIdentification::lugar, nullptr},
+    {kLugar, ReportText::CaptionLugar, &PrintIdentification::lugar, nullptr},
     {"conductor", ReportText::CaptionConductor, &PrintIdentification::conductor,
      "identificacionConductor"},
 };
@@ -48,6 +54,39 @@ std::string blockingBodyCode(App& app, const CalculatorSpec& printed) {
     return {};
 }
 
+// Degrees with five decimals (about a metre), as the application writes numbers.
+std::string coordinate(double degrees, ReportText positive, ReportText negative) {
+    const long long hundredThousandths = std::llround(std::fabs(degrees) * 100000.0);
+    std::string decimals = std::to_string(hundredThousandths % 100000);
+    decimals.insert(0, 5 - decimals.size(), '0');
+    return std::to_string(hundredThousandths / 100000) + "," + decimals + " " +
+           reportText(degrees < 0 ? negative : positive);
+}
+
+// The place becomes the device's position, when the user asks and allows it; the field then
+// ends its editing as if typed.
+Handler useThePosition(std::string onEndEdit) {
+    return [onEndEdit](App& app) {
+        const unsigned long serial = app.screenSerial();
+        app.requestPosition(
+            [serial, onEndEdit](App& a, std::optional<App::Position> at, const std::string& why) {
+                if (!a.current() || a.screenSerial() != serial)
+                    return;
+                if (!at) {
+                    a.tellUser(fill(reportText(ReportText::SinPosicion), {why}));
+                    return;
+                }
+                a.setText(kLugar,
+                          fill(reportText(ReportText::Posicion),
+                               {coordinate(at->latitude, ReportText::Norte, ReportText::Sur),
+                                coordinate(at->longitude, ReportText::Este, ReportText::Oeste)}));
+                const auto& handlers = a.screen().def->handlers;
+                if (auto it = handlers.find(onEndEdit); it != handlers.end())
+                    it->second(a);
+            });
+    };
+}
+
 } // namespace
 
 void addIdentificationForm(ScreenDef& def, const std::string& onEndEdit) {
@@ -56,7 +95,16 @@ void addIdentificationForm(ScreenDef& def, const std::string& onEndEdit) {
         Element e = layout::field(f.element, reportText(f.caption), onEndEdit, false);
         e.fold = kFold;
         def.elements.push_back(std::move(e));
+        if (f.element != std::string_view(kLugar))
+            continue;
+        // Only where the device can tell its position: the page on a phone.
+        Element locate = layout::button(kUbicacion, reportText(ReportText::UsarPosicion),
+                                        "UsarUbicacion", Style::Secondary);
+        locate.fold = kFold;
+        locate.visible = false;
+        def.elements.push_back(std::move(locate));
     }
+    def.handlers["UsarUbicacion"] = useThePosition(onEndEdit);
 }
 
 PrintIdentification startingIdentification(App& app, const CalculatorSpec& printed) {
@@ -74,6 +122,7 @@ void showIdentificationForm(App& app, const PrintIdentification& id, bool shown)
         app.setText(f.element, id.*f.value);
         app.setVisible(f.element, shown);
     }
+    app.setVisible(kUbicacion, shown && app.platform().canLocate());
 }
 
 PrintIdentification typedIdentification(App& app) {

@@ -99,6 +99,13 @@ enum class ReportText {
     CaptionReferenciaCarga,
     CaptionLugar,
     CaptionConductor,
+    UsarPosicion,
+    Posicion,    // {1} latitude, {2} longitude, each with its hemisphere
+    SinPosicion, // {1} why
+    Norte,
+    Sur,
+    Este,
+    Oeste,
     Count
 };
 
