@@ -4,19 +4,10 @@
 
 namespace trinca {
 
-namespace {
-
-const TextTable<CommandLineText>& table() {
-    static const TextTable<CommandLineText> texts = {
 #include "texts/CommandLineText.inc"
-    };
-    return texts;
-}
-
-} // namespace
 
 std::string commandLineText(CommandLineText id) {
-    return table()[id];
+    return catalogueText(id);
 }
 
 } // namespace trinca

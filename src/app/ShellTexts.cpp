@@ -4,19 +4,10 @@
 
 namespace trinca {
 
-namespace {
-
-const TextTable<ShellText>& table() {
-    static const TextTable<ShellText> texts = {
 #include "texts/ShellText.inc"
-    };
-    return texts;
-}
-
-} // namespace
 
 std::string shellText(ShellText id) {
-    return table()[id];
+    return catalogueText(id);
 }
 
 } // namespace trinca

@@ -65,6 +65,28 @@ template <class Id> std::string pluralText(const PluralTable<Id>& table, Id id, 
     return forms[std::min(pluralForm(n), forms.size() - 1)];
 }
 
+// The table of Id as the catalogue gives it: the build writes its definition into the layer's
+// texts/Id.inc (tools/textos/catalogue.py), which one file of the layer includes inside the
+// namespace before it reads the table. A function static, so a table read while another static
+// is built on first use is there.
+template <class Id> const TextTable<Id>& catalogueTexts();
+template <class Id> const TextListTable<Id>& catalogueLists();
+template <class Id> const PluralTable<Id>& cataloguePlurals();
+
+// The one way to read them: a text, a list's entries, a text with its count.
+template <class Id> std::string catalogueText(Id id) {
+    return catalogueTexts<Id>()[id];
+}
+
+template <class Id> std::vector<std::string> catalogueList(Id id) {
+    const auto& entries = catalogueLists<Id>()[id];
+    return {entries.begin(), entries.end()};
+}
+
+template <class Id> std::string catalogueCount(Id id, unsigned long n) {
+    return pluralText(cataloguePlurals<Id>(), id, n);
+}
+
 // A table's text with its placeholders {1}, {2}, … replaced by the values in that order; the
 // text decides where each value goes, so a translation may place them differently. A
 // placeholder without a value is left as it is.

@@ -4,19 +4,10 @@
 
 namespace trinca {
 
-namespace {
-
-const TextTable<AvisoText>& texts() {
-    static const TextTable<AvisoText> table = {
 #include "texts/AvisoText.inc"
-    };
-    return table;
-}
-
-} // namespace
 
 std::string avisoText(AvisoText id) {
-    return texts()[id];
+    return catalogueText(id);
 }
 
 } // namespace trinca

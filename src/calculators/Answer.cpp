@@ -105,14 +105,13 @@ Respuesta respuesta(const CalculatorSpec& spec, const CalculatorState& st) {
     case Cifra::ParesBucle:
     case Cifra::ParesMuelle: {
         r.unidad = respuestaText(T::UnidadPares);
-        const std::string kind =
-            respuestaText(c.tipo == Cifra::ParesBucle ? T::EnBucle : T::DeMuelle);
         if (n == 0)
             r.texto = respuestaText(T::NoHaceFalta);
-        else if (n == 1)
-            r.texto = fill(respuestaText(T::Par), {kind, fuerza(c.fuerza)});
         else
-            r.texto = fill(respuestaText(T::Pares), {formatGroupedInt(n), kind, fuerza(c.fuerza)});
+            r.texto = fill(respuestaCount(c.tipo == Cifra::ParesBucle ? RespuestaCount::ParesBucle
+                                                                      : RespuestaCount::ParesMuelle,
+                                          static_cast<unsigned long>(n)),
+                           {formatGroupedInt(n), fuerza(c.fuerza)});
         break;
     }
     case Cifra::Trincas: {

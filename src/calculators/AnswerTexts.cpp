@@ -4,19 +4,15 @@
 
 namespace trinca {
 
-namespace {
-
-const TextTable<RespuestaText>& texts() {
-    static const TextTable<RespuestaText> table = {
+#include "texts/RespuestaCount.inc"
 #include "texts/RespuestaText.inc"
-    };
-    return table;
-}
-
-} // namespace
 
 std::string respuestaText(RespuestaText id) {
-    return texts()[id];
+    return catalogueText(id);
+}
+
+std::string respuestaCount(RespuestaCount id, unsigned long count) {
+    return catalogueCount(id, count);
 }
 
 } // namespace trinca

@@ -12,11 +12,7 @@ enum class RespuestaText {
     UnidadAmarres,
     UnidadPares,
     UnidadDaN,
-    Amarres, // {1} the count, {2} the STF
-    Par,     // {1} the kind ("en bucle"), {2} the LC
-    Pares,   // {1} the count, {2} the kind, {3} the LC
-    EnBucle,
-    DeMuelle,
+    Amarres,        // {1} the count, {2} the STF
     Trincas,        // {1} the LC
     LCAmarre,       // {1} the LC
     NoHaceFalta,    // direct lashing the friction makes unnecessary
@@ -27,5 +23,10 @@ enum class RespuestaText {
 };
 
 std::string respuestaText(RespuestaText id);
+
+// An answer that carries a count, in the plural form the count takes; {1} the count, {2} the LC.
+enum class RespuestaCount { ParesBucle, ParesMuelle, Count };
+
+std::string respuestaCount(RespuestaCount id, unsigned long count);
 
 } // namespace trinca

@@ -4,32 +4,15 @@
 
 namespace trinca {
 
-namespace {
-
-// Function statics: the calculator table reads them while it is built on first use.
-const TextTable<CalcText>& texts() {
-    static const TextTable<CalcText> table = {
-#include "texts/CalcText.inc"
-    };
-    return table;
-}
-
-const TextListTable<CalcList>& lists() {
-    static const TextListTable<CalcList> table = {
 #include "texts/CalcList.inc"
-    };
-    return table;
-}
-
-} // namespace
+#include "texts/CalcText.inc"
 
 std::string calcText(CalcText id) {
-    return texts()[id];
+    return catalogueText(id);
 }
 
 std::vector<std::string> calcList(CalcList id) {
-    const auto& entries = lists()[id];
-    return {entries.begin(), entries.end()};
+    return catalogueList(id);
 }
 
 } // namespace trinca

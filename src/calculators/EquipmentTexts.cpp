@@ -4,19 +4,10 @@
 
 namespace trinca {
 
-namespace {
-
-const TextTable<EquipoText>& table() {
-    static const TextTable<EquipoText> texts = {
 #include "texts/EquipoText.inc"
-    };
-    return texts;
-}
-
-} // namespace
 
 std::string equipoText(EquipoText id) {
-    return table()[id];
+    return catalogueText(id);
 }
 
 std::string lashingKindName(LashingKind kind) {

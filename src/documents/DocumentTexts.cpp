@@ -4,19 +4,10 @@
 
 namespace trinca {
 
-namespace {
-
-const TextTable<DocumentText>& table() {
-    static const TextTable<DocumentText> texts = {
 #include "texts/DocumentText.inc"
-    };
-    return texts;
-}
-
-} // namespace
 
 std::string documentText(DocumentText id) {
-    return table()[id];
+    return catalogueText(id);
 }
 
 } // namespace trinca

@@ -4,19 +4,10 @@
 
 namespace trinca {
 
-namespace {
-
-const TextTable<HelpText>& table() {
-    static const TextTable<HelpText> texts = {
 #include "texts/HelpText.inc"
-    };
-    return texts;
-}
-
-} // namespace
 
 std::string helpText(HelpText id) {
-    return table()[id];
+    return catalogueText(id);
 }
 
 } // namespace trinca

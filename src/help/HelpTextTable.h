@@ -6,6 +6,7 @@ namespace trinca {
 
 // The help screens' texts: titles, headings and paragraphs, and the pieces a method adds to one.
 enum class HelpText {
+    Siguiente, // {1} a paragraph, {2} the sentence that follows it: how a language joins them
     RozamientoCoeficienteRozamiento,
     RozamientoCoeficienteRozamientoDice,
     RozamientoComoElegirlo,

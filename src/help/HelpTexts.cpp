@@ -1,5 +1,6 @@
 #include "help/HelpTexts.h"
 
+#include "base/TextTable.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/CalculatorTexts.h"
 #include "help/HelpTextTable.h"
@@ -12,6 +13,11 @@ namespace trinca {
 namespace {
 
 // Top-over lashing presses the load onto the floor; the other methods pull on it directly.
+// A paragraph and the sentences a method adds to it, joined as the language joins sentences.
+std::string then(const std::string& paragraph, HelpText next) {
+    return fill(helpText(HelpText::Siguiente), {paragraph, helpText(next)});
+}
+
 bool isTopOver(const CalculatorSpec* calc) {
     return calc && calc->lashing == Lashing::TopOver;
 }
@@ -37,7 +43,7 @@ HelpContent rozamiento(const CalculatorSpec* calc) {
                           helpText(HelpText::RozamientoValoresListaValen)});
     std::string more = helpText(HelpText::RozamientoAlfombrillaAntideslizanteCaucho);
     if (!isTopOver(calc))
-        more += helpText(HelpText::RozamientoAmarresDirectosCalculo);
+        more = then(more, HelpText::RozamientoAmarresDirectosCalculo);
     c.sections.push_back({helpText(HelpText::RozamientoNecesitarMenosAmarres), more});
     return c;
 }
@@ -49,7 +55,7 @@ HelpContent masa(const CalculatorSpec* calc) {
         {helpText(HelpText::MasaDondeSacarla), helpText(HelpText::MasaAlbaranOCarta)});
     std::string varios = helpText(HelpText::MasaSiVariosBultos);
     if (calc && calc->countsPairs)
-        varios += helpText(HelpText::MasaResultadoSonPares);
+        varios = then(varios, HelpText::MasaResultadoSonPares);
     c.sections.push_back({helpText(HelpText::MasaVariosBultos), varios});
     return c;
 }
@@ -61,13 +67,13 @@ HelpContent angulo(const CalculatorSpec* calc) {
                                       : helpText(HelpText::AnguloAnguloVerticalEntre2)});
     std::string how = helpText(HelpText::AnguloVehiculoLlanoApoye);
     if (topOver)
-        how += helpText(HelpText::AnguloSinMedidorSi);
+        how = then(how, HelpText::AnguloSinMedidorSi);
     else if (isLoop(calc))
-        how += helpText(HelpText::AnguloBucleMidaTramo);
+        how = then(how, HelpText::AnguloBucleMidaTramo);
     else
-        how += helpText(HelpText::AnguloSinMedidorMida);
+        how = then(how, HelpText::AnguloSinMedidorMida);
     if (hasPhoneCapture(calc))
-        how += helpText(HelpText::AnguloTambienPuedePulsar);
+        how = then(how, HelpText::AnguloTambienPuedePulsar);
     c.sections.push_back({helpText(HelpText::AnguloComoMedirlo), how});
     c.sections.push_back({helpText(HelpText::AnguloAnguloConviene),
                           topOver ? helpText(HelpText::AnguloCuantoMasCerca)

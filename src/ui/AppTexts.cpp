@@ -4,19 +4,10 @@
 
 namespace trinca {
 
-namespace {
-
-const TextTable<AppText>& table() {
-    static const TextTable<AppText> texts = {
 #include "texts/AppText.inc"
-    };
-    return texts;
-}
-
-} // namespace
 
 std::string appText(AppText id) {
-    return table()[id];
+    return catalogueText(id);
 }
 
 } // namespace trinca

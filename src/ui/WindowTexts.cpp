@@ -4,19 +4,10 @@
 
 namespace trinca {
 
-namespace {
-
-const TextTable<WindowText>& table() {
-    static const TextTable<WindowText> texts = {
 #include "texts/WindowText.inc"
-    };
-    return texts;
-}
-
-} // namespace
 
 const char* windowText(WindowText id) {
-    return table()[id];
+    return catalogueTexts<WindowText>()[id];
 }
 
 std::vector<std::pair<std::string_view, std::string_view>> windowTexts() {

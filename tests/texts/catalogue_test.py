@@ -28,8 +28,11 @@ def run(body, plural=SPANISH, tables=("ui:AppText,AppList,AppPlural",)):
             for name in names:
                 if name.endswith(".inc"):
                     with open(os.path.join(root, name), encoding="utf-8") as f:
-                        files[os.path.relpath(os.path.join(root, name), out)] = \
-                            f.read().split("\n", 1)[1]
+                        lines = f.read().split("\n")
+                    # A table's entries, and what it defines (the line after the first).
+                    files[os.path.relpath(os.path.join(root, name), out)] = "".join(
+                        line + "\n" for line in lines[1:] if line.startswith(("{", "template"))
+                        or name == "PluralForm.inc" and line)
         return r.returncode, r.stderr, files
 
 
@@ -69,11 +72,15 @@ msgstr[1] ""
 ''')
 expect("writes", code == 0, err)
 expect("text", files.get("ui/texts/AppText.inc") ==
+       "template <> const TextTable<AppText>& catalogueTexts<AppText>() {\n"
        '{AppText::Uno, "One"},\n{AppText::Dos, "línea «1»\\ny \\"2\\"\\t\\\\"},\n',
        files.get("ui/texts/AppText.inc"))
-expect("list", files.get("ui/texts/AppList.inc") == '{AppList::Lista, {"a", "b"}},\n',
+expect("list", files.get("ui/texts/AppList.inc") ==
+       "template <> const TextListTable<AppList>& catalogueLists<AppList>() {\n"
+       '{AppList::Lista, {"a", "b"}},\n',
        files.get("ui/texts/AppList.inc"))
 expect("plural", files.get("ui/texts/AppPlural.inc") ==
+       "template <> const PluralTable<AppPlural>& cataloguePlurals<AppPlural>() {\n"
        '{AppPlural::Fichas, {"{1} ficha", "{1} fichas"}},\n', files.get("ui/texts/AppPlural.inc"))
 expect("rule", files.get("base/texts/PluralForm.inc") ==
        "return static_cast<std::size_t>((n != 1));\n", files.get("base/texts/PluralForm.inc"))
@@ -87,6 +94,7 @@ msgstr[1] "{1} karty"
 msgstr[2] "{1} kart"
 ''', plural="nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);")
 expect("three forms", code == 0 and files.get("ui/texts/AppPlural.inc") ==
+       "template <> const PluralTable<AppPlural>& cataloguePlurals<AppPlural>() {\n"
        '{AppPlural::Fichas, {"{1} karta", "{1} karty", "{1} kart"}},\n', err + str(files))
 
 # What it refuses, each with a message that names the place.
@@ -105,6 +113,8 @@ refused = [
     ("forms missing", 'msgctxt "AppPlural.P"\nmsgid "a"\nmsgid_plural "as"\nmsgstr[0] "x"\nmsgstr[1] "y"\n',
      THREE),
     ("a form left empty", 'msgctxt "AppPlural.P"\nmsgid "a"\nmsgid_plural "as"\nmsgstr[0] "x"\nmsgstr[1] ""\n',
+     SPANISH),
+    ("two kinds in a table", 'msgctxt "AppList.A"\nmsgid "a"\nmsgstr ""\n\nmsgctxt "AppList.L[0]"\nmsgid "b"\nmsgstr ""\n',
      SPANISH),
     ("no PO", 'msgctxt "AppText.A"\nmsgid a\nmsgstr ""\n', SPANISH),
     ("bad escape", 'msgctxt "AppText.A"\nmsgid "\\q"\nmsgstr ""\n', SPANISH),

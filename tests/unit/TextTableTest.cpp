@@ -3,6 +3,7 @@
 #include "app/CommandLineTexts.h"
 #include "app/ShellTexts.h"
 #include "calculators/AdviceTexts.h"
+#include "calculators/AnswerTexts.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/EquipmentTexts.h"
 #include "documents/DocumentTexts.h"
@@ -63,6 +64,7 @@ TEST(TextTable, EveryIdOfEverySubsystemHasItsText) {
     expectEveryText<CalcText>(calcText, "CalcText");
     expectEveryText<CalcList>(calcList, "CalcList");
     expectEveryText<AvisoText>(avisoText, "AvisoText");
+    expectEveryText<RespuestaText>(respuestaText, "RespuestaText");
     expectEveryText<EquipoText>(equipoText, "EquipoText");
     expectEveryText<ShellText>(shellText, "ShellText");
     expectEveryText<DocumentText>(documentText, "DocumentText");
@@ -71,9 +73,12 @@ TEST(TextTable, EveryIdOfEverySubsystemHasItsText) {
     expectEveryText<WindowText>([](WindowText id) { return std::string(windowText(id)); },
                                 "WindowText");
     expectEveryText<ReportText>(reportText, "ReportText");
-    for (unsigned long n : {1ul, 2ul})
+    for (unsigned long n : {1ul, 2ul}) {
         expectEveryText<ReportCount>([n](ReportCount id) { return reportCount(id, n); },
                                      "ReportCount");
+        expectEveryText<RespuestaCount>([n](RespuestaCount id) { return respuestaCount(id, n); },
+                                        "RespuestaCount");
+    }
     expectEveryText<HelpText>(helpText, "HelpText");
 }
 

@@ -8,7 +8,8 @@ catalogue's Plural-Forms. An empty msgstr keeps the source text (Spanish), as ge
 
   catalogue.py PO OUT LAYER:TABLE[,TABLE...]...
 
-writes OUT/LAYER/texts/TABLE.inc for each table (the initializer of a TextTable) and
+writes OUT/LAYER/texts/TABLE.inc for each table (the definition of its catalogueTexts,
+catalogueLists or cataloguePlurals, base/TextTable.h, after what its entries are) and
 OUT/base/texts/PluralForm.inc (the body of the function that picks a plural form).
 
   catalogue.py --page PO FILE...
@@ -220,6 +221,7 @@ def main(argv):
 
     for table, entries in tables.items():
         lines = []
+        kinds = set()
         for ident, slot in entries.items():
             if None in slot and len(slot) > 1:
                 fail(po_path, f"{table}.{ident} is both a text and a list")
@@ -230,16 +232,27 @@ def main(argv):
                     if len(forms) != nplurals:
                         fail(where, f"{len(forms)} forms where the language has {nplurals}")
                     lines.append(f"{{{table}::{ident}, {{{', '.join(map(literal, forms))}}}}},")
+                    kinds.add("plural")
                 else:
                     lines.append(f"{{{table}::{ident}, {literal(value)}}},")
+                    kinds.add("text")
             else:
                 if sorted(slot) != list(range(len(slot))):
                     fail(po_path, f"{table}.{ident}: the list's entries must be [0] to [{len(slot) - 1}]")
                 items = ", ".join(literal(slot[i]) for i in range(len(slot)))
                 lines.append(f"{{{table}::{ident}, {{{items}}}}},")
-        text = f"// Generated from {os.path.basename(po_path)} by tools/textos/catalogue.py.\n"
-        write(os.path.join(out, layer_of[table], "texts", table + ".inc"),
-                         text + "\n".join(lines) + "\n")
+                kinds.add("list")
+        if len(kinds) > 1:
+            fail(po_path, f"{table} mixes texts, lists and plural texts: one kind a table")
+        kind, accessor = {"text": ("TextTable", "catalogueTexts"),
+                          "list": ("TextListTable", "catalogueLists"),
+                          "plural": ("PluralTable", "cataloguePlurals")}[kinds.pop() if kinds else "text"]
+        text = (f"// Generated from {os.path.basename(po_path)} by tools/textos/catalogue.py.\n"
+                f"template <> const {kind}<{table}>& {accessor}<{table}>() {{\n"
+                f"    static const {kind}<{table}> table = {{\n"
+                + "".join(line + "\n" for line in lines) +
+                "    };\n    return table;\n}\n")
+        write(os.path.join(out, layer_of[table], "texts", table + ".inc"), text)
     write(os.path.join(out, "base", "texts", "PluralForm.inc"),
                      f"// Generated from {os.path.basename(po_path)}: nplurals={nplurals}.\n"
                      f"return static_cast<std::size_t>({expression});\n")
