@@ -20,6 +20,21 @@ void MemoryHistory::markFiles(std::int64_t id, const std::string& failure) {
             e.filesFailure = failure;
 }
 
+void setEntryValue(HistoryEntry& e, const std::string& key, const std::string& value) {
+    for (auto& [k, v] : e.values)
+        if (k == key) {
+            v = value;
+            return;
+        }
+    e.values.emplace_back(key, value);
+}
+
+void MemoryHistory::setValue(std::int64_t id, const std::string& key, const std::string& value) {
+    for (HistoryEntry& e : entries_)
+        if (e.id == id)
+            setEntryValue(e, key, value);
+}
+
 std::vector<HistoryEntry> MemoryHistory::list() {
     std::vector<HistoryEntry> out(entries_.rbegin(), entries_.rend());
     for (HistoryEntry& e : out)

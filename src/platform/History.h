@@ -41,6 +41,9 @@ class HistoryWriteError : public std::runtime_error {
     std::string reason_;
 };
 
+// Sets the text value under key in the entry's values, replacing it or adding it at the end.
+void setEntryValue(HistoryEntry& e, const std::string& key, const std::string& value);
+
 // The reports printed so far, newest first, at most kLimit of them.
 class History {
   public:
@@ -54,6 +57,10 @@ class History {
     // Records why the entry's files could not be written, or that they now are ("").
     // Throws HistoryWriteError when it could not be committed.
     virtual void markFiles(std::int64_t id, const std::string& failure) = 0;
+    // Sets one stored text value of the entry: replaces the value under that key, or adds it
+    // after the others. Nothing happens when there is no such entry. Throws HistoryWriteError
+    // when it could not be committed.
+    virtual void setValue(std::int64_t id, const std::string& key, const std::string& value) = 0;
     // Why what is added lasts only for this run (the history's file could not be opened), for
     // the user; "" when it is kept.
     virtual std::string notKeptReason() const { return {}; }
@@ -78,6 +85,7 @@ class MemoryHistory final : public History {
 
     std::int64_t add(const HistoryEntry& entry) override;
     void markFiles(std::int64_t id, const std::string& failure) override;
+    void setValue(std::int64_t id, const std::string& key, const std::string& value) override;
     std::string notKeptReason() const override { return notKept_; }
     std::vector<HistoryEntry> list() override;
     std::optional<HistoryEntry> find(std::int64_t id) override;

@@ -463,6 +463,40 @@ void SqliteHistory::markFiles(std::int64_t id, const std::string& failure) {
     }
 }
 
+void SqliteHistory::setValue(std::int64_t id, const std::string& key, const std::string& value) {
+    try {
+        exec("BEGIN IMMEDIATE");
+    } catch (const std::exception& e) {
+        fail(std::string("cannot set an entry's value: ") + e.what(), codeOf(e));
+    }
+    try {
+        Statement update(db_, "UPDATE history_values SET kind = ?3, value = ?4 WHERE entry = ?1 "
+                              "AND key = ?2");
+        update.bind(1, id);
+        update.bind(2, key);
+        update.bind(3, std::int64_t(kKindString));
+        update.bind(4, value);
+        update.step();
+        if (sqlite3_changes(db_) == 0) {
+            // After the others, where the count of the entry's values says the next one goes.
+            Statement insert(db_, "INSERT INTO history_values(entry, position, key, kind, value) "
+                                  "SELECT id, value_count, ?2, ?3, ?4 FROM history WHERE id = ?1");
+            insert.bind(1, id);
+            insert.bind(2, key);
+            insert.bind(3, std::int64_t(kKindString));
+            insert.bind(4, value);
+            insert.step();
+            Statement count(db_, "UPDATE history SET value_count = value_count + 1 WHERE id = ?1");
+            count.bind(1, id);
+            count.step();
+        }
+        exec("COMMIT");
+    } catch (const std::exception& e) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        fail(std::string("cannot set an entry's value: ") + e.what(), codeOf(e));
+    }
+}
+
 namespace {
 
 constexpr const char* kMissingValues = "valores que faltan";

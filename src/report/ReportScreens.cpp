@@ -11,6 +11,7 @@
 #include "platform/MapPreferenceStore.h"
 #include "platform/RecordingPreferenceStore.h"
 #include "report/HistoryScreen.h"
+#include "report/ReportAttachments.h"
 #include "report/ReportModel.h"
 #include "report/ReportTextTable.h"
 #include "report/ReportTexts.h"
@@ -55,6 +56,8 @@ constexpr const char* kLayout = "layout";
 constexpr const char* kEntrada = "entrada";
 // Set when that entry could not be read back whole: nothing of it is shared.
 constexpr const char* kDanada = "danada";
+// The report as built when the screen loaded, before photos and signature join it.
+constexpr const char* kDocumento = "documento";
 
 constexpr long long kTiempoMicros = 2'000'000;
 constexpr int kCaptureScale = 4;
@@ -96,6 +99,8 @@ void tiempo(App& app) {
     app.setVisible(kCerrar, true);
     if (reopened(app))
         app.setVisible(kBorrar, true);
+    if (!damaged)
+        showAttachmentControls(app, true);
 }
 
 void show(App& app, const ReportDocument& doc) {
@@ -280,6 +285,8 @@ void cargarDelHistorial(App& app, std::int64_t id) {
         app.screen().locals[kLayout] = spec->print.layout;
         doc = buildReport(values, spec->print.layout);
         show(app, *doc);
+        showAttachments(app, Attachments::stored(values), id, false);
+        attachToDocument(app, *shownAttachments(app), *doc);
     }
     const std::shared_ptr<ReportFiles> files =
         requestFiles(app, entry->code, doc ? &*doc : nullptr);
@@ -308,6 +315,8 @@ void cargar(App& app) {
     const std::shared_ptr<ReportFiles> files = requestFiles(app, code, doc ? &*doc : nullptr);
     if (!doc)
         return;
+    app.screen().locals[kDocumento] = *doc;
+    showAttachments(app, {}, 0, true);
     HistoryEntry entry;
     entry.time = app.platform().wallClock();
     entry.code = code;
@@ -324,6 +333,7 @@ void cargar(App& app) {
     History& history = app.history();
     try {
         files->entry = history.add(entry);
+        showAttachments(app, {}, files->entry, true);
     } catch (const std::exception& e) {
         // The report is shown and its files written all the same; the user is told that it
         // will not be in the history.
@@ -365,9 +375,32 @@ void cerrar(App& app) {
 }
 
 void borrar(App& app) {
-    if (const std::int64_t* id = app.screen().local<std::int64_t>(kEntrada))
-        app.history().remove(*id);
+    if (const std::int64_t* id = app.screen().local<std::int64_t>(kEntrada)) {
+        const bool removed = app.history().remove(*id);
+        if (const Attachments* a = shownAttachments(app); a && removed)
+            removeAttachmentFiles(app, *a);
+    }
     app.loadScreen(screens::kHistorial);
+}
+
+// The photos or the signature changed: the PDF is written again with them, and the image stays
+// the report as it was printed.
+void printAgain(App& app) {
+    const ReportDocument* printed = app.screen().local<ReportDocument>(kDocumento);
+    const Attachments* attachments = shownAttachments(app);
+    if (!printed || !attachments)
+        return;
+    ReportDocument doc = *printed;
+    attachToDocument(app, *attachments, doc);
+    auto files = std::make_shared<ReportFiles>();
+    files->screen = app.screenSerial();
+    files->expected = 1;
+    files->entry = attachmentsEntry(app);
+    const std::string name = pdfName(fileCode(app));
+    app.whenFileWritten(name, [files](App& a, const std::string& error) {
+        fileWritten(a, files, {kCompartirPDF}, error);
+    });
+    app.requestPdf(name, doc);
 }
 
 Element hiddenButton(const char* name, const std::string& text, const char* action,
@@ -399,18 +432,24 @@ ScreenDef reportScreen(const char* name) {
         label(kPalabras, "", Style::Result),
         label(kConsejos, "", Style::Paragraph),
         label(kNotas, "", Style::Paragraph),
+    };
+    for (Element& e : attachmentElements())
+        def.elements.push_back(std::move(e));
+    for (Element& e : std::vector<Element>{
         hiddenButton(kCompartir, reportText(ReportText::Compartir), "CompartirCalculo"),
         hiddenButton(kCompartirPDF, reportText(ReportText::CompartirPDF), "CompartirPDF"),
         hiddenButton(kCerrar, reportText(ReportText::Cerrar), "Cerrar", Style::Secondary),
         hiddenButton(kBorrar, reportText(ReportText::BorrarDelHistorial), "BorrarInforme",
                      Style::Link),
-    };
+         })
+        def.elements.push_back(std::move(e));
     def.onLoad = {"Cargar"};
     def.handlers["Cargar"] = cargar;
     def.handlers["CompartirCalculo"] = compartirCalculo;
     def.handlers["CompartirPDF"] = compartirPDF;
     def.handlers["Cerrar"] = cerrar;
     def.handlers["BorrarInforme"] = borrar;
+    addAttachmentHandlers(def, {.changed = printAgain, .notice = notice});
     return def;
 }
 

@@ -239,6 +239,19 @@ void WebHistory::markFiles(std::int64_t id, const std::string& failure) {
     put(it->second, &marked);
 }
 
+void WebHistory::setValue(std::int64_t id, const std::string& key, const std::string& value) {
+    auto it = keys_.find(id);
+    if (it == keys_.end())
+        return;
+    const std::optional<std::string> text = hostStorageGet(it->second);
+    std::optional<HistoryEntry> e = text ? decode(*text) : std::nullopt;
+    if (!e || !e->unreadable.empty())
+        return;
+    setEntryValue(*e, key, value);
+    const std::string changed = encode(*e);
+    put(it->second, &changed);
+}
+
 std::vector<HistoryEntry> WebHistory::list() {
     std::vector<HistoryEntry> out;
     std::vector<Stored> all = readAll();
