@@ -427,8 +427,7 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
         button->setProperty("estilo", Theme::styleClass(e.style));
         button->setUnderlined(e.style == Style::Link);
         if (e.photo)
-            connect(button, &QPushButton::clicked, this,
-                    [this, button] { choosePhoto(button); });
+            connect(button, &QPushButton::clicked, this, [this, button] { choosePhoto(button); });
         else
             connect(button, &QPushButton::clicked, this, [this, name] { buttonPressed(name); });
         c.main = button;

@@ -201,6 +201,7 @@ void WidgetInputDriver::photo(const std::filesystem::path& file) {
                 continue;
             auto* b = qobject_cast<QPushButton*>(renderer_.widget(e.name));
             if (b && b->isVisible() && b->isEnabled()) {
+                app_.checkPhotoFile(file);
                 bringIntoView(b);
                 renderer_.photoChosen(file.string());
                 settle_();

@@ -6,15 +6,15 @@ namespace trinca {
 
 // What the report screen says about the photos and the signature added to a report.
 enum class AttachmentText {
-    FotosTitulo,       // {1} how many, {2} at most
+    FotosTitulo, // {1} how many, {2} at most
     AgregarFoto,
     AgregarFotoDetalle,
     YaHayCuatroFotos,
-    FotoNoGuardada,    // {1} why
-    FotoDeInforme,     // {1} its number
+    FotoNoGuardada, // {1} why
+    FotoDeInforme,  // {1} its number
     FirmaTitulo,
     BorrarFirma,
-    FirmaNoGuardada,   // {1} why
+    FirmaNoGuardada,     // {1} why
     AdjuntosNoGuardados, // {1} why
     FotosPagina,
     Count

@@ -69,9 +69,9 @@ void refresh(App& app) {
         e.imageSet = has;
         app.setVisible(name, has);
     }
-    app.setText(kTituloFotos, fill(attachmentText(AttachmentText::FotosTitulo),
-                                   {std::to_string(a->photos.size()),
-                                    std::to_string(Attachments::kMaxPhotos)}));
+    app.setText(kTituloFotos,
+                fill(attachmentText(AttachmentText::FotosTitulo),
+                     {std::to_string(a->photos.size()), std::to_string(Attachments::kMaxPhotos)}));
     app.setVisible(kTituloFotos, controls || !a->photos.empty());
     app.setVisible(kAgregarFoto, controls);
     const bool full = a->photos.size() >= Attachments::kMaxPhotos;
@@ -112,8 +112,8 @@ void agregarFoto(App& app, const AttachmentHooks& hooks) {
         writeFileAtomic(app.dataFolder() / name, photo->jpeg);
     } catch (const std::exception& e) {
         app.log("No se pudo guardar la foto " + name + ": " + e.what());
-        hooks.notice(app, fill(attachmentText(AttachmentText::FotoNoGuardada),
-                               {writeFailureReason(e)}));
+        hooks.notice(app,
+                     fill(attachmentText(AttachmentText::FotoNoGuardada), {writeFailureReason(e)}));
         return;
     }
     app.log("Foto guardada en... " + (app.dataFolder() / name).string() + " (" +
@@ -171,7 +171,8 @@ std::vector<Element> attachmentElements() {
     for (std::size_t i = 0; i < Attachments::kMaxPhotos; ++i) {
         Element photo = image(photoElement(i), "");
         photo.dataFile = true;
-        photo.caption = fill(attachmentText(AttachmentText::FotoDeInforme), {std::to_string(i + 1)});
+        photo.caption =
+            fill(attachmentText(AttachmentText::FotoDeInforme), {std::to_string(i + 1)});
         photo.visible = false;
         out.push_back(photo);
     }
@@ -188,8 +189,8 @@ std::vector<Element> attachmentElements() {
     pad.action = "Firmar";
     pad.visible = false;
     out.push_back(pad);
-    Element clear =
-        button(kBorrarFirma, attachmentText(AttachmentText::BorrarFirma), "BorrarFirma", Style::Link);
+    Element clear = button(kBorrarFirma, attachmentText(AttachmentText::BorrarFirma), "BorrarFirma",
+                           Style::Link);
     clear.visible = false;
     out.push_back(clear);
     return out;
@@ -244,7 +245,8 @@ void removeAttachmentFiles(App& app, const Attachments& attachments) {
         std::error_code ec;
         std::filesystem::remove(app.dataFolder() / name, ec);
         if (ec)
-            app.log("No se pudo borrar " + (app.dataFolder() / name).string() + ": " + ec.message());
+            app.log("No se pudo borrar " + (app.dataFolder() / name).string() + ": " +
+                    ec.message());
     }
 }
 

@@ -436,11 +436,11 @@ ScreenDef reportScreen(const char* name) {
     for (Element& e : attachmentElements())
         def.elements.push_back(std::move(e));
     for (Element& e : std::vector<Element>{
-        hiddenButton(kCompartir, reportText(ReportText::Compartir), "CompartirCalculo"),
-        hiddenButton(kCompartirPDF, reportText(ReportText::CompartirPDF), "CompartirPDF"),
-        hiddenButton(kCerrar, reportText(ReportText::Cerrar), "Cerrar", Style::Secondary),
-        hiddenButton(kBorrar, reportText(ReportText::BorrarDelHistorial), "BorrarInforme",
-                     Style::Link),
+             hiddenButton(kCompartir, reportText(ReportText::Compartir), "CompartirCalculo"),
+             hiddenButton(kCompartirPDF, reportText(ReportText::CompartirPDF), "CompartirPDF"),
+             hiddenButton(kCerrar, reportText(ReportText::Cerrar), "Cerrar", Style::Secondary),
+             hiddenButton(kBorrar, reportText(ReportText::BorrarDelHistorial), "BorrarInforme",
+                          Style::Link),
          })
         def.elements.push_back(std::move(e));
     def.onLoad = {"Cargar"};

@@ -415,6 +415,21 @@ void App::userCall(const std::string& handler) {
         invoke(handler);
 }
 
+namespace {
+
+// The picture's bytes made ready, or the user told why not and InputError thrown.
+template <class Work> auto orRefused(App& app, Work&& work) {
+    try {
+        return work();
+    } catch (const PhotoError& e) {
+        const std::string message = fill(appText(AppText::ImagenNoValida), {e.what()});
+        app.tellUser(message);
+        throw InputError(message);
+    }
+}
+
+} // namespace
+
 void App::userPhoto(std::string_view bytes) {
     if (closed_ || !current_)
         throw InputError("la aplicación está cerrada");
@@ -428,14 +443,7 @@ void App::userPhoto(std::string_view bytes) {
         throw InputError("el botón de foto no se puede pulsar ahora" +
                          (button->hint.empty() ? std::string() : ": " + button->hint));
     const std::string action = button->action;
-    PreparedPhoto photo;
-    try {
-        photo = preparePhoto(bytes);
-    } catch (const PhotoError& e) {
-        const std::string message = fill(appText(AppText::ImagenNoValida), {e.what()});
-        tellUser(message);
-        throw InputError(message);
-    }
+    PreparedPhoto photo = orRefused(*this, [&] { return preparePhoto(bytes); });
     if (!leaveEditing())
         return;
     activePhoto_ = &photo;
@@ -444,15 +452,11 @@ void App::userPhoto(std::string_view bytes) {
 }
 
 void App::userPhotoFile(const std::filesystem::path& file) {
-    std::string bytes;
-    try {
-        bytes = readPhotoFile(file);
-    } catch (const PhotoError& e) {
-        const std::string message = fill(appText(AppText::ImagenNoValida), {e.what()});
-        tellUser(message);
-        throw InputError(message);
-    }
-    userPhoto(bytes);
+    userPhoto(orRefused(*this, [&] { return readPhotoFile(file); }));
+}
+
+void App::checkPhotoFile(const std::filesystem::path& file) {
+    orRefused(*this, [&] { return preparePhoto(readPhotoFile(file)); });
 }
 
 std::string App::signaturePad() const {

@@ -4,8 +4,8 @@
 #include "platform/DeveloperLog.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/History.h"
-#include "platform/Platform.h"
 #include "platform/Photo.h"
+#include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
 #include "platform/ReportDocument.h"
 #include "ui/Failures.h"
@@ -71,6 +71,10 @@ class App {
     // The same with the picture in a file the user chose; a file that cannot be read (a link, a
     // FIFO, a folder, too large) is told and refused in the same way.
     void userPhotoFile(const std::filesystem::path& file);
+    // Refuses the file as userPhotoFile would, telling the user, when it is not a picture the
+    // screen could take; for a script driver that hands the file to a window's real input,
+    // whose refusal the script would not see.
+    void checkPhotoFile(const std::filesystem::path& file);
     // The user drew one stroke on signature pad NAME, in the pad's units; its action runs.
     void userSign(const std::string& name, const SignatureStroke& stroke);
     // The current screen's signature pad that can be drawn on now; empty when there is none.

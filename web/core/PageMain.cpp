@@ -6,7 +6,6 @@
 #include "app/Appearance.h"
 #include "app/Composition.h"
 #include "calculators/CalculatorTable.h"
-#include "platform/Photo.h"
 #include "ui/AppInputDriver.h"
 #include "ui/InputDriver.h"
 #include "ui/ScriptRunner.h"
@@ -207,11 +206,7 @@ class PageInputDriver final : public InputDriver {
         if (const ScreenInstance* s = app_.current(); s && !app_.closed())
             for (const Element& e : s->elements)
                 if (e.kind == ElementKind::Button && e.photo && e.visible && e.enabled) {
-                    try {
-                        preparePhoto(readPhotoFile(file));
-                    } catch (const PhotoError&) {
-                        break;
-                    }
+                    app_.checkPhotoFile(file);
                     hand("photo", e.name, ",\"file\":" + jsonString(file.filename().string()));
                     return;
                 }
