@@ -225,7 +225,7 @@ std::int64_t WebHistory::add(const HistoryEntry& entry) {
     return id;
 }
 
-void WebHistory::markFiles(std::int64_t id, const std::string& failure) {
+void WebHistory::change(std::int64_t id, const std::function<void(HistoryEntry&)>& edit) {
     auto it = keys_.find(id);
     if (it == keys_.end())
         return;
@@ -234,22 +234,17 @@ void WebHistory::markFiles(std::int64_t id, const std::string& failure) {
     // Written again, a damaged entry would lose what shows it damaged.
     if (!e || !e->unreadable.empty())
         return;
-    e->filesFailure = failure;
-    const std::string marked = encode(*e);
-    put(it->second, &marked);
+    edit(*e);
+    const std::string changed = encode(*e);
+    put(it->second, &changed);
+}
+
+void WebHistory::markFiles(std::int64_t id, const std::string& failure) {
+    change(id, [&](HistoryEntry& e) { e.filesFailure = failure; });
 }
 
 void WebHistory::setValue(std::int64_t id, const std::string& key, const std::string& value) {
-    auto it = keys_.find(id);
-    if (it == keys_.end())
-        return;
-    const std::optional<std::string> text = hostStorageGet(it->second);
-    std::optional<HistoryEntry> e = text ? decode(*text) : std::nullopt;
-    if (!e || !e->unreadable.empty())
-        return;
-    setEntryValue(*e, key, value);
-    const std::string changed = encode(*e);
-    put(it->second, &changed);
+    change(id, [&](HistoryEntry& e) { setEntryValue(e, key, value); });
 }
 
 std::vector<HistoryEntry> WebHistory::list() {
