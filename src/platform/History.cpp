@@ -20,19 +20,16 @@ void MemoryHistory::markFiles(std::int64_t id, const std::string& failure) {
             e.filesFailure = failure;
 }
 
-void setEntryValue(HistoryEntry& e, const std::string& key, const std::string& value) {
-    for (auto& [k, v] : e.values)
-        if (k == key) {
-            v = value;
-            return;
+bool MemoryHistory::updateRecord(std::int64_t id, const PrintRecord& record,
+                                 const std::string& summary) {
+    for (HistoryEntry& e : entries_) {
+        if (e.id == id) {
+            e.record = record;
+            e.summary = summary;
+            return true;
         }
-    e.values.emplace_back(key, value);
-}
-
-void MemoryHistory::setValue(std::int64_t id, const std::string& key, const std::string& value) {
-    for (HistoryEntry& e : entries_)
-        if (e.id == id)
-            setEntryValue(e, key, value);
+    }
+    return false;
 }
 
 std::vector<HistoryEntry> MemoryHistory::list() {

@@ -22,7 +22,6 @@ constexpr const char* kFirma = "firma";
 constexpr const char* kBorrarFirma = "borrarFirma";
 
 constexpr const char* kAdjuntos = "adjuntos";
-constexpr const char* kEntrada = "adjuntosEntrada";
 constexpr const char* kEditable = "adjuntosEditable";
 constexpr const char* kControles = "adjuntosControles";
 
@@ -33,13 +32,6 @@ bool flag(App& app, const char* key) {
 
 std::string photoElement(std::size_t index) {
     return "foto" + std::to_string(index + 1);
-}
-
-std::string joinWords(const std::vector<std::string>& words) {
-    std::string out;
-    for (const std::string& w : words)
-        out += (out.empty() ? "" : " ") + w;
-    return out;
 }
 
 // The first name foto-N.jpg that nothing in the data folder bears: a photo never replaces
@@ -83,21 +75,6 @@ void refresh(App& app) {
     app.setVisible(kBorrarFirma, controls && !a->signature.empty());
 }
 
-// Keeps the attachments with the history entry; what could not be kept is said.
-void save(App& app, const AttachmentHooks& hooks, const char* key, const std::string& value) {
-    const std::int64_t* entry = app.screen().local<std::int64_t>(kEntrada);
-    if (!entry || *entry == 0)
-        return;
-    try {
-        app.history().setValue(*entry, key, value);
-    } catch (const std::exception& e) {
-        const auto* why = dynamic_cast<const HistoryWriteError*>(&e);
-        app.log(std::string("Historial: no se pudieron guardar las fotos o la firma: ") + e.what());
-        hooks.notice(app, fill(attachmentText(AttachmentText::AdjuntosNoGuardados),
-                               {why ? why->reason() : writeFailureReason(e)}));
-    }
-}
-
 void agregarFoto(App& app, const AttachmentHooks& hooks) {
     const PreparedPhoto* photo = app.activePhoto();
     Attachments* a = app.screen().local<Attachments>(kAdjuntos);
@@ -119,9 +96,8 @@ void agregarFoto(App& app, const AttachmentHooks& hooks) {
     app.log("Foto guardada en... " + (app.dataFolder() / name).string() + " (" +
             std::to_string(photo->width) + " × " + std::to_string(photo->height) + ")");
     a->photos.push_back(name);
-    save(app, hooks, Attachments::kPhotosKey, joinWords(a->photos));
     refresh(app);
-    hooks.changed(app);
+    hooks.changed(app, *a);
 }
 
 void firmar(App& app, const AttachmentHooks& hooks) {
@@ -129,9 +105,8 @@ void firmar(App& app, const AttachmentHooks& hooks) {
     if (!a)
         return;
     a->signature = app.element(kFirma).signature;
-    save(app, hooks, Attachments::kSignatureKey, signatureText(a->signature));
     refresh(app);
-    hooks.changed(app);
+    hooks.changed(app, *a);
 }
 
 void borrarFirma(App& app, const AttachmentHooks& hooks) {
@@ -139,27 +114,25 @@ void borrarFirma(App& app, const AttachmentHooks& hooks) {
     if (!a || a->signature.empty())
         return;
     a->signature = {};
-    save(app, hooks, Attachments::kSignatureKey, "");
     refresh(app);
-    hooks.changed(app);
+    hooks.changed(app, *a);
 }
 
 } // namespace
 
-Attachments Attachments::stored(PreferenceStore& values) {
+Attachments Attachments::of(const PrintRecord& record) {
     Attachments a;
-    std::string photos = values.getString(kPhotosKey);
-    std::size_t start = 0;
-    while (start < photos.size() && a.photos.size() < kMaxPhotos) {
-        const std::size_t end = std::min(photos.find(' ', start), photos.size());
-        // Only a name of the data folder: a stored value never points anywhere else.
-        const std::string name = photos.substr(start, end - start);
-        if (isPlainFileName(name) && !isStoreFileName(name))
+    for (const std::string& name : record.fotos)
+        // Only a name of the data folder: a stored record never points anywhere else.
+        if (a.photos.size() < kMaxPhotos && isPlainFileName(name) && !isStoreFileName(name))
             a.photos.push_back(name);
-        start = end + 1;
-    }
-    a.signature = parseSignature(values.getString(kSignatureKey));
+    a.signature = parseSignature(record.firma);
     return a;
+}
+
+void Attachments::keepIn(PrintRecord& record) const {
+    record.fotos = photos;
+    record.firma = signatureText(signature);
 }
 
 std::vector<Element> attachmentElements() {
@@ -202,20 +175,14 @@ void addAttachmentHandlers(ScreenDef& def, AttachmentHooks hooks) {
     def.handlers["BorrarFirma"] = [hooks](App& app) { borrarFirma(app, hooks); };
 }
 
-void showAttachments(App& app, Attachments attachments, std::int64_t entry, bool editable) {
+void showAttachments(App& app, Attachments attachments, bool editable) {
     app.screen().locals[kAdjuntos] = std::move(attachments);
-    app.screen().locals[kEntrada] = entry;
     app.screen().locals[kEditable] = editable;
     refresh(app);
 }
 
 const Attachments* shownAttachments(App& app) {
     return app.screen().local<Attachments>(kAdjuntos);
-}
-
-std::int64_t attachmentsEntry(App& app) {
-    const std::int64_t* entry = app.screen().local<std::int64_t>(kEntrada);
-    return entry ? *entry : 0;
 }
 
 void showAttachmentControls(App& app, bool shown) {

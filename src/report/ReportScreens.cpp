@@ -9,7 +9,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/LocalTime.h"
 #include "platform/MapPreferenceStore.h"
-#include "platform/RecordingPreferenceStore.h"
+#include "report/AttachmentTexts.h"
+#include "report/HandOff.h"
 #include "report/HistoryScreen.h"
 #include "report/ReportAttachments.h"
 #include "report/ReportModel.h"
@@ -56,8 +57,11 @@ constexpr const char* kLayout = "layout";
 constexpr const char* kEntrada = "entrada";
 // Set when that entry could not be read back whole: nothing of it is shared.
 constexpr const char* kDanada = "danada";
-// The report as built when the screen loaded, before photos and signature join it.
+// The report as built when the screen loaded, before photos and signature join it; the print's
+// record shown; its history entry (a fresh print's, once added).
 constexpr const char* kDocumento = "documento";
+constexpr const char* kRegistro = "registro";
+constexpr const char* kEntradaNueva = "entradaNueva";
 
 constexpr long long kTiempoMicros = 2'000'000;
 constexpr int kCaptureScale = 4;
@@ -262,7 +266,16 @@ void showDamaged(App& app, const HistoryEntry& entry) {
     app.startSequence(TimedSequence{"Tiempo", {{kTiempoMicros, tiempo}}, true});
 }
 
-// A report from the history: every text from the values stored with it, nothing recomputed,
+// The print an entry keeps: its record, or, for an entry kept before prints were records, the
+// record its values hold.
+PrintRecord entryRecord(const HistoryEntry& entry) {
+    if (entry.record)
+        return *entry.record;
+    MapPreferenceStore values(entry.values);
+    return recordFromHandOff(values, entry.code);
+}
+
+// A report from the history: every text from the record stored with it, nothing recomputed,
 // and no new entry.
 void cargarDelHistorial(App& app, std::int64_t id) {
     const std::optional<HistoryEntry> entry = app.history().find(id);
@@ -278,14 +291,14 @@ void cargarDelHistorial(App& app, std::int64_t id) {
         showDamaged(app, *entry);
         return;
     }
-    MapPreferenceStore values(entry->values);
+    const PrintRecord record = entryRecord(*entry);
     std::optional<ReportDocument> doc;
-    if (const CalculatorSpec* spec = reportCalculator(values, entry->code)) {
+    if (const CalculatorSpec* spec = reportCalculator(record)) {
         app.screen().locals[kCalculator] = spec;
         app.screen().locals[kLayout] = spec->print.layout;
-        doc = buildReport(values, spec->print.layout);
+        doc = buildReport(record, spec->print.layout);
         show(app, *doc);
-        showAttachments(app, Attachments::stored(values), id, false);
+        showAttachments(app, Attachments::of(record), false);
         attachToDocument(app, *shownAttachments(app), *doc);
     }
     const std::shared_ptr<ReportFiles> files =
@@ -301,39 +314,39 @@ void cargar(App& app) {
         cargarDelHistorial(app, *id);
         return;
     }
-    // Everything the report reads is kept, so that the history can show it again as it was.
-    RecordingPreferenceStore values(app.prefs());
-    const std::string code = values.getString(reportkeys::kImpresion);
+    // The print is read from its hand-off once, into the record that everything after draws
+    // from: this screen, its image and PDF, and the history, which keeps it as it was.
+    const std::string code = app.prefs().getString(reportkeys::kImpresion);
     app.screen().locals[kQueImprimir] = code;
+    const PrintRecord record = recordFromHandOff(app.prefs(), code);
     std::optional<ReportDocument> doc;
-    if (const CalculatorSpec* spec = reportCalculator(values, code)) {
+    if (const CalculatorSpec* spec = reportCalculator(record)) {
         app.screen().locals[kCalculator] = spec;
         app.screen().locals[kLayout] = spec->print.layout;
-        doc = buildReport(values, spec->print.layout);
+        doc = buildReport(record, spec->print.layout);
         show(app, *doc);
     }
     const std::shared_ptr<ReportFiles> files = requestFiles(app, code, doc ? &*doc : nullptr);
     if (!doc)
         return;
     app.screen().locals[kDocumento] = *doc;
-    showAttachments(app, {}, 0, true);
+    app.screen().locals[kRegistro] = record;
+    showAttachments(app, {}, true);
     HistoryEntry entry;
     entry.time = app.platform().wallClock();
     entry.code = code;
-    entry.method = values.getString(reportkeys::kMetodoInforme);
-    if (entry.method.empty())
-        entry.method = code;
+    entry.method = record.header.metodo.empty() ? code : record.header.metodo;
     entry.summary = doc->text(ReportBlockKind::Words);
-    for (const auto& advice : storedAdvice(values.getString(reportkeys::kAvisosInforme)))
+    for (const auto& advice : record.advice)
         entry.advice.push_back(advice.first);
     entry.files = {imageName(code), pdfName(code)};
-    entry.values = values.recorded();
+    entry.record = record;
     // A front end that wrote a file at once has told how it went already.
     entry.filesFailure = files->failure;
     History& history = app.history();
     try {
         files->entry = history.add(entry);
-        showAttachments(app, {}, files->entry, true);
+        app.screen().locals[kEntradaNueva] = files->entry;
     } catch (const std::exception& e) {
         // The report is shown and its files written all the same; the user is told that it
         // will not be in the history.
@@ -385,17 +398,30 @@ void borrar(App& app) {
 
 // The photos or the signature changed: the PDF is written again with them, and the image stays
 // the report as it was printed.
-void printAgain(App& app) {
+void printAgain(App& app, const Attachments& attachments) {
     const ReportDocument* printed = app.screen().local<ReportDocument>(kDocumento);
-    const Attachments* attachments = shownAttachments(app);
-    if (!printed || !attachments)
+    PrintRecord* record = app.screen().local<PrintRecord>(kRegistro);
+    if (!printed || !record)
         return;
+    attachments.keepIn(*record);
+    const std::int64_t* entry = app.screen().local<std::int64_t>(kEntradaNueva);
+    if (entry) {
+        try {
+            app.history().updateRecord(*entry, *record, printed->text(ReportBlockKind::Words));
+        } catch (const std::exception& e) {
+            const auto* why = dynamic_cast<const HistoryWriteError*>(&e);
+            app.log(std::string("Historial: no se pudieron guardar las fotos o la firma: ") +
+                    e.what());
+            notice(app, fill(attachmentText(AttachmentText::AdjuntosNoGuardados),
+                             {why ? why->reason() : diskWriteReason(EIO)}));
+        }
+    }
     ReportDocument doc = *printed;
-    attachToDocument(app, *attachments, doc);
+    attachToDocument(app, attachments, doc);
     auto files = std::make_shared<ReportFiles>();
     files->screen = app.screenSerial();
     files->expected = 1;
-    files->entry = attachmentsEntry(app);
+    files->entry = entry ? *entry : 0;
     const std::string name = pdfName(fileCode(app));
     app.whenFileWritten(name, [files](App& a, const std::string& error) {
         fileWritten(a, files, {kCompartirPDF}, error);

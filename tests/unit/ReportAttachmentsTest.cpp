@@ -2,7 +2,6 @@
 
 #include "PictureFixtures.h"
 #include "TestApp.h"
-#include "platform/MapPreferenceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +10,17 @@ namespace {
 
 using test::TestApp;
 
-std::string storedValue(App& app, std::int64_t id, const std::string& key) {
+// What the history keeps of the print's attachments.
+PrintRecord stored(App& app, std::int64_t id) {
     const std::optional<HistoryEntry> e = app.history().find(id);
-    if (!e)
-        return "(no entry)";
-    for (const auto& [k, v] : e->values)
-        if (k == key)
-            return std::get<std::string>(v);
-    return "(unset)";
+    return e && e->record ? *e->record : PrintRecord{};
+}
+
+std::string words(const std::vector<std::string>& v) {
+    std::string out;
+    for (const std::string& w : v)
+        out += (out.empty() ? "" : " ") + w;
+    return out;
 }
 
 struct ReportAttachments : ::testing::Test {
@@ -37,8 +39,7 @@ TEST_F(ReportAttachments, PhotosAreKeptWithTheEntryUpToFour) {
     const std::string jpeg = test::jpegPicture(2000, 1000);
     for (int i = 0; i < 4; ++i)
         t->userPhoto(jpeg);
-    EXPECT_EQ(storedValue(t.app(), id, Attachments::kPhotosKey),
-              "foto-1.jpg foto-2.jpg foto-3.jpg foto-4.jpg");
+    EXPECT_EQ(words(stored(t.app(), id).fotos), "foto-1.jpg foto-2.jpg foto-3.jpg foto-4.jpg");
     EXPECT_EQ(t.text("tituloFotos"), "Fotos (4 de 4)");
     EXPECT_EQ(t->element("foto4").image, "foto-4.jpg");
     // Scaled as it was kept: 1 600 × 800.
@@ -60,16 +61,16 @@ TEST_F(ReportAttachments, WhatIsNotAPictureIsToldAndNothingIsKept) {
     EXPECT_THROW(t->userPhoto("no es una imagen"), InputError);
     ASSERT_FALSE(t->toldUser().empty());
     EXPECT_EQ(t->toldUser().back(), "No se puede usar esa imagen: no es una imagen JPEG ni PNG.");
-    EXPECT_EQ(storedValue(t.app(), id, Attachments::kPhotosKey), "(unset)");
+    EXPECT_TRUE(stored(t.app(), id).fotos.empty());
     EXPECT_FALSE(std::filesystem::exists(t.data() / "foto-1.jpg"));
 }
 
 TEST_F(ReportAttachments, TheSignatureIsStoredAsItsStrokesAndReopensFixed) {
     t->userSign("firma", {{10, 10}, {10, 10}, {300, -5}}); // a repeat dropped, kept on the pad
     t->userSign("firma", testSignatureStroke());
-    const std::string stored = storedValue(t.app(), id, Attachments::kSignatureKey);
-    EXPECT_EQ(stored.substr(0, stored.find(';')), "10,10 250,0");
-    EXPECT_EQ(parseSignature(stored).strokes.size(), 2u);
+    const std::string firma = stored(t.app(), id).firma;
+    EXPECT_EQ(firma.substr(0, firma.find(';')), "10,10 250,0");
+    EXPECT_EQ(parseSignature(firma).strokes.size(), 2u);
     t->userPhoto(test::pngPicture(30, 20));
     t->advanceTime(1);
     t->userCall("Cerrar");
@@ -79,7 +80,7 @@ TEST_F(ReportAttachments, TheSignatureIsStoredAsItsStrokesAndReopensFixed) {
     t->userCall("AbrirHistorial");
     t->userRow("listaHistorial", 1);
     t->advanceTime(2'100'000);
-    EXPECT_EQ(signatureText(t->element("firma").signature), stored);
+    EXPECT_EQ(signatureText(t->element("firma").signature), firma);
     EXPECT_EQ(t->element("foto1").image, "foto-1.jpg");
     EXPECT_FALSE(t->element("agregarFoto").visible);
     EXPECT_THROW(t->userSign("firma", testSignatureStroke()), InputError);
@@ -89,12 +90,12 @@ TEST_F(ReportAttachments, TheSignatureIsStoredAsItsStrokesAndReopensFixed) {
     EXPECT_FALSE(std::filesystem::exists(t.data() / "foto-1.jpg"));
 }
 
-TEST(ReportAttachmentsStored, ANameOutsideTheDataFolderIsNeverUsed) {
-    MapPreferenceStore values(std::vector<std::pair<std::string, PreferenceValue>>{
-        {Attachments::kPhotosKey,
-         std::string("../fuera.jpg foto-1.jpg preferencias.sqlite /etc/x")},
-        {Attachments::kSignatureKey, std::string("1,2 3,x;5,5")}});
-    const Attachments a = Attachments::stored(values);
+TEST(ReportAttachmentsRecord, ANameOutsideTheDataFolderIsNeverUsed) {
+    PrintRecord record;
+    record.fotos = {"../fuera.jpg", "foto-1.jpg", "preferencias.sqlite", "/etc/x"};
+    record.firma = "1,2 3,x;5,5";
+    // And the record keeps them through its stored form.
+    const Attachments a = Attachments::of(parsePrintRecord(serialise(record)).value());
     EXPECT_EQ(a.photos, std::vector<std::string>{"foto-1.jpg"});
     // What does not read as points is left out; what does is kept.
     EXPECT_EQ(signatureText(a.signature), "1,2;5,5");

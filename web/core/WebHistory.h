@@ -22,7 +22,8 @@ class WebHistory final : public History {
 
     std::int64_t add(const HistoryEntry& entry) override;
     void markFiles(std::int64_t id, const std::string& failure) override;
-    void setValue(std::int64_t id, const std::string& key, const std::string& value) override;
+    bool updateRecord(std::int64_t id, const PrintRecord& record,
+                      const std::string& summary) override;
     std::vector<HistoryEntry> list() override;
     std::optional<HistoryEntry> find(std::int64_t id) override;
     bool remove(std::int64_t id) override;
@@ -38,8 +39,9 @@ class WebHistory final : public History {
     // Every entry that reads back, oldest first, each with the id this run gives its key.
     std::vector<Stored> readAll();
     std::int64_t idFor(const std::string& key);
-    // Writes the entry again as `edit` changes it; an entry that is gone or damaged is left.
-    void change(std::int64_t id, const std::function<void(HistoryEntry&)>& edit);
+    // Writes the entry again as `edit` changes it; false for an entry that is gone or damaged,
+    // which is left as it is.
+    bool change(std::int64_t id, const std::function<void(HistoryEntry&)>& edit);
 
     // An entry's key keeps its id for the whole run, whoever wrote it.
     std::map<std::string, std::int64_t> ids_;
