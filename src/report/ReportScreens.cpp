@@ -328,6 +328,12 @@ void cargar(App& app) {
     const std::string code = app.prefs().getString(reportkeys::kImpresion);
     app.screen().locals[kQueImprimir] = code;
     PrintRecord record = recordFromHandOff(app.prefs(), code);
+    // What only the calculator knows comes with its print action's record.
+    if (std::optional<PrintRecord> made = std::exchange(app.session().impresion, {})) {
+        record.header = std::move(made->header);
+        record.advice = std::move(made->advice);
+        record.answer = std::move(made->answer);
+    }
     std::optional<ReportDocument> doc;
     const CalculatorSpec* spec = reportCalculator(record);
     if (spec) {
