@@ -12,6 +12,7 @@
 #include "platform/RecordingPreferenceStore.h"
 #include "report/HistoryScreen.h"
 #include "report/ReportModel.h"
+#include "report/ReportPdf.h"
 #include "report/ReportTextTable.h"
 #include "report/ReportTexts.h"
 #include "ui/App.h"
@@ -177,7 +178,7 @@ void fileWritten(App& app, const std::shared_ptr<ReportFiles>& files,
 // stale is ever shared as this report, and a folder where they cannot even be removed is said at
 // once. The front end tells how each file turned out.
 std::shared_ptr<ReportFiles> requestFiles(App& app, const std::string& code,
-                                          const ReportDocument* doc) {
+                                          const std::string* pdf) {
     auto files = std::make_shared<ReportFiles>();
     files->screen = app.screenSerial();
     struct File {
@@ -185,7 +186,7 @@ std::shared_ptr<ReportFiles> requestFiles(App& app, const std::string& code,
         const char* button;
     };
     std::vector<File> wanted = {{imageName(code), kCompartir}};
-    if (doc)
+    if (pdf)
         wanted.push_back({pdfName(code), kCompartirPDF});
     files->expected = static_cast<int>(wanted.size());
     std::vector<const char*> unremoved;
@@ -205,8 +206,8 @@ std::shared_ptr<ReportFiles> requestFiles(App& app, const std::string& code,
     }
     app.requestCapture(imageName(code), kCaptureScale);
     app.log("Captura pedida en... " + dataPath(app, imageName(code)));
-    if (doc)
-        app.requestPdf(pdfName(code), *doc);
+    if (pdf)
+        app.writePdf(pdfName(code), *pdf);
     if (!removeFailure.empty())
         filesFailed(app, *files, unremoved, removeFailure);
     return files;
@@ -274,15 +275,16 @@ void cargarDelHistorial(App& app, std::int64_t id) {
         return;
     }
     MapPreferenceStore values(entry->values);
-    std::optional<ReportDocument> doc;
+    std::optional<std::string> pdf;
     if (const CalculatorSpec* spec = reportCalculator(values, entry->code)) {
         app.screen().locals[kCalculator] = spec;
         app.screen().locals[kLayout] = spec->print.layout;
-        doc = buildReport(values, spec->print.layout);
-        show(app, *doc);
+        const ReportDocument doc = buildReport(values, spec->print.layout);
+        show(app, doc);
+        pdf = reportPdf(doc, {}, entry->time);
     }
     const std::shared_ptr<ReportFiles> files =
-        requestFiles(app, entry->code, doc ? &*doc : nullptr);
+        requestFiles(app, entry->code, pdf ? &*pdf : nullptr);
     files->entry = id;
     files->staleMark = entry->filesFailure;
     if (!files->failure.empty() && files->failure != entry->filesFailure)
@@ -305,11 +307,15 @@ void cargar(App& app) {
         doc = buildReport(values, spec->print.layout);
         show(app, *doc);
     }
-    const std::shared_ptr<ReportFiles> files = requestFiles(app, code, doc ? &*doc : nullptr);
+    const std::int64_t time = app.platform().wallClock();
+    std::optional<std::string> pdf;
+    if (doc)
+        pdf = reportPdf(*doc, {}, time);
+    const std::shared_ptr<ReportFiles> files = requestFiles(app, code, pdf ? &*pdf : nullptr);
     if (!doc)
         return;
     HistoryEntry entry;
-    entry.time = app.platform().wallClock();
+    entry.time = time;
     entry.code = code;
     entry.method = values.getString(reportkeys::kMetodoInforme);
     if (entry.method.empty())

@@ -7,6 +7,7 @@
 #include "documents/DocumentTexts.h"
 #include "help/HelpTextTable.h"
 #include "report/ReportTextTable.h"
+#include "report/SealTexts.h"
 #include "ui/AppTexts.h"
 #include "ui/WindowTexts.h"
 
@@ -72,6 +73,7 @@ TEST(TextTable, EveryIdOfEverySubsystemHasItsText) {
     for (unsigned long n : {1ul, 2ul})
         expectEveryText<ReportCount>([n](ReportCount id) { return reportCount(id, n); },
                                      "ReportCount");
+    expectEveryText<SealText>(sealText, "SealText");
     expectEveryText<HelpText>(helpText, "HelpText");
 }
 
