@@ -7,14 +7,17 @@
 #include "calculators/CalculatorTable.h"
 #include "calculators/PrintHeader.h"
 #include "platform/AtomicFile.h"
+#include "platform/HistoryChain.h"
 #include "platform/LocalTime.h"
 #include "platform/MapPreferenceStore.h"
 #include "platform/RecordingPreferenceStore.h"
+#include "platform/Sha256.h"
 #include "report/HistoryScreen.h"
 #include "report/ReportModel.h"
 #include "report/ReportPdf.h"
 #include "report/ReportTextTable.h"
 #include "report/ReportTexts.h"
+#include "report/SealTexts.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -176,9 +179,8 @@ void fileWritten(App& app, const std::shared_ptr<ReportFiles>& files,
 
 // Writing the files is part of the print: the previous print's files go first, so that nothing
 // stale is ever shared as this report, and a folder where they cannot even be removed is said at
-// once. The front end tells how each file turned out.
-std::shared_ptr<ReportFiles> requestFiles(App& app, const std::string& code,
-                                          const std::string* pdf) {
+// once. The front end tells how the capture turned out; the PDF is written next (writePdf()).
+std::shared_ptr<ReportFiles> requestFiles(App& app, const std::string& code, bool withPdf) {
     auto files = std::make_shared<ReportFiles>();
     files->screen = app.screenSerial();
     struct File {
@@ -186,7 +188,7 @@ std::shared_ptr<ReportFiles> requestFiles(App& app, const std::string& code,
         const char* button;
     };
     std::vector<File> wanted = {{imageName(code), kCompartir}};
-    if (pdf)
+    if (withPdf)
         wanted.push_back({pdfName(code), kCompartirPDF});
     files->expected = static_cast<int>(wanted.size());
     std::vector<const char*> unremoved;
@@ -206,11 +208,29 @@ std::shared_ptr<ReportFiles> requestFiles(App& app, const std::string& code,
     }
     app.requestCapture(imageName(code), kCaptureScale);
     app.log("Captura pedida en... " + dataPath(app, imageName(code)));
-    if (pdf)
-        app.writePdf(pdfName(code), *pdf);
     if (!removeFailure.empty())
         filesFailed(app, *files, unremoved, removeFailure);
     return files;
+}
+
+// Writes the report's PDF, or says that it could not be made.
+void writePdf(App& app, ReportFiles& files, const std::string& code,
+              const std::optional<std::string>& pdf) {
+    if (pdf)
+        app.writePdf(pdfName(code), *pdf);
+    else
+        filesFailed(app, files, {kCompartirPDF}, sealText(SealText::PdfNoCompuesto));
+}
+
+// The report's PDF with its seal, or nothing when it could not be made (logged).
+std::optional<std::string> makePdf(App& app, const ReportDocument& doc, const ReportSeal& seal,
+                                   std::int64_t time) {
+    try {
+        return reportPdf(doc, seal, time);
+    } catch (const std::exception& e) {
+        app.log(std::string("No se pudo componer el PDF del informe: ") + e.what());
+        return std::nullopt;
+    }
 }
 
 std::string valueText(const PreferenceValue& v) {
@@ -275,18 +295,22 @@ void cargarDelHistorial(App& app, std::int64_t id) {
         return;
     }
     MapPreferenceStore values(entry->values);
-    std::optional<std::string> pdf;
+    std::optional<ReportDocument> doc;
     if (const CalculatorSpec* spec = reportCalculator(values, entry->code)) {
         app.screen().locals[kCalculator] = spec;
         app.screen().locals[kLayout] = spec->print.layout;
-        const ReportDocument doc = buildReport(values, spec->print.layout);
-        show(app, doc);
-        pdf = reportPdf(doc, {}, entry->time);
+        doc = buildReport(values, spec->print.layout);
+        show(app, *doc);
     }
-    const std::shared_ptr<ReportFiles> files =
-        requestFiles(app, entry->code, pdf ? &*pdf : nullptr);
+    const std::shared_ptr<ReportFiles> files = requestFiles(app, entry->code, doc.has_value());
     files->entry = id;
     files->staleMark = entry->filesFailure;
+    // The same bytes as when it was printed: the PDF its entry recorded.
+    if (doc) {
+        const ReportSeal seal{entry->number,
+                              entry->recordHash.empty() ? recordHash(*entry) : entry->recordHash};
+        writePdf(app, *files, entry->code, makePdf(app, *doc, seal, entry->time));
+    }
     if (!files->failure.empty() && files->failure != entry->filesFailure)
         filesFailed(app, *files, {}, files->failure);
 }
@@ -307,15 +331,11 @@ void cargar(App& app) {
         doc = buildReport(values, spec->print.layout);
         show(app, *doc);
     }
-    const std::int64_t time = app.platform().wallClock();
-    std::optional<std::string> pdf;
-    if (doc)
-        pdf = reportPdf(*doc, {}, time);
-    const std::shared_ptr<ReportFiles> files = requestFiles(app, code, pdf ? &*pdf : nullptr);
+    const std::shared_ptr<ReportFiles> files = requestFiles(app, code, doc.has_value());
     if (!doc)
         return;
     HistoryEntry entry;
-    entry.time = time;
+    entry.time = app.platform().wallClock();
     entry.code = code;
     entry.method = values.getString(reportkeys::kMetodoInforme);
     if (entry.method.empty())
@@ -325,11 +345,18 @@ void cargar(App& app) {
         entry.advice.push_back(advice.first);
     entry.files = {imageName(code), pdfName(code)};
     entry.values = values.recorded();
+    entry.recordHash = recordHash(entry);
     // A front end that wrote a file at once has told how it went already.
     entry.filesFailure = files->failure;
     History& history = app.history();
+    // The PDF is made once the entry has its number, and the entry keeps the PDF's hash.
+    std::optional<std::string> pdf;
+    const PdfSealer seal = [&](std::int64_t number) {
+        pdf = makePdf(app, *doc, {number, entry.recordHash}, entry.time);
+        return pdf ? sha256Hex(*pdf) : std::string();
+    };
     try {
-        files->entry = history.add(entry);
+        files->entry = history.add(entry, seal);
     } catch (const std::exception& e) {
         // The report is shown and its files written all the same; the user is told that it
         // will not be in the history.
@@ -337,8 +364,10 @@ void cargar(App& app) {
         app.log(std::string("Historial: no se pudo guardar el informe: ") + e.what());
         notice(app, fill(reportText(ReportText::NoSePudoGuardarEnHistorial),
                          {why ? why->reason() : diskWriteReason(EIO)}));
+        writePdf(app, *files, code, makePdf(app, *doc, {0, entry.recordHash}, entry.time));
         return;
     }
+    writePdf(app, *files, code, pdf);
     if (const std::string notKept = history.notKeptReason(); !notKept.empty())
         notice(app, fill(reportText(ReportText::HistorialSoloEstaSesion), {notKept}));
 }

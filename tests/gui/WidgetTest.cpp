@@ -715,7 +715,8 @@ void WidgetTest::reportFilesThatCannotBeWrittenAreSaidAndNeverSharedStale() {
     QVERIFY(!QFileInfo::exists(pdf));
     const auto* notice = qobject_cast<QLabel*>(window.renderer().widget("avisoGuardado"));
     QVERIFY(notice && notice->isVisibleTo(&window));
-    QVERIFY2(notice->text().startsWith("No se pudo guardar el informe: el disco está lleno"),
+    // Beside the history's own line: its entry comes first, since the PDF carries its number.
+    QVERIFY2(notice->text().contains("No se pudo guardar el informe: el disco está lleno"),
              qPrintable(notice->text()));
     app.advanceTime(2'100'000);
     settle();

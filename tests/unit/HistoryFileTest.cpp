@@ -192,19 +192,22 @@ TEST(HistoryFile, AHistoryThatCannotTakeTheEntryIsSaidAtThatPrint) {
     };
     const std::vector<Case> cases = {
         {"ids used up",
-         "INSERT INTO history VALUES(9223372036854775807, 0, 'ADD', 'x', 'y', '', '', 1, '')",
+         "INSERT INTO history(id, time, code, method, summary, advice, files, value_count, "
+         "files_failure) VALUES(9223372036854775807, 0, 'ADD', 'x', 'y', '', '', 1, '')",
          "el historial no admite más entradas"},
         {"aborting trigger",
          "CREATE TRIGGER no BEFORE INSERT ON history BEGIN SELECT RAISE(ABORT, 'no'); END",
          "el fichero del historial no admite la entrada"},
         {"unique index",
-         "INSERT INTO history VALUES(1, 0, 'ADD', 'x', 'y', '', '', 1, ''); CREATE UNIQUE INDEX "
-         "u ON history(code)",
+         "INSERT INTO history(id, time, code, method, summary, advice, files, value_count, "
+         "files_failure) VALUES(1, 0, 'ADD', 'x', 'y', '', '', 1, ''); CREATE UNIQUE INDEX u ON "
+         "history(code)",
          "el fichero del historial no admite la entrada"},
         {"a view for the table",
          "DROP TABLE history; CREATE VIEW history AS SELECT 1 AS id, 2 AS time, 'ADD' AS code, "
          "'' AS method, '' AS summary, '' AS advice, '' AS files, 0 AS value_count, '' AS "
-         "files_failure",
+         "files_failure, 0 AS number, '' AS record_hash, '' AS pdf_hash, '' AS previous_link, 0 "
+         "AS removed",
          "el fichero del historial no tiene la forma que se espera"},
     };
     for (const Case& c : cases) {

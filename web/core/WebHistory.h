@@ -19,11 +19,13 @@ class WebHistory final : public History {
   public:
     WebHistory();
 
-    std::int64_t add(const HistoryEntry& entry) override;
+    std::int64_t add(const HistoryEntry& entry, const PdfSealer& seal = {}) override;
     void markFiles(std::int64_t id, const std::string& failure) override;
     std::vector<HistoryEntry> list() override;
     std::optional<HistoryEntry> find(std::int64_t id) override;
     bool remove(std::int64_t id) override;
+    std::vector<HistoryEntry> chain() override;
+    ChainStart chainStart() override;
 
     static std::string encode(const HistoryEntry& entry);
     static std::optional<HistoryEntry> decode(const std::string& text);
