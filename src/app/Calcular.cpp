@@ -36,18 +36,10 @@ std::vector<const CalculatorSpec*> methods() {
     return v;
 }
 
-// The option and JSON name of an input: "AnguloB" -> "angulob".
-std::string optionName(const InputSpec& in) {
-    std::string q = in.quantity;
-    for (auto& c : q)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return q;
-}
-
 // The input of the screen that an option names; the second angle is spelt per class.
 const InputSpec* inputFor(const CalculatorSpec& spec, const std::string& option) {
     for (const auto& in : spec.inputs)
-        if ("--" + optionName(in) == option)
+        if ("--" + optionName(in.quantity) == option)
             return &in;
     return nullptr;
 }
@@ -126,7 +118,7 @@ void printJson(App& app, const CalculatorSpec& spec, std::ostream& out) {
     const CalculatorState& st = app.session()[spec.id];
     NamedValues inputs;
     for (const auto& in : spec.inputs)
-        inputs.emplace_back(optionName(in), st.*in.field);
+        inputs.emplace_back(optionName(in.quantity), st.*in.field());
     std::string labels = "[";
     for (const auto& r : spec.results)
         labels += (labels.size() > 1 ? "," : "") + jsonString(app.text(r.element));
@@ -214,9 +206,9 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out,
         if (!in)
             throw std::runtime_error(
                 fill(commandLineText(CommandLineText::SinOpcion), {spec.cliName, a}));
-        if (!readField(v, fieldQuantity("Input" + in->quantity)).value)
+        if (!readField(v, fieldQuantity(inputElement(in->quantity))).value)
             throw std::runtime_error(fill(commandLineText(CommandLineText::EsperaNumero), {a, v}));
-        typed["Input" + in->quantity] = v;
+        typed[inputElement(in->quantity)] = v;
     }
 
     App& app = startApp();
@@ -227,17 +219,17 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out,
     if (app.current()->def->name == screens::kStartNueva)
         app.userCall("AbrirMenuPrincipal");
     app.userCall("OpcionCalculo");
-    app.userCall(spec.menuHandler);
+    app.userCall(spec.menuHandler());
     if (superficie >= 0)
         app.userSelect("DropboxSuperficie", superficie);
     for (const auto& in : spec.inputs) {
-        auto it = typed.find("Input" + in.quantity);
+        auto it = typed.find(inputElement(in.quantity));
         if (it != typed.end())
             app.userType(it->first, it->second);
     }
     if (!app.findElement("BotonCalcular"))
         throw std::runtime_error(fill(commandLineText(CommandLineText::NoCalcula), {spec.cliName}));
-    app.userCall(spec.computeHandler);
+    app.userCall(spec.computeHandler());
     if (json) {
         printJson(app, spec, out);
         return 0;

@@ -3,6 +3,7 @@
 #include "base/Aviso.h"
 #include "base/CalculatorState.h"
 #include "calculators/CalculatorTexts.h"
+#include "calculators/Quantity.h"
 
 #include <optional>
 #include <string>
@@ -27,27 +28,21 @@ inline constexpr const char* kMasaRara = "masa-kg-o-t";
 inline constexpr const char* kDirectoExcesivo = "directo-excesivo";
 inline constexpr const char* kBucleRama = "bucle-rama-plana";
 
-// The advice for the last computation of each calculator, from its stored inputs (the angle
-// fallback already applied) and the results of its formula. Pure: the formulas are run again on
-// the same values and give the same bits. Advice never changes a result.
-Avisos avisosASED(const CalculatorState& st);
-Avisos avisosAS(const CalculatorState& st);
-Avisos avisosASEVL(const CalculatorState& st);
-Avisos avisosADD(const CalculatorState& st);
-Avisos avisosADR(const CalculatorState& st);
-Avisos avisosAEB(const CalculatorState& st);
-Avisos avisosAPR(const CalculatorState& st);
+struct CalculatorSpec;
 
-// The same, for the calculator given by its class: the advice its registry row names.
+// The advice for the last computation of the calculator given by its class, from its stored
+// inputs (the angle fallback already applied) and results: the advice its method's unit names.
+// Advice never changes a result.
 Avisos avisosCalculo(Calc id, const CalculatorState& st);
 
-// The "datos-no-validos" advice of a calculator field by field: the stored input each text is
-// about, in the order the advice lists them.
+// The "datos-no-validos" advice of a calculator field by field: the input each text is about, in
+// the order the advice lists them.
 struct AvisoDeCampo {
-    float CalculatorState::*field;
+    Quantity cantidad;
     std::string texto;
 };
-std::vector<AvisoDeCampo> datosNoValidosPorCampo(Calc id, const CalculatorState& st);
+std::vector<AvisoDeCampo> datosNoValidosPorCampo(const CalculatorSpec& spec,
+                                                 const CalculatorState& st);
 
 // The advice on an LC that its end-of-editing moved into 2 to 10 x STF, if it did.
 std::optional<Aviso> avisoLcAjustada(const CalculatorState& st);

@@ -24,14 +24,8 @@ namespace trinca {
 
 namespace {
 
-std::string lower(std::string s) {
-    for (auto& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::string illustration(const CalculatorSpec& spec, int index) {
-    return "iconos_cargas/" + spec.prefix + "_" + formatTwoDigits(index);
+    return "iconos_cargas/" + spec.prefix() + "_" + formatTwoDigits(index);
 }
 
 constexpr const char* kUnusedFold = "noUsados";
@@ -64,22 +58,6 @@ void cambioValorTransporte(App& app, const CalculatorSpec& spec) {
     clearStaleResults(app, spec, before);
 }
 
-// Where a quantity comes on every calculator screen: the surface's µ, the mass, the angles, the
-// lashing's rating, the load's dimensions.
-std::size_t displayRank(const std::string& quantity) {
-    static const char* const order[] = {"Rozamiento", "Masa", "Angulo", "AnguloB", "Angulob",
-                                        "STF",        "LC",   "Largo",  "Ancho",   "Alto"};
-    for (std::size_t i = 0; i < std::size(order); ++i)
-        if (quantity == order[i])
-            return i;
-    return std::size(order);
-}
-
-bool isUnused(const CalculatorSpec& spec, const std::string& quantity) {
-    return std::find(spec.unusedInputs.begin(), spec.unusedInputs.end(), quantity) !=
-           spec.unusedInputs.end();
-}
-
 // The field a help explains: its own; the rated-force field where that one takes the LC; the
 // first dimension for the dimensions. Empty when it explains no single field.
 std::string helpField(const CalculatorSpec& spec, const OpenSpec& help,
@@ -88,26 +66,19 @@ std::string helpField(const CalculatorSpec& spec, const OpenSpec& help,
     if (help.handler.rfind(prefix, 0) != 0)
         return {};
     const std::string topic = help.handler.substr(prefix.size());
-    auto has = [&](const std::string& q) {
+    auto has = [&](Quantity q) {
         return std::any_of(inputs.begin(), inputs.end(),
                            [&](const InputSpec* in) { return in->quantity == q; });
     };
-    if (has(topic))
-        return "Input" + topic;
-    if (topic == "LC" && spec.stfFieldTakesLC && has("STF"))
-        return "InputSTF";
+    if (const std::optional<Quantity> q = quantityNamed(topic); q && has(*q))
+        return inputElement(*q);
+    if (topic == "LC" && spec.stfFieldTakesLC && has(Quantity::STF))
+        return inputElement(Quantity::STF);
     if (topic.rfind("Dimensiones", 0) == 0)
         for (const InputSpec* in : inputs)
-            if (displayRank(in->quantity) >= displayRank("Largo") && !isUnused(spec, in->quantity))
-                return "Input" + in->quantity;
+            if (in->quantity >= Quantity::Largo && !in->unused)
+                return inputElement(in->quantity);
     return {};
-}
-
-bool hasEndEdit(const CalculatorSpec& spec, const std::string& quantity) {
-    for (const auto& e : spec.endEdits)
-        if (e.quantity == quantity)
-            return true;
-    return false;
 }
 
 // First entry writes the defaults; re-entry puts the user's values back. The lists notify their
@@ -124,9 +95,9 @@ void loadCalculator(App& app, const CalculatorSpec& spec) {
     const bool tracesEachDefault = spec.tracesEachDefault;
     for (const auto& in : spec.inputs) {
         // The ASED screen traces its second angle only with the defaults.
-        if (tracesEachDefault && in.field == &CalculatorState::angulob)
+        if (tracesEachDefault && in.field() == &CalculatorState::angulob)
             continue;
-        app.log(lower(in.quantity) + " = " + formatFloat(st.*in.field));
+        app.log(optionName(in.quantity) + " = " + formatFloat(st.*in.field()));
     }
 
     if (!st.estasDeVuelta) {
@@ -137,13 +108,13 @@ void loadCalculator(App& app, const CalculatorSpec& spec) {
         for (const auto& in : spec.inputs) {
             if (!in.defaultText)
                 continue;
-            const std::string element = "Input" + in.quantity;
+            const std::string element = inputElement(in.quantity);
             if (tracesEachDefault)
-                app.log(lower(in.quantity) + "_else_antes = " + app.text(element));
+                app.log(optionName(in.quantity) + "_else_antes = " + app.text(element));
             app.setText(element, in.defaultText);
-            st.*in.field = *parseNumber(in.defaultText);
+            st.*in.field() = *parseNumber(in.defaultText);
             if (tracesEachDefault)
-                app.log(lower(in.quantity) + "_else_despues = " + app.text(element));
+                app.log(optionName(in.quantity) + "_else_despues = " + app.text(element));
         }
         return;
     }
@@ -157,7 +128,7 @@ void loadCalculator(App& app, const CalculatorSpec& spec) {
     }
     for (const auto& in : spec.inputs)
         if (in.restored)
-            app.setText("Input" + in.quantity, formatFloat(st.*in.field));
+            app.setText(inputElement(in.quantity), formatFloat(st.*in.field()));
 }
 
 void cambioValorSuperficie(App& app, const CalculatorSpec& spec) {
@@ -169,7 +140,7 @@ void cambioValorSuperficie(App& app, const CalculatorSpec& spec) {
     float mu = 0.0f;
     if (frictionFor(index, spec.friction13, mu))
         st.rozamiento = mu;
-    app.setText("InputRozamiento", formatFloat(st.rozamiento));
+    app.setText(inputElement(Quantity::Rozamiento), formatFloat(st.rozamiento));
     clearStaleResults(app, spec, before);
 }
 
@@ -197,25 +168,28 @@ void finEdicionAngulo(App& app, const std::string& element, float& stored) {
 // LC ends between 2 x STF and 10 x STF, bounds included; STF is read again first because the
 // bounds depend on it.
 void finEdicionLC(App& app, CalculatorState& st) {
-    st.stf = readNumberField(app, "InputSTF", st.stf);
-    float lc = readNumberField(app, "InputLC", st.lc);
+    const std::string stf = inputElement(Quantity::STF);
+    const std::string lcField = inputElement(Quantity::LC);
+    st.stf = readNumberField(app, stf, st.stf);
+    float lc = readNumberField(app, lcField, st.lc);
     const float typed = lc;
     if (lc >= st.stf * 10.0f)
-        app.setText("InputLC", formatFloat(st.stf * 10.0f));
-    lc = readNumberField(app, "InputLC", st.lc);
+        app.setText(lcField, formatFloat(st.stf * 10.0f));
+    lc = readNumberField(app, lcField, st.lc);
     if (lc <= st.stf * 2.0f)
-        app.setText("InputLC", formatFloat(st.stf * 2.0f));
-    st.lc = readNumberField(app, "InputLC", st.lc);
+        app.setText(lcField, formatFloat(st.stf * 2.0f));
+    st.lc = readNumberField(app, lcField, st.lc);
     st.lcTecleada = typed;
 }
 
-void store(App& app, const EndEditSpec& edit, CalculatorState& st, const std::string& element) {
-    switch (edit.kind) {
+void store(App& app, const InputSpec& edit, CalculatorState& st, const std::string& element) {
+    float CalculatorState::*field = edit.field();
+    switch (*edit.edit) {
     case EditKind::Plain:
-        st.*edit.field = readNumberField(app, element, st.*edit.field);
+        st.*field = readNumberField(app, element, st.*field);
         break;
     case EditKind::Angle:
-        finEdicionAngulo(app, element, st.*edit.field);
+        finEdicionAngulo(app, element, st.*field);
         break;
     case EditKind::LC:
         finEdicionLC(app, st);
@@ -225,13 +199,13 @@ void store(App& app, const EndEditSpec& edit, CalculatorState& st, const std::st
 
 // A mass or force typed as "10.000" is read as the Parts read it, and its other reading is kept
 // for the advice to offer; any other text of the field forgets it.
-void recordThousands(CalculatorState& st, const std::string& quantity, const FieldReading& r) {
+void recordThousands(CalculatorState& st, std::string_view quantity, const FieldReading& r) {
     std::erase_if(st.lecturasMiles, [&](const auto& l) { return l.first == quantity; });
     if (r.thousands)
         st.lecturasMiles.emplace_back(quantity, *r.thousands);
 }
 
-void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit);
+void finEdicion(App& app, const CalculatorSpec& spec, const InputSpec& edit);
 
 // The advice's one tap: the field takes its other reading, as if typed, and the calculation runs
 // again.
@@ -240,10 +214,12 @@ void usarOtraLectura(App& app, const CalculatorSpec& spec) {
     if (st.lecturasMiles.empty())
         return;
     const auto [quantity, value] = st.lecturasMiles.front();
-    const std::string element = "Input" + quantity;
-    app.setText(element, formatFloat(value));
-    for (const auto& edit : spec.endEdits)
-        if (edit.quantity == quantity)
+    const std::optional<Quantity> q = quantityNamed(quantity);
+    if (!q)
+        return;
+    app.setText(inputElement(*q), formatFloat(value));
+    for (const auto& edit : spec.inputs)
+        if (edit.quantity == *q && edit.edit)
             finEdicion(app, spec, edit);
     if (spec.compute)
         computeWithAdvice(app, spec);
@@ -251,11 +227,11 @@ void usarOtraLectura(App& app, const CalculatorSpec& spec) {
 
 // A text that does not read as a number keeps the stored value; the advice says so, as long as
 // the screen shows that kept value.
-void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
+void finEdicion(App& app, const CalculatorSpec& spec, const InputSpec& edit) {
     CalculatorState& st = app.session()[spec.id];
-    const std::string element = "Input" + edit.quantity;
+    const std::string element = inputElement(edit.quantity);
     if (edit.tracesName)
-        app.log("FinEdicionValor" + edit.quantity);
+        app.log(endEditHandler(edit.quantity));
     const CalculatorState before = st;
     try {
         store(app, edit, st, element);
@@ -266,17 +242,18 @@ void finEdicion(App& app, const CalculatorSpec& spec, const EndEditSpec& edit) {
         markFieldText(app, e.element, aviso.texto);
         throw;
     }
-    recordThousands(st, edit.quantity, readField(app.text(element), fieldQuantity(element)));
+    recordThousands(st, quantityName(edit.quantity),
+                    readField(app.text(element), fieldQuantity(element)));
     clearStaleResults(app, spec, before);
     replaceAdvice(app, spec, kTextoNoValido, std::nullopt);
     markFieldText(app, element, std::nullopt);
-    if (edit.kind == EditKind::LC)
+    if (edit.edit == EditKind::LC)
         replaceAdvice(app, spec, kLcAjustada, avisoLcAjustada(st));
     if (edit.tracesValue) {
-        app.log("Esto es lo que hay en el campo " + lower(edit.quantity) + " = " +
+        app.log("Esto es lo que hay en el campo " + optionName(edit.quantity) + " = " +
                 app.text(element));
-        app.log("Y Esto es lo que hay en la variable " + lower(edit.quantity) + " = " +
-                formatFloat(st.*edit.field));
+        app.log("Y Esto es lo que hay en la variable " + optionName(edit.quantity) + " = " +
+                formatFloat(st.*edit.field()));
     }
 }
 
@@ -285,7 +262,7 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     ScreenDef def;
     def.name = spec.screenName();
     def.title = spec.methodTitle;
-    def.owner = spec.className;
+    def.owner = spec.className();
     def.back = spec.backHandler;
 
     auto& el = def.elements;
@@ -301,7 +278,7 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     for (const auto& in : spec.inputs)
         inputs.push_back(&in);
     std::stable_sort(inputs.begin(), inputs.end(), [](const InputSpec* a, const InputSpec* b) {
-        return displayRank(a->quantity) < displayRank(b->quantity);
+        return a->quantity < b->quantity;
     });
     std::vector<Element> loose; // helps that explain no single field
     auto addHelps = [&](const std::string& fieldName, const std::string& fold) {
@@ -317,15 +294,14 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     // The fields the method computes with, then the ones it keeps without using them.
     for (bool used : {true, false}) {
         for (const InputSpec* in : inputs) {
-            if (isUnused(spec, in->quantity) == used)
+            if (in->unused == used)
                 continue;
-            std::string onEnd =
-                hasEndEdit(spec, in->quantity) ? "FinEdicionValor" + in->quantity : std::string();
-            Element f = field("Input" + in->quantity, in->caption, onEnd);
+            std::string onEnd = in->edit ? endEditHandler(in->quantity) : std::string();
+            Element f = field(inputElement(in->quantity), in->caption, onEnd);
             if (!used)
                 f.fold = kUnusedFold;
             el.push_back(std::move(f));
-            addHelps("Input" + in->quantity, used ? std::string() : kUnusedFold);
+            addHelps(inputElement(in->quantity), used ? std::string() : kUnusedFold);
         }
         if (used) {
             for (const auto& h : spec.helps)
@@ -338,7 +314,8 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
                                 "AbrirPantallaFichaTecnica", Style::Secondary));
         }
     }
-    if (!spec.unusedInputs.empty())
+    if (std::any_of(spec.inputs.begin(), spec.inputs.end(),
+                    [](const InputSpec& in) { return in.unused; }))
         def.folds[kUnusedFold] = calcText(CalcText::NoUsados);
     for (const auto& h : spec.helps)
         def.handlers[h.handler] = opensScreen(h.screen);
@@ -347,17 +324,17 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
 
     // The bar at the bottom: the action and what it gives stay in sight while the form scrolls.
     if (spec.compute) {
-        Element calc = button("BotonCalcular", calcText(CalcText::Calcular), spec.computeHandler);
+        Element calc = button("BotonCalcular", calcText(CalcText::Calcular), spec.computeHandler());
         calc.docked = true;
         el.push_back(std::move(calc));
-        def.handlers[spec.computeHandler] = [&spec](App& app) { computeWithAdvice(app, spec); };
+        def.handlers[spec.computeHandler()] = [&spec](App& app) { computeWithAdvice(app, spec); };
     }
     if (spec.print.reportCode) {
-        Element print = button("BotonImprimir", calcText(CalcText::Informe), spec.printHandler,
+        Element print = button("BotonImprimir", calcText(CalcText::Informe), spec.printHandler(),
                                Style::Secondary);
         print.docked = true;
         el.push_back(std::move(print));
-        def.handlers[spec.printHandler] = [&spec](App& app) { printCalculation(app, spec); };
+        def.handlers[spec.printHandler()] = [&spec](App& app) { printCalculation(app, spec); };
     }
     // The answer heads the bar; the method's own labels follow under their caption.
     Element answer = label(kTextRespuesta, "", Style::Answer);
@@ -393,10 +370,11 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     def.handlers["CambioValorSuperficie"] = [&spec](App& app) { cambioValorSuperficie(app, spec); };
     def.handlers["CambioValorTransporte"] = [&spec](App& app) { cambioValorTransporte(app, spec); };
     def.handlers["CambioValorTipoCarga"] = [&spec](App& app) { cambioValorTipoCarga(app, spec); };
-    for (const auto& edit : spec.endEdits)
-        def.handlers["FinEdicionValor" + edit.quantity] = [&spec, &edit](App& app) {
-            finEdicion(app, spec, edit);
-        };
+    for (const auto& edit : spec.inputs)
+        if (edit.edit)
+            def.handlers[endEditHandler(edit.quantity)] = [&spec, &edit](App& app) {
+                finEdicion(app, spec, edit);
+            };
     def.handlers["AbrirPantallaInstruccion"] = opensScreen(spec.instructionScreen());
     def.handlers["AbrirPantallaFichaTecnica"] = opensScreen(spec.sheetScreen());
     def.handlers["VolverMenuAmarresFree"] = opensScreen(spec.volverFree);
@@ -416,10 +394,11 @@ ScreenDef methodMenu(const std::string& name) {
     def.elements.push_back(
         label("TextoMetodos", calcText(CalcText::MetodosTexto), Style::Paragraph));
     for (const auto& spec : calculatorSpecs()) {
-        def.elements.push_back(entry("Boton" + spec.menuHandler, spec.methodTitle, spec.menuHandler,
-                                     spec.menuDetail, "iconos_menu/" + spec.prefix));
-        def.handlers[spec.menuHandler] = [&spec](App& app) {
-            app.log(spec.menuTrace);
+        def.elements.push_back(entry("Boton" + spec.menuHandler(), spec.methodTitle,
+                                     spec.menuHandler(), spec.menuDetail,
+                                     "iconos_menu/" + spec.prefix()));
+        def.handlers[spec.menuHandler()] = [&spec](App& app) {
+            app.log(spec.menuTrace());
             app.session().pantalla = spec.code;
             app.loadScreen(spec.screenName());
         };

@@ -3,8 +3,11 @@
 #include "base/CalculatorState.h"
 #include "base/ReportKeys.h"
 #include "calculators/Answer.h"
+#include "calculators/CalculatorTexts.h"
+#include "calculators/Quantity.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,21 +21,33 @@ enum class EditKind {
     LC     // re-read STF, keep LC between 2 x STF and 10 x STF
 };
 
+// One field of a calculator screen. `input(Quantity)` gives the preset every screen shares (its
+// default, caption and end-of-editing rule); a row states only what differs from it.
 struct InputSpec {
-    std::string quantity; // "Rozamiento" -> element "InputRozamiento", option "--rozamiento"
-    float CalculatorState::*field;
-    const char* defaultText; // nullptr: the first entry writes nothing into it
-    bool restored;
-    std::string caption;
+    Quantity quantity{};
+    const char* defaultText = nullptr; // nullptr: the first entry writes nothing into it
+    bool restored = true;              // re-entry puts the user's value back
+    std::string caption{};
+    std::optional<EditKind> edit{}; // the end-of-editing action; none: the field has none
+    bool unused = false;      // kept on the screen, folded, though the formula does not use it
+    bool tracesName = false;  // the end of editing traces its action's name first
+    bool tracesValue = false; // ... and the field's text and the stored value after it
+
+    float CalculatorState::*field() const { return quantityField(quantity); }
+
+    InputSpec byDefault(const char* text) const;
+    InputSpec captioned(CalcText text) const;
+    // Neither a default nor a restored value: the screen keeps whatever the field shows.
+    InputSpec notKept() const;
+    InputSpec unusedHere() const;
+    InputSpec withoutEndEdit() const;
+    InputSpec tracingName() const;
+    InputSpec tracingValue() const;
 };
 
-struct EndEditSpec {
-    std::string quantity; // "AnguloB" -> handler "FinEdicionValorAnguloB", element "InputAnguloB"
-    float CalculatorState::*field;
-    EditKind kind;
-    bool tracesName = false;  // the debug line "FinEdicionValor" + quantity first
-    bool tracesValue = false; // the field's text and the stored value after it
-};
+// The preset of a quantity: mass 1000 kg, µ 0.45, angles 70°, STF 500 daN, LC 2500 daN,
+// dimensions 1 m, each with its caption and end-of-editing rule.
+InputSpec input(Quantity q);
 
 struct OpenSpec {
     std::string handler;
@@ -92,25 +107,25 @@ enum class Lashing {
 // Which tipping the calculation checks besides sliding.
 enum class Tipping { None, SidewaysAndForward, Forward };
 
-// Everything by which one calculator class differs from the others.
+struct Reglas; // calculators/AdviceRules.h
+
+// Everything by which one calculator class differs from the others: one method's unit
+// (calculators/methods/XYZ) builds it; the registry (CalculatorTable.cpp) lists the units.
 struct CalculatorSpec {
     Calc id{};
-    std::string className{};   // "AmarresADD"
+    // "ADD": names the method's actions, its menu entry and its load pictures.
+    std::string key{};
+    // The first method's class is "Amarres", without its key.
+    bool plainClassName = false;
     std::string code{};        // method code stored in pantalla: "ADD_QN"
     std::string methodTitle{}; // what the menu and the title bar read
     std::string menuDetail{};  // the menu's line under the title: what the method is for
-    std::string menuHandler{}; // the method menu's action: "AbrirPantallaADD"
-    std::string menuTrace{};   // its debug line: "Pantalla ADD"
-    std::string prefix{};      // illustrations: "iconos_cargas/" + prefix + "_NN"
     std::vector<InputSpec> inputs{};
-    // Fields the screen keeps though this method's formula does not use them, by quantity.
-    std::vector<std::string> unusedInputs{};
     float friction13{};
     int illustrations{};
     bool restoresLoadType{};
     bool tracesEachDefault = false; // the first entry traces every default it writes
-    std::vector<EndEditSpec> endEdits{};
-    std::vector<OpenSpec> helps{}; // AbrirAyuda… and AbrirPantallaReducir
+    std::vector<OpenSpec> helps{};  // AbrirAyuda… and AbrirPantallaReducir
     std::string volverFree{};
     std::string volverPro{};
     std::string backHandler{}; // the action of the screen's back button
@@ -119,13 +134,13 @@ struct CalculatorSpec {
     void (*compute)(App&) = nullptr;
     // The advice on the last computation, from the class's stored values.
     Avisos (*advice)(const CalculatorState&) = nullptr;
+    // The inputs the advice checks, field by field; nullptr: none.
+    const Reglas* rules = nullptr;
     // The lashing capacity a sideways check of the standard asks for, where the method's own
     // formula checks forward only: the one-shot calculation's JSON carries it.
     double (*sidewaysCapacity)(const CalculatorState&) = nullptr;
     // The method's own figure from the class's stored results, which its answer starts from.
     CifraMetodo (*cifra)(const CalculatorState&) = nullptr;
-    std::string computeHandler{};
-    std::string printHandler{}; // empty: the method has no report
     PrintSpec print{};
     std::vector<std::string> loadTypes{};
     std::vector<StateFieldSpec> stateFields{}; // beyond the ones every class has
@@ -150,13 +165,24 @@ struct CalculatorSpec {
     bool countsPairs = false;     // the result is pairs of lashings
     bool stfFieldTakesLC = false; // the rated-force field takes the LC, not the STF
 
+    // Every name of the method's screens, actions and classes, derived from its key and code.
     std::string screenName() const { return "Screen" + code; }
-    // "Amarres" + suffix names the class; help, instruction and sheet owners take the suffix.
-    std::string classSuffix() const { return className.substr(7); }
+    // Help, instruction and sheet owners take the class's suffix: its key, or nothing.
+    std::string classSuffix() const { return plainClassName ? std::string() : key; }
+    std::string className() const { return "Amarres" + classSuffix(); } // "AmarresADD"
+    std::string menuHandler() const { return "AbrirPantalla" + key; }   // the menu's action
+    std::string menuTrace() const { return "Pantalla " + key; }         // its debug line
+    std::string computeHandler() const { return "CalcularAmarres" + key; }
+    // "ImpresionADD"; empty: the method has no report.
+    std::string printHandler() const {
+        return print.reportCode ? "Impresion" + std::string(print.reportCode) : std::string();
+    }
+    std::string prefix() const { return key; } // illustrations: "iconos_cargas/KEY_NN"
     std::string sheetOwner() const { return "FichasTecnicas" + classSuffix(); }
     // The instruction and technical-sheet screens the calculator opens, named after its class.
     std::string instructionScreen() const { return "ScreenInstruccion" + classSuffix(); }
     std::string sheetScreen() const { return sheetOwner(); }
+    bool hasEndEdit(Quantity q) const;
 };
 
 // Every calculator, in the order of the method menu. References stay valid for the whole run.

@@ -53,7 +53,7 @@ void printCalculation(App& app, const CalculatorSpec& spec) {
     float surfaceMu = 0.0f;
     const bool usesMu =
         std::any_of(spec.inputs.begin(), spec.inputs.end(),
-                    [](const InputSpec& in) { return in.quantity == "Rozamiento"; });
+                    [](const InputSpec& in) { return in.quantity == Quantity::Rozamiento; });
     const bool typedMu = usesMu &&
                          frictionFor(st.seleccionSuperficie, spec.friction13, surfaceMu) &&
                          surfaceMu != st.rozamiento;

@@ -53,7 +53,7 @@ void show(App& app, const Avisos& avisos) {
 
 bool inputsDiffer(const CalculatorSpec& spec, const CalculatorState& a, const CalculatorState& b) {
     for (const auto& in : spec.inputs)
-        if (a.*in.field != b.*in.field)
+        if (a.*in.field() != b.*in.field())
             return true;
     // The LC bounds read the STF field again, on screens where LC is not among the inputs too.
     // A result computed for another transport mode is stale too.
@@ -76,15 +76,15 @@ std::set<std::string>& unreadFields(App& app) {
 
 // Each input the advice finds out of range says so under its own field too.
 void markFieldData(App& app, const CalculatorSpec& spec, const CalculatorState& st) {
-    const auto wrong = datosNoValidosPorCampo(spec.id, st);
+    const auto wrong = datosNoValidosPorCampo(spec, st);
     const auto& unread = unreadFields(app);
     for (const auto& in : spec.inputs) {
-        const std::string element = "Input" + in.quantity;
+        const std::string element = inputElement(in.quantity);
         if (unread.count(element) || !app.findElement(element))
             continue;
         std::string error;
         for (const auto& w : wrong)
-            if (w.field == in.field)
+            if (w.cantidad == in.quantity)
                 error = w.texto;
         app.setError(element, error);
     }

@@ -52,7 +52,7 @@ std::optional<std::string> describeState(const Session& session, std::string_vie
         if (className == spec.sheetOwner())
             return field == "cliente" ? std::optional<std::string>(session.cliente(spec.id))
                                       : std::nullopt;
-        if (className != spec.className)
+        if (className != spec.className())
             continue;
         const S& s = session[spec.id];
         for (const auto& f : commonFields())

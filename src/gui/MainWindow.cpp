@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QScroller>
 #include <QThread>
 #include <QToolButton>
@@ -196,6 +197,10 @@ void MainWindow::flushCaptures() {
     auto captures = std::move(pendingCaptures_);
     pendingCaptures_.clear();
     QWidget* page = scroll_->widget();
+    QWidget* drawn = page ? page : surface();
+    // A picture to share and print is drawn light, whatever the theme on the screen, as the
+    // page draws its own.
+    Theme::LightFor light(drawn, look_);
     for (const auto& [path, scale] : captures) {
         if (page)
             captures_.capture(page, QString::fromStdString(path), scale, contentArea(page));
@@ -262,6 +267,11 @@ void MainWindow::goBack() {
     refresh();
 }
 
+namespace {
+// Below this height (a small phone upright) the bar's answer takes a smaller font.
+constexpr int kLowWindow = 760;
+} // namespace
+
 bool MainWindow::fitBar() {
     const bool wide = width() > height();
     body_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
@@ -279,14 +289,25 @@ bool MainWindow::fitBar() {
     }
     barSlot_->setMinimumWidth(0);
     barSlot_->setMaximumWidth(QWIDGETSIZE_MAX);
+    // In a short window the answer and the buttons are set smaller and the bar's edges thinner,
+    // so that they, the method's labels and the first line of the advice fit in the third.
+    const bool low = height() < kLowWindow;
+    if (barSlot_->property("bajo").toBool() != low) {
+        barSlot_->setProperty("bajo", low);
+        for (QWidget* w : bar->findChildren<QWidget*>()) {
+            w->style()->unpolish(w);
+            w->style()->polish(w);
+        }
+    }
+    const int edge = low ? 4 : 8;
+    bar->layout()->setContentsMargins(Theme::kMargin, edge, Theme::kMargin, edge);
     bar->layout()->activate();
     // Measured without the room of a scroll bar, so that one never makes it need more.
     const int bare = width() - barSlot_->verticalScrollBar()->sizeHint().width();
     const int needed = bar->layout()->totalHeightForWidth(bare) + 1;
-    // A third of the window at most: the form above it stays the larger part; beyond, it scrolls.
-    // With an answer at its head the bar may take two fifths: the answer, its buttons, the
-    // method's labels and the first line of the advice still show together on a small phone.
-    const int room = bar->property("conRespuesta").toBool() ? height() * 2 / 5 : height() / 3;
+    // A third of the window at most, whatever it shows: the form above it stays the larger
+    // part; beyond, it scrolls.
+    const int room = height() / 3;
     const int h = std::min(needed > 0 ? needed : bar->sizeHint().height(), room);
     barSlot_->setFixedHeight(h);
     return h != before.height();
@@ -309,6 +330,18 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     fitBar();
     // A window made smaller (a phone's keyboard opening) keeps the field being edited in sight.
     keepInSight(QApplication::focusWidget());
+}
+
+bool MainWindow::event(QEvent* event) {
+    // The platform tells every window when its theme changed (the desktop turned dark, say).
+    if (event->type() == QEvent::ThemeChange && systemDark_) {
+        const Theme::Look look{systemDark_(), look_.highContrast};
+        if (look != look_) {
+            look_ = look;
+            Theme::apply(*qApp, look);
+        }
+    }
+    return QWidget::event(event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

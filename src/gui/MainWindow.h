@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,9 @@ class MainWindow : public QWidget {
     // The theme applied at start: the system's scheme, and the user's choice, which the window
     // follows from then on.
     void setLook(Theme::Look look) { look_ = look; }
+    // Follows the system's light or dark scheme when it changes while the window is open, as
+    // `systemDark` tells it (unset: the window keeps the scheme it was given).
+    void followSystemScheme(std::function<bool()> systemDark) { systemDark_ = std::move(systemDark); }
 
     ScreenRenderer& renderer() { return renderer_; }
     CaptureWriter& captures() { return captures_; }
@@ -48,6 +52,7 @@ class MainWindow : public QWidget {
     QWidget* surface() { return this; }
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -80,6 +85,7 @@ class MainWindow : public QWidget {
     int waitingShares_ = 0;
     bool refreshing_ = false;
     Theme::Look look_;
+    std::function<bool()> systemDark_;
 };
 
 } // namespace trinca

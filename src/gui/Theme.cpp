@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLayout>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace trinca {
 
@@ -147,6 +149,11 @@ QCheckBox:focus { color: @acento@; }
 #barraResultado QLabel[estilo="respuesta"] { font-size: 28px; font-weight: bold; color: @texto@;
   padding: 0 4px; }
 #barraResultado[conRespuesta="true"] QLabel[estilo="resultado"] { font-size: 15px; }
+#ranuraBarra[bajo="true"] #barraResultado QLabel[estilo="respuesta"] { font-size: 18px; }
+#ranuraBarra[bajo="true"] #barraResultado QLabel[estilo="resultado"] { font-size: 14px; }
+#ranuraBarra[bajo="true"] #barraResultado QPushButton { font-size: 15px; }
+#ranuraBarra[bajo="true"] #barraResultado QPushButton[estilo="enlace"] { min-height: 44px;
+  font-size: 15px; }
 #barraResultado QLabel[estilo="leyenda"] { font-size: 13px; color: @leyenda@; padding: 0 4px; }
 QPushButton[estilo="ayuda"] { padding: 0; border-radius: 24px; background: @superficie@;
   color: @acento@; border: 2px solid @acento@; font-size: 22px; font-weight: bold; }
@@ -229,10 +236,39 @@ const Palette& Theme::palette(Look look) {
     return look.dark ? kDark : kLight;
 }
 
-bool Theme::systemPrefersDark(const QApplication& app) {
+bool Theme::systemPrefersDark(QApplication& app) {
+    const QPalette ours = app.palette();
+    const bool set = QCoreApplication::testAttribute(Qt::AA_SetPalette);
+    if (set) {
+        // A palette with no role of its own resolves to the platform's whole.
+        QPalette none;
+        none.setResolveMask(0);
+        app.setPalette(none);
+    }
     const QPalette system = app.palette();
-    return system.color(QPalette::Window).lightness() <
-           system.color(QPalette::WindowText).lightness();
+    const bool dark =
+        system.color(QPalette::Window).lightness() < system.color(QPalette::WindowText).lightness();
+    if (set)
+        app.setPalette(ours);
+    return dark;
+}
+
+Theme::LightFor::LightFor(QWidget* widget, Look look) {
+    if (!widget || look == Look())
+        return;
+    widget_ = widget;
+    // A widget's own sheet wins over the application's, rule for rule.
+    widget->setStyleSheet(styleSheet(kLight, false, false));
+    widget->setPalette(widgetPalette(kLight));
+    if (widget->layout())
+        widget->layout()->activate();
+}
+
+Theme::LightFor::~LightFor() {
+    if (!widget_)
+        return;
+    widget_->setStyleSheet(QString());
+    widget_->setPalette(QPalette());
 }
 
 void Theme::apply(QApplication& app, Look look) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QApplication;
+class QWidget;
 
 namespace trinca {
 
@@ -54,9 +55,21 @@ class Theme {
     // Font, style sheet and palette for the whole application.
     static void apply(QApplication& app, Look look);
     static void apply(QApplication& app) { apply(app, Look()); }
-    // Whether the system's colour scheme is dark, from the palette its platform gives before
-    // the application sets its own.
-    static bool systemPrefersDark(const QApplication& app);
+    // Whether the system's colour scheme is dark, from the palette its platform gives (the
+    // application's own set aside for the look).
+    static bool systemPrefersDark(QApplication& app);
+    // While it lives, `widget` and what it holds are drawn in the light theme, whatever the
+    // application's look (nothing changes when that is light already).
+    class LightFor {
+      public:
+        LightFor(QWidget* widget, Look look);
+        ~LightFor();
+        LightFor(const LightFor&) = delete;
+        LightFor& operator=(const LightFor&) = delete;
+
+      private:
+        QWidget* widget_ = nullptr;
+    };
     // The style-sheet class of a presentation hint ("titulo", "resultado", …).
     static QString styleClass(Style style);
 };

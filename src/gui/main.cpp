@@ -207,6 +207,8 @@ int main(int argc, char** argv) {
     {
         MainWindow window(runtime, scripted, args.size);
         window.setLook(look);
+        if (!args.dark)
+            window.followSystemScheme([&app] { return Theme::systemPrefersDark(app); });
         window.show();
         runtime.app().start();
         window.refresh();

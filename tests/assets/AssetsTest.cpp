@@ -52,7 +52,7 @@ std::vector<std::string> imagePaths() {
     auto add = [&](const std::string& prefix, int i) { paths.insert(prefix + twoDigits(i)); };
     for (const auto& s : calculatorSpecs()) {
         for (int i = 0; i < s.illustrations; ++i)
-            add("iconos_cargas/" + s.prefix + "_", i);
+            add("iconos_cargas/" + s.prefix() + "_", i);
         for (int i = 0; !s.sheetCode.empty() && i < s.sheetImages; ++i)
             add("fichas_tecnicas/ficha_" + s.sheetCode + "_", i);
         for (int picture : s.instructionPictures)
@@ -202,7 +202,7 @@ TEST(ShippedImages, IllustrationsNameTheirLoadType) {
     // The drawing's heading is the option text of the list it illustrates.
     for (const auto& s : calculatorSpecs())
         for (int i = 0; i < s.illustrations; ++i) {
-            std::string p = "iconos_cargas/" + s.prefix + "_" + twoDigits(i);
+            std::string p = "iconos_cargas/" + s.prefix() + "_" + twoDigits(i);
             QFile f(imageFile(p));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << p;
             QByteArray text = f.readAll();

@@ -80,11 +80,11 @@ void registerPresses() {
         benchmark::RegisterBenchmark(("press/" + spec.cliName).c_str(),
                                      [&spec](benchmark::State& state) {
                                          TestApp app;
-                                         app.toCalculator(spec.menuHandler);
+                                         app.toCalculator(spec.menuHandler());
                                          if (app.screen() != spec.screenName())
                                              std::abort();
                                          for (auto _ : state)
-                                             app->userCall(spec.computeHandler);
+                                             app->userCall(spec.computeHandler());
                                      });
     }
 }

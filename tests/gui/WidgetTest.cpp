@@ -1,6 +1,7 @@
 // What only the widgets can get wrong: when editing ends, that drawing never comes back as user
 // input, the capture's size and completeness, the state without an accelerometer.
 #include "FullDisk.h"
+#include "app/Appearance.h"
 #include "gui/AccelerometerSource.h"
 #include "gui/CaptureWriter.h"
 #include "gui/MainWindow.h"
@@ -172,6 +173,9 @@ class WidgetTest : public QObject {
     void aTapOnANumberFieldSelectsItsText();
     void everyThemeKeepsItsContrast_data();
     void everyThemeKeepsItsContrast();
+    void theWindowFollowsTheSystemSchemeWhileOpen();
+    void aReportPictureIsLightInEveryTheme_data();
+    void aReportPictureIsLightInEveryTheme();
     void coreChangesRaiseNoUserEvents();
     void disabledControlShowsItsHint();
     void rowsAreKeptAndRewrittenInPlace();
@@ -322,6 +326,81 @@ void WidgetTest::everyThemeKeepsItsContrast() {
                  qPrintable(QString("%1: %2 sobre %3 da %4:1")
                                 .arg(pair.what, pair.front, pair.back)
                                 .arg(contrast(pair.front, pair.back), 0, 'f', 2)));
+}
+
+namespace {
+// The application's theme for one test; the others run without one.
+struct AppliedLook {
+    explicit AppliedLook(Theme::Look look) { Theme::apply(*qApp, look); }
+    ~AppliedLook() {
+        qApp->setStyleSheet(QString());
+        QPalette none;
+        none.setResolveMask(0);
+        qApp->setPalette(none);
+    }
+};
+QColor colour(const char* name) {
+    return QColor(QLatin1String(name));
+}
+} // namespace
+
+// The desktop turns dark while the window is open, and light again; a window given its scheme
+// on the command line keeps it.
+void WidgetTest::theWindowFollowsTheSystemSchemeWhileOpen() {
+    AppliedLook applied({});
+    LiveWindow live;
+    live.window.setLook({});
+    bool dark = false;
+    live.window.followSystemScheme([&] { return dark; });
+    auto themeChanges = [&] {
+        QEvent change(QEvent::ThemeChange);
+        QApplication::sendEvent(&live.window, &change);
+        return qApp->palette().color(QPalette::Window);
+    };
+    const QColor light = colour(Theme::palette({}).fondo);
+    const QColor night = colour(Theme::palette({true, false}).fondo);
+    dark = true;
+    QCOMPARE(themeChanges(), night);
+    // The platform's own palette is read under the application's, which stays.
+    QVERIFY(!Theme::systemPrefersDark(*qApp));
+    QCOMPARE(qApp->palette().color(QPalette::Window), night);
+    dark = false;
+    QCOMPARE(themeChanges(), light);
+    live.window.followSystemScheme({});
+    dark = true;
+    QCOMPARE(themeChanges(), light);
+}
+
+void WidgetTest::aReportPictureIsLightInEveryTheme_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("highContrast");
+    QTest::newRow("oscuro") << true << false;
+    QTest::newRow("alto contraste") << false << true;
+}
+
+// The picture that is shared and printed is the light one, as the page draws it; the screen
+// keeps its theme.
+void WidgetTest::aReportPictureIsLightInEveryTheme() {
+    QFETCH(bool, dark);
+    QFETCH(bool, highContrast);
+    const Theme::Look look{dark, highContrast};
+    AppliedLook applied(look);
+    LiveWindow live;
+    live.window.setLook(look);
+    live.app.prefs().setInt(kHighContrastKey, highContrast ? 1 : 0);
+    auto settle = [&] { live.settle(); };
+    WidgetInputDriver driver(live.app, live.window.renderer(), settle);
+    for (const char* h :
+         {"AbrirMenuPrincipal", "OpcionCalculo", "AbrirPantallaADD", "ImpresionADD"})
+        driver.call(h);
+    live.window.flushCaptures();
+    const QImage png(live.data.filePath("impresionADD.png"));
+    QVERIFY(!png.isNull());
+    QCOMPARE(png.pixelColor(2, 2), colour(Theme::palette({}).fondo));
+    QWidget* page = live.window.renderer().widget("tituloInforme");
+    QVERIFY(page);
+    settle();
+    QCOMPARE(page->palette().color(QPalette::Window), colour(Theme::palette(look).fondo));
 }
 
 void WidgetTest::coreChangesRaiseNoUserEvents() {

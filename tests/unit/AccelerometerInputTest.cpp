@@ -99,12 +99,12 @@ TEST(AccelerometerInput, OnlyTheAsedAndAebScreensCarryIt) {
         t->loadScreen(spec.screenName());
         const auto& handlers = t->current()->def->handlers;
         const bool carries = spec.id == Calc::Amarres || spec.id == Calc::AmarresAEB;
-        EXPECT_EQ(t->findElement("BotonTomarAlfa") != nullptr, carries) << spec.className;
+        EXPECT_EQ(t->findElement("BotonTomarAlfa") != nullptr, carries) << spec.className();
         if (carries)
             continue;
         for (const char* h :
              {"FijarValor", "FijarValorBeta", "FijarValorB", "FijarValor_AEB", "FijarValorB_AEB"})
-            EXPECT_EQ(handlers.count(h), 0u) << spec.className << " " << h;
+            EXPECT_EQ(handlers.count(h), 0u) << spec.className() << " " << h;
     }
 }
 

@@ -297,7 +297,7 @@ TEST(Advice, ScreensNamedInTheAdviceExist) {
         all.push_back(avisosCalculo(spec.id, defaults(spec.id)));
     CalculatorState many = defaults(Calc::Amarres);
     many.masa = 50000;
-    all.push_back(avisosASED(many));
+    all.push_back(avisosCalculo(Calc::Amarres, many));
     int named = 0;
     for (const auto& avisos : all)
         for (const auto& a : avisos)

@@ -167,7 +167,7 @@ TEST(AnswerGrid, EveryConsumerReadsOneAnswerThatHonoursTheAdvice) {
     for (const Grid& g : grids()) {
         const CalculatorSpec& spec = specFor(g.id);
         test::TestApp t;
-        t.toCalculator(spec.menuHandler);
+        t.toCalculator(spec.menuHandler());
         for (const auto& c : g.cases) {
             SCOPED_TRACE(describe(g, c));
             std::vector<std::string> args = {g.method};
@@ -179,7 +179,7 @@ TEST(AnswerGrid, EveryConsumerReadsOneAnswerThatHonoursTheAdvice) {
                 args.push_back(option);
                 args.push_back(value);
             }
-            t->userCall(spec.computeHandler);
+            t->userCall(spec.computeHandler());
             const CalculatorState st = t->session()[g.id];
 
             bool labelImposible = false;
@@ -202,7 +202,7 @@ TEST(AnswerGrid, EveryConsumerReadsOneAnswerThatHonoursTheAdvice) {
             args.push_back("--json");
             const JsonAnswer a = jsonAnswer(calcularJson(args));
 
-            t->userCall(spec.printHandler);
+            t->userCall(spec.printHandler());
             const std::string words = t.text("resultadoEnPalabras");
             const std::string result = t.text("resultado");
             std::string row;

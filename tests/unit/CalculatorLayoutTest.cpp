@@ -21,15 +21,17 @@ TEST(CalculatorLayout, OneFieldOrderUnusedFieldsFoldedHelpsBesideTheirFields) {
     for (const auto& spec : calculatorSpecs()) {
         SCOPED_TRACE(spec.code);
         TestApp t;
-        t.toCalculator(spec.menuHandler);
+        t.toCalculator(spec.menuHandler());
         const auto& elements = t->current()->elements;
         std::vector<std::size_t> used, unused;
         for (const Element& e : elements) {
             if (e.kind == ElementKind::TextField) {
                 ASSERT_LT(rank(e.name), kOrder.size()) << e.name;
                 (e.fold.empty() ? used : unused).push_back(rank(e.name));
-                const bool isUnused = std::find(spec.unusedInputs.begin(), spec.unusedInputs.end(),
-                                                e.name.substr(5)) != spec.unusedInputs.end();
+                const bool isUnused =
+                    std::any_of(spec.inputs.begin(), spec.inputs.end(), [&](const InputSpec& in) {
+                        return in.unused && inputElement(in.quantity) == e.name;
+                    });
                 EXPECT_EQ(!e.fold.empty(), isUnused) << e.name;
             }
             // A help beside a field sits with it, folded or not, and names it.
@@ -42,7 +44,9 @@ TEST(CalculatorLayout, OneFieldOrderUnusedFieldsFoldedHelpsBesideTheirFields) {
         }
         EXPECT_TRUE(std::is_sorted(used.begin(), used.end()));
         EXPECT_TRUE(std::is_sorted(unused.begin(), unused.end()));
-        EXPECT_EQ(t->current()->def->folds.count("noUsados"), spec.unusedInputs.empty() ? 0u : 1u);
+        const bool anyUnused = std::any_of(spec.inputs.begin(), spec.inputs.end(),
+                                           [](const InputSpec& in) { return in.unused; });
+        EXPECT_EQ(t->current()->def->folds.count("noUsados"), anyUnused ? 1u : 0u);
         // The calculate button and the results are in the bar.
         for (const Element& e : elements) {
             if (e.name == "BotonCalcular" || e.name.rfind("TextResultado", 0) == 0 ||

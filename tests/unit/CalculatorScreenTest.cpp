@@ -137,7 +137,7 @@ TEST(CalculatorScreen, ALoadTypeWithoutIllustrationIsStoredAndLeavesThePicture) 
 TEST(CalculatorScreen, SurfaceThirteenIsSmoothConcreteOnASEDOnly) {
     for (const auto& spec : calculatorSpecs()) {
         TestApp t;
-        t.toCalculator(spec.menuHandler);
+        t.toCalculator(spec.menuHandler());
         t->userSelect("DropboxSuperficie", 13);
         EXPECT_EQ(t.text("InputRozamiento"), spec.code == "ASED" ? "0.55" : "0.7") << spec.code;
     }

@@ -95,7 +95,7 @@ inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 class Calculator {
   public:
     explicit Calculator(Calc id) : spec_(calculatorSpec(id)) {
-        app_.toCalculator(spec_.menuHandler);
+        app_.toCalculator(spec_.menuHandler());
     }
 
     App& app() { return app_.app(); }
@@ -109,7 +109,7 @@ class Calculator {
     // Presses CALCULAR; returns the trace lines it wrote.
     std::string compute() {
         const std::size_t before = app_.log().size();
-        app().userCall(spec_.computeHandler);
+        app().userCall(spec_.computeHandler());
         return app_.log().substr(before);
     }
     std::vector<std::string> labels() {
@@ -135,7 +135,7 @@ class BareScreen {
         : prefs_(":memory:", [](std::string_view) {}), log_(dir_.path() / "log.txt", false),
           documents_(dir_.path()) {
         const CalculatorSpec& spec = calculatorSpec(id);
-        handler_ = spec.computeHandler;
+        handler_ = spec.computeHandler();
         ScreenDef def;
         def.name = "Prueba";
         for (const auto& l : labels) {

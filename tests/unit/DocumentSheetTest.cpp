@@ -44,7 +44,7 @@ TEST(TechnicalSheet, ImageAndLinkFollowTheLoadTypeWithinEachClassRange) {
     };
     for (const Case& c : cases) {
         const CalculatorSpec& spec = calculatorSpec(c.calc);
-        SCOPED_TRACE(spec.className + " " + std::to_string(c.index));
+        SCOPED_TRACE(spec.className() + " " + std::to_string(c.index));
         TestApp t;
         t->session().pantalla = spec.code;
         t->session()[c.calc].seleccionTipoCarga = c.index;

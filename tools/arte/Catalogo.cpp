@@ -17,7 +17,7 @@ std::string dosCifras(int i) {
 
 const CalculatorSpec& porPrefijo(const std::string& p) {
     for (const auto& s : calculatorSpecs())
-        if (s.prefix == p)
+        if (s.prefix() == p)
             return s;
     throw std::runtime_error("sin calculadora: " + p);
 }
@@ -48,11 +48,11 @@ std::vector<Imagen> todasLasImagenes() {
     std::vector<Imagen> v;
     // Illustrations: one per entry of each calculator's load-type list.
     for (const auto& s : calculatorSpecs()) {
-        Calc m = metodoPorPrefijo(s.prefix);
+        Calc m = metodoPorPrefijo(s.prefix());
         if (int(s.loadTypes.size()) < s.illustrations)
-            throw std::runtime_error("faltan tipos de carga en " + s.prefix);
+            throw std::runtime_error("faltan tipos de carga en " + s.prefix());
         for (int i = 0; i < s.illustrations; ++i)
-            v.push_back({"iconos_cargas/" + s.prefix + "_" + dosCifras(i),
+            v.push_back({"iconos_cargas/" + s.prefix() + "_" + dosCifras(i),
                          ilustracion(m, cargaPorNombre(s.loadTypes[i]))});
     }
     // Sheets and instruction pictures: one set per file code the rows name, drawn for the
@@ -69,7 +69,7 @@ std::vector<Imagen> todasLasImagenes() {
             continue;
         const auto& s = porPrefijo(calc.sheetCode);
         for (int i = 0; i < calc.sheetImages; ++i)
-            v.push_back({"fichas_tecnicas/ficha_" + s.prefix + "_" + dosCifras(i),
+            v.push_back({"fichas_tecnicas/ficha_" + s.prefix() + "_" + dosCifras(i),
                          fichaImagen(s.id, cargaPorNombre(s.loadTypes[i]))});
     }
     for (const auto& calc : calculatorSpecs()) {
@@ -77,7 +77,7 @@ std::vector<Imagen> todasLasImagenes() {
             continue;
         const auto& s = porPrefijo(calc.instructionCode);
         for (int i = 0; i < int(s.instructionPictures.size()); ++i)
-            v.push_back({"micro/micro_" + s.prefix + "_" + dosCifras(i),
+            v.push_back({"micro/micro_" + s.prefix() + "_" + dosCifras(i),
                          instrucciones(s.id, cargaPorNombre(s.loadTypes[i]))});
     }
     v.push_back({"fichas_tecnicas/ficha", portadaFicha()});

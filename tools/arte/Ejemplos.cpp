@@ -19,7 +19,7 @@ namespace {
 
 const CalculatorSpec& spec(Calc m) {
     for (const auto& s : calculatorSpecs())
-        if (s.prefix == prefijo(m))
+        if (s.prefix() == prefijo(m))
             return s;
     throw std::runtime_error("sin calculadora: " + prefijo(m));
 }
@@ -78,13 +78,13 @@ Entrada entradaPara(Calc m, const Carga& c) {
         if (!in.defaultText)
             continue;
         float v = *parseNumber(in.defaultText);
-        if (in.quantity == "Angulo")
+        if (in.quantity == Quantity::Angulo)
             e.angulo = v;
-        else if (in.quantity == "AnguloB" || in.quantity == "Angulob")
+        else if (in.quantity == Quantity::AnguloB || in.quantity == Quantity::Angulob)
             e.angulob = v;
-        else if (in.quantity == "STF")
+        else if (in.quantity == Quantity::STF)
             e.stf = v;
-        else if (in.quantity == "LC")
+        else if (in.quantity == Quantity::LC)
             e.lc = v;
     }
     return e;

@@ -543,13 +543,13 @@ void superior(Svg& svg, Calc m, const Carga& c, double x, double y, double w, do
 
 Calc metodoPorPrefijo(const std::string& p) {
     for (const auto& s : calculatorSpecs())
-        if (s.prefix == p)
+        if (s.prefix() == p)
             return s.id;
     throw std::runtime_error("método desconocido: " + p);
 }
 
 std::string prefijo(Calc m) {
-    return calculatorSpec(m).prefix;
+    return calculatorSpec(m).prefix();
 }
 
 Vista vistaPrincipal(Calc m) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "calculators/CalculatorTable.h"
+
+#include <string>
+#include <vector>
+
+namespace trinca {
+
+// The pieces the methods' units build their rows from.
+
+// The screens a calculator's back button opens.
+inline constexpr const char* kVolverPro = "VolverMenuAmarresPro";
+
+// The help button on `topic` ("Masa" opens "AbrirAyudaMasa") and the screen it opens.
+OpenSpec help(const std::string& topic, const std::string& screen);
+// The help on reducing the lashings a load needs.
+OpenSpec reducir();
+// The pictures 0 to count - 1.
+std::vector<int> firstPictures(int count);
+// The `state` fields of the two pair methods beyond the common ones.
+std::vector<StateFieldSpec> pairFields();
+
+} // namespace trinca

@@ -1,0 +1,117 @@
+// Loop lashing: how many pairs of loops, each lashing of the LC in the rated-force field.
+#include "base/ReportKeys.h"
+#include "base/ScreenNames.h"
+#include "base/TextTable.h"
+#include "calculators/Advice.h"
+#include "calculators/AdviceRules.h"
+#include "calculators/ComputeHandlers.h"
+#include "calculators/FormulaAEB.h"
+#include "calculators/MethodParts.h"
+#include "calculators/Trig.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace trinca {
+
+namespace {
+
+using S = CalculatorState;
+using Q = Quantity;
+using T = CalcText;
+using A = AvisoText;
+namespace k = reportkeys;
+
+const Reglas kReglas{
+    {kMasa, kRozamiento, kLCenSTF}, {kSinLCenSTF}, false, Otras{A::OtrasAEB, T::TituloAPR}};
+
+// The loop's formula takes its lower leg as lying flat; risen to the upper leg's angle it holds
+// less sideways (cos α) and friction counts twice. The pairs then needed, in double precision.
+void ramaDeAbajo(const S& st, float angulo, std::int32_t pares, Avisos& out) {
+    const double alfa = static_cast<double>(angulo) * std::numbers::pi / 180.0;
+    const double beta =
+        static_cast<double>(anguloConRespaldo(st.angulob)) * std::numbers::pi / 180.0;
+    const double mu = st.rozamiento;
+    const double necesario = static_cast<double>(st.masa) * 9.81 * (0.5 - 0.75 * mu);
+    const double sujecion = static_cast<double>(st.stf) * 10.0 *
+                            (2.0 * std::cos(alfa) * std::sin(beta) + 1.5 * mu * std::sin(alfa));
+    const double subida = sujecion > 0.0 ? std::ceil(necesario / sujecion) : HUGE_VAL;
+    const std::string a = numeroTexto(angulo);
+    if (subida > static_cast<double>(pares))
+        out.push_back({kBucleRama, fill(avisoText(A::BucleRamaSube), {a, enteroAgrupado(subida)})});
+    else
+        out.push_back({kBucleRama, fill(avisoText(A::BucleRamaBasta), {a})});
+}
+
+Avisos advice(const S& st) {
+    const FormulaAEBResult r =
+        computeAEB({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf, st.transporte});
+    const bool imp = esImposible(r.resultado) || directoImposible(r.bloque1 * r.bloque2, r.bloque3);
+    return avisos(kReglas, st, imp, [&](Avisos& out) {
+        const std::int32_t pares = mostrada(r.resultado);
+        directoExcesivoPares(pares, out);
+        ramaDeAbajo(st, r.angulo, pares, out);
+    });
+}
+
+CifraMetodo cifra(const S& s) {
+    return {Cifra::ParesBucle, s.resultado, s.stf};
+}
+
+} // namespace
+
+CalculatorSpec methodAEB() {
+    return CalculatorSpec{
+        .id = Calc::AmarresAEB,
+        .key = "AEB",
+        .code = "AEB_QN",
+        .methodTitle = calcText(T::TituloAEB),
+        .menuDetail = calcText(T::DetalleAEB),
+        .inputs = {input(Q::Rozamiento), input(Q::Masa), input(Q::Angulo),
+                   input(Q::AnguloB).byDefault("25").captioned(T::CaptionAnguloBucle),
+                   input(Q::STF).byDefault("5000").captioned(T::CaptionLC),
+                   input(Q::Ancho).notKept().unusedHere(), input(Q::Alto).notKept().unusedHere()},
+        .friction13 = 0.7f,
+        .illustrations = 8,
+        .restoresLoadType = false,
+        .helps = {help("Transporte", "AyudaTransporteAEB"),
+                  help("Rozamiento", "AyudaRozamientoAEB"), help("Masa", "AyudaMasaAEB"),
+                  help("Angulo", "AyudaAnguloAEB"), help("AnguloB", "AyudaAngulobAEB"),
+                  help("LC", "AyudaLCAEB"), reducir()},
+        .volverFree = screens::kSeleccionAmarresFree,
+        .volverPro = screens::kSeleccionAmarres,
+        .backHandler = kVolverPro,
+        .results = {{"TextResultado", calcText(T::PulsePares)}},
+        .compute = calcularAmarresAEB,
+        .advice = advice,
+        .rules = &kReglas,
+        .cifra = cifra,
+        .print = {.reportCode = k::kCodeAEB,
+                  .screen = screens::kImpresionAEB,
+                  .layout = ReportLayout::AEB,
+                  .inputs = {{k::kRozamientoAEB, &S::rozamiento},
+                             {k::kMasaAEB, &S::masa},
+                             {k::kAnguloA1AEB, &S::angulo},
+                             {k::kAnguloA2AEB, &S::angulob},
+                             {k::kLCAEB, &S::stf}},
+                  .results = {{k::kResultadoValorAEB, &S::resultado}}},
+        .loadTypes = calcList(CalcList::TiposAEB),
+        .stateFields = pairFields(),
+        // FijarValorB does what FijarValorB_AEB does; the button carries the latter.
+        .tiltCaptures = {{"FijarValor_AEB", "InputAngulo", &S::angulo},
+                         {"FijarValorB_AEB", "InputAnguloB", &S::angulob},
+                         {"FijarValorB", "InputAnguloB", &S::angulob, nullptr, false}},
+        .cliName = "AEB",
+        .cliOrder = 5,
+        .cliResults = {{"resultado", &S::resultado}},
+        .sheetCode = "AEB",
+        .sheetImages = 8,
+        .instructionCode = "AEB",
+        .instructionPictures = firstPictures(8),
+        .lashing = Lashing::Loop,
+        .countsPairs = true,
+        .stfFieldTakesLC = true,
+    };
+}
+
+} // namespace trinca

@@ -1,0 +1,92 @@
+// Spring lashing: how many pairs of lashings, each of the LC in the rated-force field.
+#include "base/ReportKeys.h"
+#include "base/ScreenNames.h"
+#include "base/TextTable.h"
+#include "calculators/Advice.h"
+#include "calculators/AdviceRules.h"
+#include "calculators/ComputeHandlers.h"
+#include "calculators/FormulaAPR.h"
+#include "calculators/MethodParts.h"
+
+namespace trinca {
+
+namespace {
+
+using S = CalculatorState;
+using Q = Quantity;
+using T = CalcText;
+namespace k = reportkeys;
+
+const Reglas kReglas{{kMasa, kRozamiento, kLCenSTF},
+                     {kSinLCenSTF, kVertical, kCruzado},
+                     false,
+                     Otras{AvisoText::OtrasAPR, T::TituloAEB}};
+
+Avisos advice(const S& st) {
+    const FormulaAPRResult r =
+        computeAPR({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf, st.transporte});
+    const bool imp = esImposible(r.resultado) || directoImposible(r.bloque1, r.bloque2);
+    S usado = st;
+    usado.angulo = r.angulo;
+    usado.angulob = r.angulob;
+    return avisos(kReglas, usado, imp,
+                  [&](Avisos& out) { directoExcesivoPares(mostrada(r.resultado), out); });
+}
+
+CifraMetodo cifra(const S& s) {
+    return {Cifra::ParesMuelle, s.resultado, s.stf};
+}
+
+} // namespace
+
+CalculatorSpec methodAPR() {
+    return CalculatorSpec{
+        .id = Calc::AmarresAPR,
+        .key = "APR",
+        .code = "APR_QN",
+        .methodTitle = calcText(T::TituloAPR),
+        .menuDetail = calcText(T::DetalleAPR),
+        .inputs = {input(Q::Rozamiento), input(Q::Masa), input(Q::Angulo),
+                   input(Q::Angulob).byDefault("25"),
+                   input(Q::STF).byDefault("2500").captioned(T::CaptionLC),
+                   input(Q::Ancho).notKept().unusedHere(), input(Q::Alto).notKept().unusedHere()},
+        .friction13 = 0.7f,
+        .illustrations = 8,
+        .restoresLoadType = false,
+        .helps = {help("Transporte", "AyudaTransporteAPR"),
+                  help("Rozamiento", "AyudaRozamientoAPR"), help("Masa", "AyudaMasaAPR"),
+                  help("Angulo", "AyudaAnguloAPR"), help("Angulob", "AyudaAngulobAPR"),
+                  help("STF", "AyudaSTFAPR"), help("LC", "AyudaLCAPR"), reducir()},
+        .volverFree = screens::kSeleccionAmarresFree,
+        .volverPro = screens::kSeleccionAmarres,
+        .backHandler = kVolverPro,
+        .results = {{"TextResultado", calcText(T::PulsePares)}},
+        .compute = calcularAmarresAPR,
+        .advice = advice,
+        .rules = &kReglas,
+        .cifra = cifra,
+        .print = {.reportCode = k::kCodeAPR,
+                  .screen = screens::kImpresionAPR,
+                  .layout = ReportLayout::APR,
+                  .inputs = {{k::kRozamientoAPR, &S::rozamiento},
+                             {k::kMasaAPR, &S::masa},
+                             {k::kAnguloAAPR, &S::angulo},
+                             {k::kAnguloBAPR, &S::angulob},
+                             {k::kLCAPR, &S::stf}},
+                  .results = {{k::kResultadoValorAPR, &S::resultado}}},
+        .loadTypes = calcList(CalcList::TiposAPR),
+        .stateFields = pairFields(),
+        .cliName = "APR",
+        .cliOrder = 6,
+        .cliResults = {{"resultado", &S::resultado}},
+        .sheetCode = "APR",
+        .sheetImages = 8,
+        .instructionCode = "APR",
+        .instructionPictures = firstPictures(8),
+        .lashing = Lashing::Direct,
+        .countsPairs = true,
+        .stfFieldTakesLC = true,
+    };
+}
+
+} // namespace trinca

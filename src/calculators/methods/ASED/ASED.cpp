@@ -1,0 +1,101 @@
+// Top-over lashing against sliding lengthwise: how many lashings, each tensioned with its STF.
+#include "base/ReportKeys.h"
+#include "base/ScreenNames.h"
+#include "base/TextTable.h"
+#include "calculators/Advice.h"
+#include "calculators/AdviceRules.h"
+#include "calculators/ComputeHandlers.h"
+#include "calculators/FormulaASED.h"
+#include "calculators/MethodParts.h"
+
+namespace trinca {
+
+namespace {
+
+using S = CalculatorState;
+using Q = Quantity;
+using T = CalcText;
+namespace k = reportkeys;
+
+const Reglas kReglas{{kMasa, kRozamiento, kSTF}, {kSinRozamiento, kSinSTF}, false, {}};
+
+// Lengthwise sliding is what the screen computes; where the mode asks more sideways (the sea),
+// the sideways count of the same lashings is given as well, as the AS screen computes it.
+void costadoManda(const S& st, std::int32_t longitudinal, Avisos& out) {
+    const std::optional<std::int32_t> cuenta = amarresCostado(st);
+    if (!cuenta)
+        return;
+    const std::int32_t costado = *cuenta;
+    if (costado <= longitudinal)
+        return;
+    const std::string modo =
+        calcList(CalcList::Transportes)[static_cast<std::size_t>(st.transporte)];
+    out.push_back({kCostadoManda, fill(avisoText(AvisoText::CostadoManda),
+                                       {modo, entero(costado), entero(longitudinal)})});
+}
+
+Avisos advice(const S& st) {
+    const FormulaASEDResult r =
+        computeASED({st.rozamiento, st.masa, st.angulo, st.stf, st.transporte});
+    return avisos(kReglas, st, esImposible(r.resultado), [&](Avisos& out) {
+        if (!esImposible(r.resultado))
+            costadoManda(st, mostrada(r.resultado), out);
+        porEncima(st, r.angulo, mostrada(r.resultado), out);
+    });
+}
+
+CifraMetodo cifra(const S& s) {
+    return {Cifra::Amarres, s.resultado, s.stf};
+}
+
+} // namespace
+
+CalculatorSpec methodASED() {
+    return CalculatorSpec{
+        .id = Calc::Amarres,
+        .key = "ASED",
+        .plainClassName = true,
+        .code = "ASED",
+        .methodTitle = calcText(T::TituloASED),
+        .menuDetail = calcText(T::DetalleASED),
+        .inputs = {input(Q::Rozamiento), input(Q::Masa), input(Q::Angulo),
+                   input(Q::AnguloB).unusedHere(), input(Q::STF)},
+        .friction13 = 0.55f,
+        .illustrations = 8,
+        .restoresLoadType = true,
+        .tracesEachDefault = true,
+        .helps = {help("Transporte", "AyudaTransporte"), help("Rozamiento", "AyudaRozamiento"),
+                  help("Masa", "AyudaMasa"), help("Angulo", "AyudaAngulo"),
+                  help("STF", "AyudaSTF")},
+        .volverFree = screens::kSeleccionAmarresFree,
+        .volverPro = screens::kSeleccionAmarresPro,
+        .backHandler = kVolverPro,
+        .results = {{"TextResultado", calcText(T::PulseAmarres)}},
+        .compute = calcularAmarresASED,
+        .advice = advice,
+        .rules = &kReglas,
+        .cifra = cifra,
+        .print = {.reportCode = k::kCodeASED,
+                  .screen = screens::kImpresionASED,
+                  .layout = ReportLayout::ASED,
+                  .inputs = {{k::kRozamientoASED, &S::rozamiento},
+                             {k::kMasaASED, &S::masa},
+                             {k::kAnguloASED, &S::angulo},
+                             {k::kSTFASED, &S::stf}},
+                  .results = {{k::kResultadoValorASED, &S::resultado}}},
+        .loadTypes = calcList(CalcList::TiposFriccion),
+        .stateFields = {{"angulob", &S::angulob}, {"stf", &S::stf}},
+        .tiltCaptures = {{"FijarValor", "InputAngulo", &S::angulo},
+                         {"FijarValorBeta", "InputAnguloB", &S::angulob, "FijarValorBeta"}},
+        .cliName = "ASED",
+        .cliOrder = 0,
+        .cliResults = {{"resultado", &S::resultado}},
+        .sheetCode = "ASED",
+        .sheetImages = 8,
+        .instructionCode = "ASED",
+        .instructionPictures = firstPictures(8),
+        .lashing = Lashing::TopOver,
+    };
+}
+
+} // namespace trinca

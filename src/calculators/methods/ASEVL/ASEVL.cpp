@@ -1,0 +1,101 @@
+// Top-over lashing against tipping forward: how many lashings, each tensioned with its STF.
+#include "base/ReportKeys.h"
+#include "base/ScreenNames.h"
+#include "base/TextTable.h"
+#include "calculators/Advice.h"
+#include "calculators/AdviceRules.h"
+#include "calculators/ComputeHandlers.h"
+#include "calculators/FormulaASEVL.h"
+#include "calculators/MethodParts.h"
+
+namespace trinca {
+
+namespace {
+
+using S = CalculatorState;
+using Q = Quantity;
+using T = CalcText;
+namespace k = reportkeys;
+
+const Reglas kReglas{{kMasa, kSTF, kAlto, kLargo},
+                     {kSinSTF, kSinLargo},
+                     false,
+                     Otras{AvisoText::OtrasASEVL, T::TituloASEV}};
+
+Avisos advice(const S& st) {
+    const FormulaASEVLResult r =
+        computeASEVL({st.masa, st.angulo, st.stf, st.alto, st.largo, st.transporte});
+    Avisos out = avisos(kReglas, st, esImposible(r.resultado),
+                        [&](Avisos& o) { porEncima(st, r.angulo, mostrada(r.resultado), o); });
+    lcAjustadaPrimero(st, out);
+    return out;
+}
+
+CifraMetodo cifra(const S& s) {
+    return {Cifra::Amarres, s.resultado, s.stf};
+}
+
+} // namespace
+
+CalculatorSpec methodASEVL() {
+    return CalculatorSpec{
+        .id = Calc::AmarresASEVL,
+        .key = "ASEVL",
+        .code = "ASEVL",
+        .methodTitle = calcText(T::TituloASEVL),
+        .menuDetail = calcText(T::DetalleASEVL),
+        .inputs = {input(Q::Rozamiento), input(Q::Masa), input(Q::Angulo), input(Q::STF),
+                   input(Q::Largo), input(Q::Alto), input(Q::Ancho).unusedHere().withoutEndEdit(),
+                   input(Q::LC).notKept().unusedHere()},
+        .friction13 = 0.7f,
+        .illustrations = 8,
+        .restoresLoadType = true,
+        .helps = {help("Transporte", "AyudaTransporteASEVL"),
+                  help("Rozamiento", "AyudaRozamientoASEVL"), help("Masa", "AyudaMasaASEVL"),
+                  help("DimensionesASEVL", "AyudaDimensionesASEVL"),
+                  help("Angulo", "AyudaAnguloASEVL"), help("STF", "AyudaSTFASEVL"),
+                  help("LC", "AyudaLCASEVL")},
+        .volverFree = screens::kSeleccionAmarresFree,
+        .volverPro = screens::kSeleccionAmarresPro,
+        .backHandler = kVolverPro,
+        .results = {{"TextResultadoASEVL", calcText(T::PulseAmarres)}},
+        .compute = calcularAmarresASEVL,
+        .advice = advice,
+        .rules = &kReglas,
+        .cifra = cifra,
+        // The AS report code and input keys, but strengths and result under keys of its own, so
+        // the AS calculator's figures stay out of its report and its figures out of the AS
+        // calculator's.
+        .print = {.reportCode = k::kCodeAS,
+                  .screen = screens::kImpresionAS,
+                  .layout = ReportLayout::ASEVL,
+                  .storesOrigin = true,
+                  .inputs = {{k::kRozamientoAS, &S::rozamiento},
+                             {k::kMasaAS, &S::masa},
+                             {k::kAnguloA1AS, &S::angulo},
+                             {k::kSTFASEVL, &S::stf},
+                             {k::kLCASEVL, &S::lc},
+                             {k::kAlto, &S::alto},
+                             {k::kAncho, &S::ancho},
+                             {k::kLargo, &S::largo}},
+                  .results = {{k::kResultadoValorASEVL, &S::resultado}}},
+        .loadTypes = calcList(CalcList::TiposVuelco),
+        .stateFields = {{"stf", &S::stf},
+                        {"lc", &S::lc},
+                        {"largo", &S::largo},
+                        {"alto", &S::alto},
+                        {"ancho", &S::ancho}},
+        .cliName = "ASEVL",
+        .cliOrder = 2,
+        .cliResults = {{"resultado", &S::resultado}},
+        // No sheet carries the code ASEVL: the longitudinal method shows the AS sheets.
+        .sheetCode = "ASEV",
+        .sheetImages = 8,
+        .instructionCode = "ASED",
+        .instructionPictures = {0, 1, 2, 4, 6, 7, 6, 7},
+        .lashing = Lashing::TopOver,
+        .tipping = Tipping::Forward,
+    };
+}
+
+} // namespace trinca
