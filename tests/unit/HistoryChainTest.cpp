@@ -3,6 +3,7 @@
 // byte, an entry removed or changed outside the application, or a missing start is found.
 #include "platform/HistoryChain.h"
 
+#include "SqlShell.h"
 #include "TestApp.h"
 #include "platform/Sha256.h"
 #include "platform/SqliteHistory.h"
@@ -15,16 +16,9 @@ namespace trinca {
 namespace {
 
 namespace fs = std::filesystem;
+using test::sql;
 using test::TempDir;
 using test::TestApp;
-
-void sql(const fs::path& file, const std::string& statement) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db) << " in " << statement;
-    sqlite3_close(db);
-}
 
 std::string pdfOf(TestApp& t) {
     return readWholeFile(t.data() / "impresionADD.pdf").value_or("");

@@ -1,6 +1,7 @@
 // The history in a file of its own: moved out of the preferences' file, damage to one file never
 // costing the other, a history that cannot take an entry said at that print, and entries that
 // cannot be read back whole shown as damaged.
+#include "SqlShell.h"
 #include "TestApp.h"
 #include "platform/SqlitePreferenceStore.h"
 
@@ -12,16 +13,9 @@ namespace trinca {
 namespace {
 
 namespace fs = std::filesystem;
+using test::sql;
 using test::TempDir;
 using test::TestApp;
-
-void sql(const fs::path& file, const std::string& statement) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db) << " in " << statement;
-    sqlite3_close(db);
-}
 
 std::int64_t count(const fs::path& file, const std::string& query) {
     sqlite3* db = nullptr;
