@@ -28,7 +28,9 @@ FormulaADDResult computeADD(const FormulaADDInputs& in) {
     out.s = cosenos + friccion;
     out.bloque3 = out.s + out.s;
 
-    const float newtons = out.bloque1 / out.bloque3;
+    // The blocking takes its force first; subtracting 0 leaves every bit as it was.
+    const float resto = out.bloque1 - in.bloqueo * 10.0f;
+    const float newtons = resto / out.bloque3;
     out.resultado = newtons / 10.0f;
 
     out.resultado_recomendado = out.resultado;

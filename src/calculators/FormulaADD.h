@@ -12,6 +12,7 @@ struct FormulaADDInputs {
     float angulo = 0.0f;                           // alpha, degrees against the platform
     float angulob = 0.0f;                          // beta, degrees in the platform's plane
     Transporte transporte = Transporte::Carretera; // whose coefficients
+    float bloqueo = 0.0f; // daN the blocking takes forward; 0 leaves the formula as it was
 };
 
 struct FormulaADDResult {

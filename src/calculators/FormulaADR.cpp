@@ -47,8 +47,10 @@ FormulaADRResult computeADR(const FormulaADRInputs& in) {
     out.s = out.coseno + friccion;
     out.d = out.s + out.s;
 
-    out.r1 = capacidad(out.bloque1, out.d);
-    out.r2 = capacidad(out.bloque2, out.d);
+    // The blocking takes its force first; subtracting 0 leaves every bit as it was. The case
+    // without blocking (r3) has none by definition.
+    out.r1 = capacidad(out.bloque1 - in.bloqueoCostado * 10.0f, out.d);
+    out.r2 = capacidad(out.bloque2 - in.bloqueoLongitudinal * 10.0f, out.d);
     out.r3 = capacidad(out.bloque3, out.d);
     return out;
 }

@@ -11,6 +11,8 @@ struct FormulaADRInputs {
     float masa = 0.0f;                             // kg
     float angulo = 0.0f;                           // degrees against the platform
     Transporte transporte = Transporte::Carretera; // whose coefficients
+    float bloqueoCostado = 0.0f;      // daN blocking sideways, for the lashings across (r1)
+    float bloqueoLongitudinal = 0.0f; // daN blocking forward, for the lashings lengthwise (r2)
 };
 
 struct FormulaADRResult {

@@ -34,7 +34,9 @@ FormulaAEBResult computeAEB(const FormulaAEBInputs& in) {
     out.bloque3 = capacidad * out.s;
 
     const float empuje = out.bloque1 * out.bloque2;
-    out.resultado = empuje / out.bloque3;
+    // The blocking takes its force first; subtracting 0 leaves every bit as it was.
+    const float resto = empuje - in.bloqueo * 10.0f;
+    out.resultado = resto / out.bloque3;
     return out;
 }
 

@@ -31,7 +31,9 @@ FormulaAPRResult computeAPR(const FormulaAPRInputs& in) {
     const float longitudinal = out.cosenoBeta * horizontalAlfa;
     out.bloque2 = friccion + longitudinal;
 
-    out.resultado = out.bloque1 / out.bloque2;
+    // The blocking takes its force first; subtracting 0 leaves every bit as it was.
+    const float resto = out.bloque1 - in.bloqueo * 10.0f;
+    out.resultado = resto / out.bloque2;
     return out;
 }
 

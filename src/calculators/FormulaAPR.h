@@ -12,6 +12,7 @@ struct FormulaAPRInputs {
     float angulob = 0.0f;                          // beta, degrees
     float stf = 0.0f;                              // lashing capacity LC of one strap, daN
     Transporte transporte = Transporte::Carretera; // whose coefficients
+    float bloqueo = 0.0f; // daN the blocking takes forward; 0 leaves the formula as it was
 };
 
 struct FormulaAPRResult {

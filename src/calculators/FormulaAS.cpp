@@ -62,7 +62,9 @@ FormulaASResult computeAS(const FormulaASInputs& in) {
     const float rozamientoSeno = dobleRozamiento * s;
     out.d3 = rozamientoSeno * tensionStf;
     const float empujeL = out.d1 * out.d2;
-    const float cocienteDL = empujeL / out.d3;
+    // The blocking takes its force first; subtracting 0 leaves every bit as it was.
+    const float restoL = empujeL - in.bloqueoLongitudinal * 10.0f;
+    const float cocienteDL = restoL / out.d3;
     out.asedl_resultado = cocienteDL * 1.25f;
     if (out.asedl_resultado <= 0.0f)
         out.asedl_resultado = 0.0f;
@@ -70,7 +72,8 @@ FormulaASResult computeAS(const FormulaASInputs& in) {
     const float rozamientoCostado = in.rozamiento * k.czCostado;
     const float margenT = k.costado - rozamientoCostado;
     const float empujeT = margenT * peso;
-    const float cocienteDT = empujeT / out.d3;
+    const float restoT = empujeT - in.bloqueoCostado * 10.0f;
+    const float cocienteDT = restoT / out.d3;
     out.asedt_resultado = cocienteDT * 1.1f;
     if (out.asedt_resultado <= 0.0f)
         out.asedt_resultado = 0.0f;

@@ -16,6 +16,8 @@ struct FormulaASInputs {
     float alto = 0.0f;                             // m
     float largo = 0.0f;                            // m
     Transporte transporte = Transporte::Carretera; // whose coefficients
+    float bloqueoLongitudinal = 0.0f;              // daN blocking forward, for lengthwise sliding
+    float bloqueoCostado = 0.0f;                   // daN blocking sideways, for sideways sliding
 };
 
 struct FormulaASResult {

@@ -21,7 +21,10 @@ FormulaASEDResult computeASED(const FormulaASEDInputs& in) {
     const float tension = in.stf * 10.0f;
     out.denominador = rozamientoSeno * tension;
 
-    const float cociente = out.numerador / out.denominador;
+    // The blocking takes its force first; subtracting 0 leaves every bit as it was.
+    const float bloqueo = in.bloqueo * 10.0f;
+    const float resto = out.numerador - bloqueo;
+    const float cociente = resto / out.denominador;
     out.resultado = cociente * 1.25f;
     // Ordered comparison: a 0/0 quotient stays NaN and the caller shows it as 0.
     if (out.resultado <= 0.0f)

@@ -11,6 +11,7 @@ struct FormulaASEDInputs {
     float angulo = 0.0f;                           // degrees against the platform
     float stf = 0.0f;                              // daN
     Transporte transporte = Transporte::Carretera; // whose coefficients
+    float bloqueo = 0.0f; // daN the blocking takes forward; 0 leaves the formula as it was
 };
 
 struct FormulaASEDResult {
