@@ -28,6 +28,23 @@ void MemoryHistory::markFiles(std::int64_t id, const std::string& failure) {
             e.filesFailure = failure;
 }
 
+bool MemoryHistory::updateRecord(std::int64_t id, const PrintRecord& record,
+                                 const std::string& summary, const PdfSealer& seal) {
+    for (HistoryEntry& e : entries_) {
+        if (e.id != id || e.removed)
+            continue;
+        if (hasLaterLink(entries_, e))
+            throw HistoryWriteError("history: entry " + std::to_string(id) +
+                                        " has a later link; its record stays",
+                                    kLinkedAlready);
+        e.record = record;
+        e.summary = summary;
+        reseal(e, seal);
+        return true;
+    }
+    return false;
+}
+
 std::vector<HistoryEntry> MemoryHistory::list() {
     std::vector<HistoryEntry> out;
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {

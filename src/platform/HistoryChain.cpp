@@ -46,6 +46,9 @@ std::string recordText(const HistoryEntry& e) {
     field(out, "summary", e.summary);
     for (const std::string& a : e.advice)
         field(out, "advice", a);
+    // The print itself: inputs, results, advice, answer and identification.
+    if (e.record)
+        field(out, "record", serialise(*e.record));
     for (const auto& [key, value] : e.values) {
         field(out, "key", key);
         field(out, "value", valueText(value));
@@ -86,6 +89,17 @@ HistoryEntry linkOnly(const HistoryEntry& e) {
     link.previousLink = e.previousLink;
     link.removed = true;
     return link;
+}
+
+void reseal(HistoryEntry& e, const PdfSealer& seal) {
+    e.recordHash = recordHash(e);
+    e.pdfHash = seal ? seal(e.number) : std::string();
+}
+
+bool hasLaterLink(const std::vector<HistoryEntry>& entries, const HistoryEntry& entry) {
+    return entry.number > 0 &&
+           std::any_of(entries.begin(), entries.end(),
+                       [&](const HistoryEntry& e) { return e.number > entry.number; });
 }
 
 std::size_t firstKept(const std::vector<HistoryEntry>& oldestFirst) {

@@ -33,6 +33,15 @@ void linkAfter(HistoryEntry& entry, const HistoryEntry* last, const ChainStart& 
 // What a removed entry keeps of itself: its id and its link.
 HistoryEntry linkOnly(const HistoryEntry& entry);
 
+// Seals the entry again once its record changed: a new record hash, and the PDF hash `seal`
+// gives ("" without one).
+void reseal(HistoryEntry& entry, const PdfSealer& seal);
+// Whether an entry of the chain comes after this one (whose link it may hold).
+bool hasLaterLink(const std::vector<HistoryEntry>& entries, const HistoryEntry& entry);
+// Why a print's record cannot change once another print follows it in the chain.
+inline constexpr const char* kLinkedAlready =
+    "ya hay otra impresión después de esta en el historial; imprímala de nuevo";
+
 // Of the entries oldest first (removed and unlinked ones included), the index of the first one
 // kept when at most History::kLimit that are not removed may stay.
 std::size_t firstKept(const std::vector<HistoryEntry>& oldestFirst);

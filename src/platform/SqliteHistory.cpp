@@ -23,9 +23,10 @@ constexpr int kKindString = 2;
 const char* const kCreateEntries =
     "CREATE TABLE history(id INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, code TEXT "
     "NOT NULL, method TEXT NOT NULL, summary TEXT NOT NULL, advice TEXT NOT NULL, files TEXT NOT "
-    "NULL, value_count INTEGER NOT NULL, files_failure TEXT NOT NULL, number INTEGER NOT NULL "
-    "DEFAULT 0, record_hash TEXT NOT NULL DEFAULT '', pdf_hash TEXT NOT NULL DEFAULT '', "
-    "previous_link TEXT NOT NULL DEFAULT '', removed INTEGER NOT NULL DEFAULT 0)";
+    "NULL, value_count INTEGER NOT NULL, files_failure TEXT NOT NULL, record TEXT NOT NULL DEFAULT "
+    "'', number INTEGER NOT NULL DEFAULT 0, record_hash TEXT NOT NULL DEFAULT '', pdf_hash TEXT "
+    "NOT NULL DEFAULT '', previous_link TEXT NOT NULL DEFAULT '', removed INTEGER NOT NULL DEFAULT "
+    "0)";
 // The columns of the chain, added to a table made before it; its entries keep number 0.
 const char* const kAddChainColumns =
     "ALTER TABLE history ADD COLUMN number INTEGER NOT NULL DEFAULT 0; ALTER TABLE history ADD "
@@ -40,11 +41,15 @@ const char* const kCreateValues =
     "NULL, kind INTEGER NOT NULL, value, PRIMARY KEY(entry, position))";
 
 const std::vector<std::string> kEntryColumns = {
-    "id",          "time",     "code",          "method",        "summary",
-    "advice",      "files",    "value_count",   "files_failure", "number",
-    "record_hash", "pdf_hash", "previous_link", "removed"};
-// The entries' table before the chain.
-const std::vector<std::string> kUnchainedEntryColumns = {
+    "id",     "time",        "code",        "method",        "summary",
+    "advice", "files",       "value_count", "files_failure", "record",
+    "number", "record_hash", "pdf_hash",    "previous_link", "removed"};
+// The entries' table before the chain: it gains its columns.
+const std::vector<std::string> kEntryColumnsBeforeChain = {
+    "id",     "time",  "code",        "method",        "summary",
+    "advice", "files", "value_count", "files_failure", "record"};
+// The entries' table before prints were kept as records: it gains the record's column too.
+const std::vector<std::string> kEntryColumnsBeforeRecords = {
     "id", "time", "code", "method", "summary", "advice", "files", "value_count", "files_failure"};
 const std::vector<std::string> kChainColumns = {"first", "previous"};
 // The entries' table as it was kept in the preferences' file.
@@ -295,7 +300,11 @@ void SqliteHistory::setUp() {
     exec("BEGIN IMMEDIATE");
     try {
         std::vector<std::string> entries = columns(db_, "history");
-        if (entries == kUnchainedEntryColumns) {
+        if (entries == kEntryColumnsBeforeRecords) {
+            exec("ALTER TABLE history ADD COLUMN record TEXT NOT NULL DEFAULT ''");
+            entries = kEntryColumnsBeforeChain;
+        }
+        if (entries == kEntryColumnsBeforeChain) {
             exec(kAddChainColumns);
             log("history: " + file_.string() + " now keeps the chain of prints");
             entries = kEntryColumns;
@@ -425,8 +434,8 @@ namespace {
 constexpr const char* kMissingValues = "valores que faltan";
 
 const char* const kSelectEntries =
-    "SELECT id, time, code, method, summary, advice, files, value_count, files_failure, number, "
-    "record_hash, pdf_hash, previous_link, removed FROM history";
+    "SELECT id, time, code, method, summary, advice, files, value_count, files_failure, record, "
+    "number, record_hash, pdf_hash, previous_link, removed FROM history";
 
 // One row of kSelectEntries, with what it holds of another type than an entry's noted as not
 // readable; nothing when not even its id can be read.
@@ -451,17 +460,24 @@ std::optional<HistoryEntry> readEntry(const Statement& s) {
     e.advice = splitLines(text(5, "advice"));
     e.files = splitLines(text(6, "files"));
     e.filesFailure = text(8, "files_failure");
-    if (s.type(9) == SQLITE_INTEGER)
-        e.number = s.integer(9);
+    if (s.type(10) == SQLITE_INTEGER)
+        e.number = s.integer(10);
     else
         e.unreadable.emplace_back("number");
-    e.recordHash = text(10, "record_hash");
-    e.pdfHash = text(11, "pdf_hash");
-    e.previousLink = text(12, "previous_link");
-    e.removed = s.type(13) == SQLITE_INTEGER && s.integer(13) != 0;
-    // Every report reads at least its code: an entry kept without values lost them.
-    if (!e.removed && (s.type(7) != SQLITE_INTEGER || s.integer(7) <= 0))
+    e.recordHash = text(11, "record_hash");
+    e.pdfHash = text(12, "pdf_hash");
+    e.previousLink = text(13, "previous_link");
+    e.removed = s.type(14) == SQLITE_INTEGER && s.integer(14) != 0;
+    if (e.removed)
+        return e;
+    if (const std::string record = text(9, "record"); !record.empty()) {
+        e.record = parsePrintRecord(record);
+        if (!e.record)
+            e.unreadable.emplace_back("record");
+    } else if (s.type(7) != SQLITE_INTEGER || s.integer(7) <= 0) {
+        // Every report kept by its values reads at least its code: one without values lost them.
         e.unreadable.emplace_back(kMissingValues);
+    }
     return e;
 }
 
@@ -486,8 +502,8 @@ std::int64_t SqliteHistory::add(const HistoryEntry& entry, const PdfSealer& seal
         linkAfter(e, last ? &*last : nullptr, chainStart(), seal);
         Statement insert(db_, "INSERT INTO history(time, code, method, summary, advice, files, "
                               "value_count, files_failure, number, record_hash, pdf_hash, "
-                              "previous_link, removed) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, "
-                              "?10, ?11, ?12, 0)");
+                              "previous_link, removed, record) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, "
+                              "?8, ?9, ?10, ?11, ?12, 0, ?13)");
         insert.bind(1, e.time);
         insert.bind(2, e.code);
         insert.bind(3, e.method);
@@ -500,6 +516,7 @@ std::int64_t SqliteHistory::add(const HistoryEntry& entry, const PdfSealer& seal
         insert.bind(10, e.recordHash);
         insert.bind(11, e.pdfHash);
         insert.bind(12, e.previousLink);
+        insert.bind(13, e.record ? serialise(*e.record) : std::string());
         insert.step();
         const std::int64_t id = sqlite3_last_insert_rowid(db_);
 
@@ -591,6 +608,57 @@ void SqliteHistory::markFiles(std::int64_t id, const std::string& failure) {
     }
 }
 
+bool SqliteHistory::updateRecord(std::int64_t id, const PrintRecord& record,
+                                 const std::string& summary, const PdfSealer& seal) {
+    try {
+        exec("BEGIN IMMEDIATE");
+    } catch (const std::exception& e) {
+        fail(std::string("cannot keep an entry's record: ") + e.what(), codeOf(e));
+    }
+    try {
+        std::optional<HistoryEntry> e;
+        {
+            Statement s(db_,
+                        (std::string(kSelectEntries) + " WHERE id = ?1 AND removed = 0").c_str());
+            s.bind(1, id);
+            if (s.step())
+                e = readEntry(s);
+        }
+        if (!e) {
+            exec("COMMIT");
+            return false;
+        }
+        if (e->number > 0) {
+            Statement later(db_, "SELECT 1 FROM history WHERE number > ?1 LIMIT 1");
+            later.bind(1, e->number);
+            if (later.step()) {
+                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw HistoryWriteError("history: entry " + std::to_string(id) +
+                                            " has a later link; its record stays",
+                                        kLinkedAlready);
+            }
+        }
+        e->record = record;
+        e->summary = summary;
+        reseal(*e, seal);
+        Statement update(db_, "UPDATE history SET record = ?2, summary = ?3, record_hash = ?4, "
+                              "pdf_hash = ?5 WHERE id = ?1");
+        update.bind(1, id);
+        update.bind(2, serialise(record));
+        update.bind(3, summary);
+        update.bind(4, e->recordHash);
+        update.bind(5, e->pdfHash);
+        update.step();
+        exec("COMMIT");
+        return true;
+    } catch (const HistoryWriteError&) {
+        throw;
+    } catch (const std::exception& e) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        fail(std::string("cannot keep an entry's record: ") + e.what(), codeOf(e));
+    }
+}
+
 std::vector<HistoryEntry> SqliteHistory::list() {
     std::vector<HistoryEntry> out;
     try {
@@ -629,6 +697,10 @@ std::optional<HistoryEntry> SqliteHistory::find(std::int64_t id) {
 
 void SqliteHistory::readValues(HistoryEntry& found, std::int64_t expected) {
     const std::int64_t id = found.id;
+    // An entry kept as a record has no values to read.
+    if (found.record || std::find(found.unreadable.begin(), found.unreadable.end(), "record") !=
+                            found.unreadable.end())
+        return;
     std::size_t stored = 0;
     try {
         Statement s(db_, "SELECT key, kind, value FROM history_values WHERE entry = ?1 ORDER BY "
@@ -704,9 +776,10 @@ bool SqliteHistory::remove(std::int64_t id) {
         values.bind(1, id);
         values.step();
         // An entry with a link keeps it, so that the chain goes on whole.
-        Statement link(db_, "UPDATE history SET removed = 1, code = '', method = '', summary = '', "
-                            "advice = '', files = '', value_count = 0, files_failure = '' WHERE "
-                            "id = ?1 AND number > 0 AND removed = 0");
+        Statement link(
+            db_, "UPDATE history SET removed = 1, code = '', method = '', summary = '', "
+                 "advice = '', files = '', value_count = 0, files_failure = '', record = '' WHERE "
+                 "id = ?1 AND number > 0 AND removed = 0");
         link.bind(1, id);
         link.step();
         bool removed = sqlite3_changes(db_) > 0;

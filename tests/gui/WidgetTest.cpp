@@ -9,6 +9,7 @@
 #include "gui/QtRuntime.h"
 #include "gui/ScreenRenderer.h"
 #include "gui/Theme.h"
+#include "gui/VectorPicture.h"
 #include "gui/WidgetInputDriver.h"
 #include "gui/WrapButton.h"
 #include "platform/AtomicFile.h"
@@ -189,6 +190,7 @@ class WidgetTest : public QObject {
     void reportPdfHasTheAnswerFirstInTextAnotherReaderReads();
     void reportFilesAreCompleteWhenShared();
     void reportFilesThatCannotBeWrittenAreSaidAndNeverSharedStale();
+    void drawingsOpenThroughTheirLibrary();
     void noAccelerometerMeansNoReadings();
     void accelerometerReadsInG();
 };
@@ -803,6 +805,27 @@ void WidgetTest::reportFilesThatCannotBeWrittenAreSaidAndNeverSharedStale() {
         auto* b = window.renderer().widget(button);
         QVERIFY(b && !b->isEnabled());
     }
+}
+
+// SVG drawings come from the library loaded on first use; anything else is no drawing.
+void WidgetTest::drawingsOpenThroughTheirLibrary() {
+    const auto arrow = openVectorPicture(":/estilo/flecha.svg");
+    QVERIFY(arrow);
+    QVERIFY(!arrow->size().isEmpty());
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        arrow->render(&p, image.rect());
+    }
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            drawn += qAlpha(image.pixel(x, y)) > 0;
+    QVERIFY(drawn > 0);
+    for (const char* notADrawing :
+         {":/estilo/no-existe.svg", TRINCA_TEST_FIXTURES "/../CMakeLists.txt"})
+        QVERIFY2(!openVectorPicture(notADrawing), notADrawing);
 }
 
 void WidgetTest::noAccelerometerMeansNoReadings() {

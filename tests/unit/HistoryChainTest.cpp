@@ -118,8 +118,10 @@ TEST(HistoryChain, AnEntryChangedOrRemovedInTheFileBreaksTheChain) {
          "DELETE FROM history_values WHERE entry = 2; DELETE FROM history WHERE id = 2",
          {{K::Missing, 2}}},
         {"the first entry removed", "DELETE FROM history WHERE id = 1", {{K::StartMissing, 2}}},
+        // 4000 kg made 4004 kg (the record keeps the float's bits).
         {"a value changed",
-         "UPDATE history_values SET value = 1167867904 WHERE entry = 2 AND key = 'masaADD'",
+         "UPDATE history SET record = replace(record, 'masaADD' || char(9) || '457a0000', "
+         "'masaADD' || char(9) || '457a4000') WHERE id = 2",
          {{K::Altered, 2}}},
         {"the record hash changed, so the next link no longer fits",
          "UPDATE history SET record_hash = '0' || substr(record_hash, 2) WHERE id = 2",
@@ -130,7 +132,9 @@ TEST(HistoryChain, AnEntryChangedOrRemovedInTheFileBreaksTheChain) {
         {"the summary changed",
          "UPDATE history SET summary = 'Ninguna trinca' WHERE id = 3",
          {{K::Altered, 3}}},
-        {"an entry's values lost", "DELETE FROM history_values WHERE entry = 3", {{K::Damaged, 3}}},
+        {"an entry's record damaged",
+         "UPDATE history SET record = 'basura' WHERE id = 3",
+         {{K::Damaged, 3}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,6 +219,34 @@ TEST(HistoryChain, AHistoryFromBeforeTheChainKeepsItsEntriesAndStartsTheChain) {
     ASSERT_EQ(chain.size(), 1u);
     EXPECT_EQ(chain[0].number, 1);
     EXPECT_EQ(verifyPdf(t->history(), next).status, PdfVerdict::Recorded);
+}
+
+// A print completed on its report screen (its identification typed) is sealed again, record and
+// PDF; once another print follows it in the chain, its record stays as it was.
+TEST(HistoryChain, ARecordCompletedLaterIsSealedAgainUntilAnotherPrintFollows) {
+    TempDir dir;
+    MemoryHistory memory;
+    SqliteHistory file(dir.path() / "historial.sqlite", {});
+    for (History* h : std::initializer_list<History*>{&memory, &file}) {
+        HistoryEntry e = entry("4 trincas");
+        e.record = PrintRecord{};
+        e.record->code = "ADD";
+        const std::int64_t first = h->add(e, [](std::int64_t) { return std::string("pdf 1"); });
+        PrintRecord completed = *e.record;
+        completed.identification.matriculaTractora = "1234 BCD";
+        ASSERT_TRUE(h->updateRecord(first, completed, "4 trincas", [](std::int64_t n) {
+            return "pdf " + std::to_string(n) + "b";
+        }));
+        std::vector<HistoryEntry> chain = h->chain();
+        ASSERT_EQ(chain.size(), 1u);
+        EXPECT_EQ(chain[0].record, completed);
+        EXPECT_EQ(chain[0].recordHash, recordHash(chain[0]));
+        EXPECT_EQ(chain[0].pdfHash, "pdf 1b");
+        h->add(entry("5 trincas"));
+        EXPECT_TRUE(checkChain(h->chain(), h->chainStart()).intact());
+        EXPECT_THROW(h->updateRecord(first, *e.record, "4 trincas"), HistoryWriteError);
+        EXPECT_EQ(h->chain()[0].record, completed);
+    }
 }
 
 } // namespace

@@ -87,7 +87,8 @@ std::optional<std::int64_t> number(const std::string& s) {
 std::string WebHistory::encode(const HistoryEntry& e) {
     std::string text =
         joined({std::to_string(e.id), std::to_string(e.time), e.code, e.method, e.summary,
-                std::to_string(e.values.size()), e.filesFailure, std::to_string(e.number),
+                std::to_string(e.values.size()), e.filesFailure,
+                e.record ? serialise(*e.record) : std::string(), std::to_string(e.number),
                 e.recordHash, e.pdfHash, e.previousLink, e.removed ? "1" : "0"}) +
         "\n" + joined(e.advice) + "\n" + joined(e.files);
     for (const auto& [key, value] : e.values)
@@ -108,9 +109,9 @@ std::optional<HistoryEntry> WebHistory::decode(const std::string& text) {
     if (lines.size() < 3)
         return std::nullopt;
     // Five fields before entries kept their number of values and the failure of their files,
-    // seven before they kept their link in the chain.
+    // seven before they kept their print's record, eight before their link in the chain.
     std::vector<std::string> head = fields(lines[0]);
-    if (head.size() != 5 && head.size() != 7 && head.size() != 12)
+    if (head.size() != 5 && head.size() != 7 && head.size() != 8 && head.size() != 13)
         return std::nullopt;
     auto id = number(head[0]);
     auto time = number(head[1]);
@@ -131,17 +132,23 @@ std::optional<HistoryEntry> WebHistory::decode(const std::string& text) {
         expected = number(head[5]);
         e.filesFailure = head[6];
     }
-    if (head.size() == 12) {
-        const std::optional<std::int64_t> n = number(head[7]);
+    if (head.size() == 13) {
+        const std::optional<std::int64_t> n = number(head[8]);
         if (!n)
             e.unreadable.emplace_back("number");
         e.number = n.value_or(0);
-        e.recordHash = head[8];
-        e.pdfHash = head[9];
-        e.previousLink = head[10];
-        e.removed = head[11] == "1";
+        e.recordHash = head[9];
+        e.pdfHash = head[10];
+        e.previousLink = head[11];
+        e.removed = head[12] == "1";
         if (e.removed)
             return e;
+    }
+    if (head.size() >= 8 && !head[7].empty()) {
+        e.record = parsePrintRecord(head[7]);
+        if (!e.record)
+            e.unreadable.emplace_back("record");
+        return e;
     }
     std::size_t stored = 0;
     for (std::size_t i = 3; i < lines.size(); ++i) {
@@ -302,6 +309,26 @@ void WebHistory::markFiles(std::int64_t id, const std::string& failure) {
     e->filesFailure = failure;
     const std::string marked = encode(*e);
     put(it->second, &marked);
+}
+
+bool WebHistory::updateRecord(std::int64_t id, const PrintRecord& record,
+                              const std::string& summary, const PdfSealer& seal) {
+    auto it = keys_.find(id);
+    if (it == keys_.end())
+        return false;
+    const std::optional<std::string> text = hostStorageGet(it->second);
+    std::optional<HistoryEntry> e = text ? decode(*text) : std::nullopt;
+    if (!e || !e->unreadable.empty() || e->removed)
+        return false;
+    if (hasLaterLink(chain(), *e))
+        throw HistoryWriteError("the history entry " + it->second + " has a later link",
+                                kLinkedAlready);
+    e->record = record;
+    e->summary = summary;
+    reseal(*e, seal);
+    const std::string updated = encode(*e);
+    put(it->second, &updated);
+    return true;
 }
 
 std::vector<HistoryEntry> WebHistory::list() {
