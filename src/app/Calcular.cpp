@@ -115,7 +115,7 @@ std::string jsonObject(const NamedValues& values) {
 }
 
 void printJson(App& app, const CalculatorSpec& spec, std::ostream& out) {
-    const CalculatorState& st = app.session()[spec.id];
+    const CalculatorState& st = stateOf(app.session(), spec.id);
     NamedValues inputs;
     for (const auto& in : spec.inputs)
         inputs.emplace_back(optionName(in.quantity), st.*in.field());

@@ -269,9 +269,15 @@ std::vector<AvisoDeCampo> datosNoValidosPorCampo(const CalculatorSpec& spec, con
     return out;
 }
 
-Avisos avisosCalculo(Calc id, const S& st) {
-    const auto advice = calculatorSpec(id).advice;
-    return advice ? advice(st) : Avisos{};
+Avisos avisosCalculo(Calc id, const S& inputs) {
+    const CalculatorSpec& spec = calculatorSpec(id);
+    if (!spec.advice || !spec.evaluate || !spec.newState)
+        return {};
+    const std::unique_ptr<MethodState> made = spec.newState();
+    S& st = static_cast<S&>(*made);
+    st = inputs;
+    spec.evaluate(st);
+    return spec.advice(st);
 }
 
 } // namespace trinca

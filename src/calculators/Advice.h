@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Aviso.h"
-#include "base/CalculatorState.h"
+#include "calculators/CalculatorState.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/Quantity.h"
 
@@ -30,10 +30,11 @@ inline constexpr const char* kBucleRama = "bucle-rama-plana";
 
 struct CalculatorSpec;
 
-// The advice for the last computation of the calculator given by its class, from its stored
-// inputs (the angle fallback already applied) and results: the advice its method's unit names.
-// Advice never changes a result.
-Avisos avisosCalculo(Calc id, const CalculatorState& st);
+// The advice the calculator given by its class shows on a calculation with these inputs: its
+// method's formula runs once, on a state of its own, and its unit's advice reads the record.
+// The calculate action does not come here: it hands its own record to the advice. Advice never
+// changes a result.
+Avisos avisosCalculo(Calc id, const CalculatorState& inputs);
 
 // The "datos-no-validos" advice of a calculator field by field: the input each text is about, in
 // the order the advice lists them.

@@ -47,7 +47,7 @@ void showTransport(App& app, Transporte modo) {
 // The mode is the user's preference, shared by every calculator; a change makes the shown
 // results stale.
 void cambioValorTransporte(App& app, const CalculatorSpec& spec) {
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     const CalculatorState before = st;
     const int index = app.selected(kDropboxTransporte);
     if (index < 0 || index >= static_cast<int>(Transporte::Count))
@@ -85,7 +85,7 @@ std::string helpField(const CalculatorSpec& spec, const OpenSpec& help,
 // First entry writes the defaults; re-entry puts the user's values back. The lists notify their
 // change actions as a user's choice would, so a restored surface rewrites the friction.
 void loadCalculator(App& app, const CalculatorSpec& spec) {
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     // The result labels start over on every entry, and the advice with them.
     st.avisos.clear();
     const Transporte modo = transporteElegido(app);
@@ -133,7 +133,7 @@ void loadCalculator(App& app, const CalculatorSpec& spec) {
 }
 
 void cambioValorSuperficie(App& app, const CalculatorSpec& spec) {
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     const CalculatorState before = st;
     int index = app.selected("DropboxSuperficie");
     app.log("Selección superficie: " + formatInt(index));
@@ -146,7 +146,7 @@ void cambioValorSuperficie(App& app, const CalculatorSpec& spec) {
 }
 
 void cambioValorTipoCarga(App& app, const CalculatorSpec& spec) {
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     int index = app.selected("DropboxTipoCarga");
     app.log("Selección tipo de carga: " + formatInt(index));
     st.seleccionTipoCarga = index;
@@ -211,7 +211,7 @@ void finEdicion(App& app, const CalculatorSpec& spec, const InputSpec& edit);
 // The advice's one tap: the field takes its other reading, as if typed, and the calculation runs
 // again.
 void usarOtraLectura(App& app, const CalculatorSpec& spec) {
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     if (st.lecturasMiles.empty())
         return;
     const auto [quantity, value] = st.lecturasMiles.front();
@@ -229,7 +229,7 @@ void usarOtraLectura(App& app, const CalculatorSpec& spec) {
 // A text that does not read as a number keeps the stored value; the advice says so, as long as
 // the screen shows that kept value.
 void finEdicion(App& app, const CalculatorSpec& spec, const InputSpec& edit) {
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     const std::string element = inputElement(edit.quantity);
     if (edit.tracesName)
         app.log(endEditHandler(edit.quantity));
@@ -376,7 +376,7 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     def.onLoad = {"Cargar"};
     addAngleCapture(def, spec);
     def.handlers["Cargar"] = [&spec](App& app) {
-        const bool firstEntry = !app.session()[spec.id].estasDeVuelta;
+        const bool firstEntry = !stateOf(app.session(), spec.id).estasDeVuelta;
         loadCalculator(app, spec);
         if (offersLashings(spec))
             loadLashingOffer(app, spec, firstEntry);

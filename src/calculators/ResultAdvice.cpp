@@ -94,7 +94,7 @@ void markFieldData(App& app, const CalculatorSpec& spec, const CalculatorState& 
 
 void computeWithAdvice(App& app, const CalculatorSpec& spec) {
     spec.compute(app);
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     st.avisos = spec.advice ? spec.advice(st) : Avisos{};
     show(app, st.avisos);
     showAnswer(app, respuesta(spec, st).titular());
@@ -114,7 +114,7 @@ void markFieldText(App& app, const std::string& element, const std::optional<std
 }
 
 bool clearStaleResults(App& app, const CalculatorSpec& spec, const CalculatorState& before) {
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     if (!inputsDiffer(spec, before, st))
         return false;
     for (const auto& r : spec.results)
@@ -129,7 +129,7 @@ bool clearStaleResults(App& app, const CalculatorSpec& spec, const CalculatorSta
 
 void replaceAdvice(App& app, const CalculatorSpec& spec, const std::string& code,
                    const std::optional<Aviso>& aviso) {
-    Avisos& avisos = app.session()[spec.id].avisos;
+    Avisos& avisos = stateOf(app.session(), spec.id).avisos;
     std::erase_if(avisos, [&](const Aviso& a) { return a.codigo == code; });
     if (aviso)
         avisos.insert(avisos.begin(), *aviso);
@@ -137,7 +137,7 @@ void replaceAdvice(App& app, const CalculatorSpec& spec, const std::string& code
 }
 
 void clearAdvice(App& app, const CalculatorSpec& spec) {
-    app.session()[spec.id].avisos.clear();
+    stateOf(app.session(), spec.id).avisos.clear();
     show(app, {});
     showAnswer(app, "");
 }

@@ -2,6 +2,7 @@
 // input, the capture's size and completeness, the state without an accelerometer.
 #include "FullDisk.h"
 #include "app/Appearance.h"
+#include "calculators/CalculatorState.h"
 #include "gui/AccelerometerSource.h"
 #include "gui/CaptureWriter.h"
 #include "gui/MainWindow.h"
@@ -523,7 +524,7 @@ void WidgetTest::helpsSitBesideTheirFieldsAndUnusedFieldsFoldAway() {
     QVERIFY(!window.onscreen("InputAncho"));
     driver.type("InputAncho", "2,5");
     QVERIFY(ancho->isVisible());
-    QCOMPARE(app.session()[Calc::AmarresAPR].ancho, 2.5f);
+    QCOMPARE(stateOf(app.session(), Calc::AmarresAPR).ancho, 2.5f);
     QTest::mouseClick(fold, Qt::LeftButton);
     QVERIFY(!ancho->isVisible());
 

@@ -35,6 +35,18 @@ EM_JS(void, hostCapture, (const char* path, int scale), {
 // clang-format on
 
 // clang-format off
+// A page whose browser can locate it; never the node twin.
+// clang-format off
+EM_JS(int, hostCanLocate, (), {
+    return Module.trincaHost && Module.trincaHost.locate ? 1 : 0;
+});
+EM_JS(void, hostLocate, (), {
+    if (Module.trincaHost && Module.trincaHost.locate)
+        Module.trincaHost.locate();
+});
+// clang-format on
+
+// clang-format off
 EM_JS(void, hostQuit, (), {
     if (Module.trincaHost && Module.trincaHost.quit)
         Module.trincaHost.quit();
@@ -73,6 +85,14 @@ void WebPlatform::share(const std::vector<std::string>& paths) {
 
 void WebPlatform::requestCapture(const std::string& path, int scale) {
     hostCapture(path.c_str(), scale);
+}
+
+bool WebPlatform::canLocate() const {
+    return hostCanLocate() != 0;
+}
+
+void WebPlatform::requestPosition() {
+    hostLocate();
 }
 
 void WebPlatform::quit() {
