@@ -18,14 +18,15 @@ CalculatorSpec methodAEB();
 CalculatorSpec methodAPR();
 CalculatorSpec methodAS();
 CalculatorSpec methodASEVL();
+CalculatorSpec methodCOMPLETA();
 
 namespace {
 
 using T = CalcText;
 using L = CalcList;
 
-constexpr CalculatorSpec (*kMethods[])() = {methodASED, methodADD, methodADR,  methodAEB,
-                                            methodAPR,  methodAS,  methodASEVL};
+constexpr CalculatorSpec (*kMethods[])() = {methodASED, methodADD, methodADR,   methodAEB,
+                                            methodAPR,  methodAS,  methodASEVL, methodCOMPLETA};
 
 std::deque<CalculatorSpec> buildSpecs() {
     std::deque<CalculatorSpec> v;
@@ -59,6 +60,10 @@ OpenSpec help(const std::string& topic, const std::string& screen) {
         if (t == topic)
             caption = c;
     return {"AbrirAyuda" + topic, screen, calcText(caption)};
+}
+
+OpenSpec help(Quantity q, const std::string& screen) {
+    return help(std::string(quantityName(q)), screen);
 }
 
 OpenSpec reducir() {

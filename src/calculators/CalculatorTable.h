@@ -8,6 +8,8 @@
 #include "calculators/Quantity.h"
 
 #include <deque>
+#include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 namespace trinca {
 
 class App;
+struct ScreenDef;
 
 enum class EditKind {
     Plain, // parse and store
@@ -97,10 +100,12 @@ struct PrintSpec {
 // An angle field filled from the device's tilt.
 struct TiltCaptureSpec {
     const char* handler;
-    const char* element;
-    float CalculatorState::*field;
+    Quantity quantity;           // the angle it fills
     const char* trace = nullptr; // nullptr: no debug line
     bool button = true;          // false: an action of the same effect without a button of its own
+
+    std::string element() const { return inputElement(quantity); }
+    float CalculatorState::*field() const { return quantityField(quantity); }
 };
 
 // How the lashing holds the load, which is where most help texts differ.
@@ -153,6 +158,11 @@ struct CalculatorSpec {
     double (*sidewaysCapacity)(const CalculatorState&) = nullptr;
     // The method's own figure from the class's stored results, which its answer starts from.
     CifraMetodo (*cifra)(const CalculatorState&) = nullptr;
+    // A screen of the method's own instead of the shared calculator form, and the one-shot
+    // calculation that drives it (options of its own, after the method's name).
+    ScreenDef (*screen)(const CalculatorSpec&) = nullptr;
+    int (*calcular)(const std::vector<std::string>& args, std::ostream& out,
+                    const std::function<App&()>& startApp) = nullptr;
     PrintSpec print{};
     std::vector<std::string> loadTypes{};
     std::vector<StateFieldSpec> stateFields{}; // beyond the ones every class has
