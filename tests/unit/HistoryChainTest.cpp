@@ -118,13 +118,12 @@ TEST(HistoryChain, AnEntryChangedOrRemovedInTheFileBreaksTheChain) {
          "DELETE FROM history_values WHERE entry = 2; DELETE FROM history WHERE id = 2",
          {{K::Missing, 2}}},
         {"the first entry removed", "DELETE FROM history WHERE id = 1", {{K::StartMissing, 2}}},
-        // 4000 kg made 4004 kg (the record keeps the float's bits).
+        // The mass handed over under another name: the report would read another figure.
         {"a value changed",
-         "UPDATE history SET record = replace(record, 'masaADD' || char(9) || '457a0000', "
-         "'masaADD' || char(9) || '457a4000') WHERE id = 2",
+         "UPDATE history SET record = replace(record, 'masaADD', 'masaADX') WHERE id = 2",
          {{K::Altered, 2}}},
         {"the record hash changed, so the next link no longer fits",
-         "UPDATE history SET record_hash = '0' || substr(record_hash, 2) WHERE id = 2",
+         "UPDATE history SET record_hash = 'x' || substr(record_hash, 2) WHERE id = 2",
          {{K::Altered, 2}}},
         {"the PDF's hash changed",
          "UPDATE history SET pdf_hash = 'ff' WHERE id = 1",
