@@ -77,8 +77,9 @@ inline constexpr const char* kResultadoValorASEVL = "resultadoASEVL_valor";
 // ASEVL code (an unset key included) reads as the AS calculator.
 inline constexpr const char* kOrigenAS = "impresionOrigen";
 
-// What the report's header shows, written by every print action: the report re-opened later
-// shows what was printed, not what the calculator holds now.
+// What the report's header, advice and answer showed, as prints wrote them before each print was
+// one record (the print action now hands them to its report in the record). Read only to open
+// those prints' history entries, and a report that opens without a print action.
 inline constexpr const char* kMetodoInforme = "informeMetodo"; // the method's full name
 // The transport mode, or empty for the road.
 inline constexpr const char* kTransporteInforme = "informeTransporte";

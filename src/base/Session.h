@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PrintRecord.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -23,6 +25,10 @@ struct Session {
     std::optional<std::string> pantalla; // method code of AmarresMenu; unset at start
     // The history entry the next report screen shows instead of the last print, if any.
     std::optional<std::int64_t> informeHistorial;
+    // The print the last print action made, for the report screen it opens: what only the
+    // calculator knows (header, advice, answer). The report completes it with the values the
+    // print handed over, and takes it.
+    std::optional<PrintRecord> impresion;
 
     // The state of the method at `place`, made by `make` on its first use.
     MethodState& method(std::size_t place, std::unique_ptr<MethodState> (*make)());

@@ -46,9 +46,11 @@ void printCalculation(App& app, const CalculatorSpec& spec) {
         st.transporte == Transporte::Carretera
             ? std::string()
             : chosen(calcList(CalcList::Transportes), static_cast<std::int32_t>(st.transporte));
-    storeReportHeader(app, spec.methodTitle, transport,
-                      chosen(spec.loadTypes, st.seleccionTipoCarga),
-                      chosen(surfaceOptions(spec.friction13), st.seleccionSuperficie));
+    PrintRecord record;
+    record.code = print.reportCode;
+    record.header = reportHeader(app, spec.methodTitle, transport,
+                                 chosen(spec.loadTypes, st.seleccionTipoCarga),
+                                 chosen(surfaceOptions(spec.friction13), st.seleccionSuperficie));
     // A µ typed by hand is named in the header beside the surface, whose µ it replaced.
     float surfaceMu = 0.0f;
     const bool usesMu =
@@ -57,16 +59,13 @@ void printCalculation(App& app, const CalculatorSpec& spec) {
     const bool typedMu = usesMu &&
                          frictionFor(st.seleccionSuperficie, spec.friction13, surfaceMu) &&
                          surfaceMu != st.rozamiento;
-    app.prefs().setString(reportkeys::kRozamientoInforme,
-                          typedMu ? formatAmount(st.rozamiento) : std::string());
+    if (typedMu)
+        record.header.rozamiento = formatAmount(st.rozamiento);
     // The advice the calculator shows now, so that the report and its history show the same.
-    std::vector<std::pair<std::string, std::string>> advice;
-    for (const Aviso& a : st.avisos)
-        advice.emplace_back(a.codigo, a.texto);
-    storeReportAdvice(app, advice);
+    record.advice = reportAdvice(st.avisos);
     const Respuesta r = respuesta(spec, st);
-    app.prefs().setString(reportkeys::kRespuestaInforme, r.texto);
-    app.prefs().setString(reportkeys::kRespuestaImposible, r.imposible ? "si" : "no");
+    record.answer = PrintAnswer{r.texto, r.imposible};
+    app.session().impresion = std::move(record);
     app.loadScreen(print.screen);
 }
 

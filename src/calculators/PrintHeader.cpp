@@ -7,28 +7,28 @@
 
 namespace trinca {
 
-void storeReportHeader(App& app, const std::string& method, const std::string& transport,
-                       const std::string& loadType, const std::string& surface) {
-    namespace k = reportkeys;
-    PreferenceStore& prefs = app.prefs();
-    prefs.setString(k::kMetodoInforme, method);
-    prefs.setString(k::kTransporteInforme, transport);
-    prefs.setString(k::kTipoCargaInforme, loadType);
-    prefs.setString(k::kSuperficieInforme, surface);
-    prefs.setString(k::kFechaInforme, formatLocalDateTime(app.platform().wallClock()));
-    prefs.setString(k::kVersionInforme, std::string(kVersion));
+PrintHeader reportHeader(App& app, const std::string& method, const std::string& transport,
+                         const std::string& loadType, const std::string& surface) {
+    PrintHeader h;
+    h.metodo = method;
+    h.transporte = transport;
+    h.tipoCarga = loadType;
+    h.superficie = surface;
+    h.fecha = formatLocalDateTime(app.platform().wallClock());
+    h.version = std::string(kVersion);
+    return h;
 }
 
-void storeReportAdvice(App& app, const std::vector<std::pair<std::string, std::string>>& advice) {
-    std::string text;
-    for (const auto& [code, line] : advice) {
-        std::string clean = line; // one advice is one line
+std::vector<std::pair<std::string, std::string>> reportAdvice(const std::vector<Aviso>& avisos) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const Aviso& a : avisos) {
+        std::string clean = a.texto; // one advice is one line
         for (char& c : clean)
             if (c == '\n' || c == '\t')
                 c = ' ';
-        text += (text.empty() ? "" : "\n") + code + "\t" + clean;
+        out.emplace_back(a.codigo, std::move(clean));
     }
-    app.prefs().setString(reportkeys::kAvisosInforme, text);
+    return out;
 }
 
 std::vector<std::pair<std::string, std::string>> storedAdvice(const std::string& stored) {

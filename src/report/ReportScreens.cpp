@@ -11,9 +11,11 @@
 #include "platform/LocalTime.h"
 #include "platform/MapPreferenceStore.h"
 #include "platform/Sha256.h"
+#include "report/AttachmentTexts.h"
 #include "report/HandOff.h"
 #include "report/HistoryScreen.h"
 #include "report/Identification.h"
+#include "report/ReportAttachments.h"
 #include "report/ReportModel.h"
 #include "report/ReportPdf.h"
 #include "report/ReportTextTable.h"
@@ -107,6 +109,8 @@ void tiempo(App& app) {
     app.setVisible(kCerrar, true);
     if (reopened(app))
         app.setVisible(kBorrar, true);
+    if (!damaged)
+        showAttachmentControls(app, true);
 }
 
 void showTexts(App& app, const ReportDocument& doc) {
@@ -326,6 +330,8 @@ void cargarDelHistorial(App& app, std::int64_t id) {
         app.screen().locals[kLayout] = spec->print.layout;
         doc = buildReport(record, spec->print.layout);
         show(app, *doc);
+        showAttachments(app, Attachments::of(record), false);
+        attachToDocument(app, *shownAttachments(app), *doc);
     }
     const std::shared_ptr<ReportFiles> files = requestFiles(app, entry->code, doc.has_value());
     files->entry = id;
@@ -350,6 +356,12 @@ void cargar(App& app) {
     const std::string code = app.prefs().getString(reportkeys::kImpresion);
     app.screen().locals[kQueImprimir] = code;
     PrintRecord record = recordFromHandOff(app.prefs(), code);
+    // What only the calculator knows comes with its print action's record.
+    if (std::optional<PrintRecord> made = std::exchange(app.session().impresion, {})) {
+        record.header = std::move(made->header);
+        record.advice = std::move(made->advice);
+        record.answer = std::move(made->answer);
+    }
     std::optional<ReportDocument> doc;
     const CalculatorSpec* spec = reportCalculator(record);
     if (spec) {
@@ -365,6 +377,7 @@ void cargar(App& app) {
     if (!doc)
         return;
     app.screen().locals[kRegistro] = record;
+    showAttachments(app, {}, true);
     HistoryEntry entry;
     entry.time = app.platform().wallClock();
     entry.code = code;
@@ -404,6 +417,35 @@ void cargar(App& app) {
 
 // The user completed the identification: the print's record takes it, and so do the report
 // shown, its files written again and its history entry; the driver and plates are remembered.
+// The record changed after the print: its hash and its PDF change with it, and its history entry
+// is sealed again (or, when that cannot be, the PDF carries no entry number).
+void sealAgain(App& app, const PrintRecord& record, const ReportDocument& doc, std::int64_t entry,
+               ReportFiles& files, const char* what, const std::string& failureNotice) {
+    HistoryEntry* kept = app.screen().local<HistoryEntry>(kImpreso);
+    if (!kept)
+        return;
+    kept->record = record;
+    kept->summary = doc.text(ReportBlockKind::Words);
+    const std::string hash = recordHash(*kept);
+    std::optional<std::string> pdf;
+    if (entry != 0) {
+        try {
+            app.history().updateRecord(entry, record, kept->summary, [&](std::int64_t number) {
+                pdf = makePdf(app, doc, {number, hash}, kept->time);
+                return pdf ? sha256Hex(*pdf) : std::string();
+            });
+        } catch (const std::exception& e) {
+            pdf.reset();
+            const auto* why = dynamic_cast<const HistoryWriteError*>(&e);
+            app.log(std::string("Historial: no se pudo guardar ") + what + ": " + e.what());
+            notice(app, fill(failureNotice, {why ? why->reason() : diskWriteReason(EIO)}));
+        }
+    }
+    if (!pdf)
+        pdf = makePdf(app, doc, {0, hash}, kept->time);
+    writePdf(app, files, fileCode(app), pdf);
+}
+
 void finEdicionIdentificacion(App& app) {
     PrintRecord* record = app.screen().local<PrintRecord>(kRegistro);
     const CalculatorSpec* const* spec = app.screen().local<const CalculatorSpec*>(kCalculator);
@@ -414,38 +456,17 @@ void finEdicionIdentificacion(App& app) {
     if (id == record->identification)
         return;
     record->identification = id;
-    const ReportDocument doc = buildReport(*record, (*spec)->print.layout);
+    ReportDocument doc = buildReport(*record, (*spec)->print.layout);
     showTexts(app, doc);
+    if (const Attachments* attachments = shownAttachments(app))
+        attachToDocument(app, *attachments, doc);
     auto* previous = app.screen().local<std::shared_ptr<ReportFiles>>(kArchivos);
     const std::int64_t entry = previous && *previous ? (*previous)->entry : 0;
     const std::shared_ptr<ReportFiles> files = requestFiles(app, fileCode(app), true);
     files->entry = entry;
     app.screen().locals[kArchivos] = files;
-    // The record's hash and the PDF change with it: the entry is sealed again.
-    HistoryEntry* kept = app.screen().local<HistoryEntry>(kImpreso);
-    if (!kept)
-        return;
-    kept->record = *record;
-    kept->summary = doc.text(ReportBlockKind::Words);
-    const std::string hash = recordHash(*kept);
-    std::optional<std::string> pdf;
-    if (entry != 0) {
-        try {
-            app.history().updateRecord(entry, *record, kept->summary, [&](std::int64_t number) {
-                pdf = makePdf(app, doc, {number, hash}, kept->time);
-                return pdf ? sha256Hex(*pdf) : std::string();
-            });
-        } catch (const std::exception& e) {
-            pdf.reset();
-            const auto* why = dynamic_cast<const HistoryWriteError*>(&e);
-            app.log(std::string("Historial: no se pudo guardar la identificación: ") + e.what());
-            notice(app, fill(reportText(ReportText::NoSePudoGuardarEnHistorial),
-                             {why ? why->reason() : diskWriteReason(EIO)}));
-        }
-    }
-    if (!pdf)
-        pdf = makePdf(app, doc, {0, hash}, kept->time);
-    writePdf(app, *files, fileCode(app), pdf);
+    sealAgain(app, *record, doc, entry, *files, "la identificación",
+              reportText(ReportText::NoSePudoGuardarEnHistorial));
 }
 
 void compartirCalculo(App& app) {
@@ -476,9 +497,36 @@ void cerrar(App& app) {
 }
 
 void borrar(App& app) {
-    if (const std::int64_t* id = app.screen().local<std::int64_t>(kEntrada))
-        app.history().remove(*id);
+    if (const std::int64_t* id = app.screen().local<std::int64_t>(kEntrada)) {
+        const bool removed = app.history().remove(*id);
+        if (const Attachments* a = shownAttachments(app); a && removed)
+            removeAttachmentFiles(app, *a);
+    }
     app.loadScreen(screens::kHistorial);
+}
+
+// The photos or the signature changed: the PDF is written again with them, and the image stays
+// the report as it was printed.
+void printAgain(App& app, const Attachments& attachments) {
+    PrintRecord* record = app.screen().local<PrintRecord>(kRegistro);
+    const CalculatorSpec* const* spec = app.screen().local<const CalculatorSpec*>(kCalculator);
+    if (!record || !spec || reopened(app))
+        return;
+    attachments.keepIn(*record);
+    ReportDocument doc = buildReport(*record, (*spec)->print.layout);
+    attachToDocument(app, attachments, doc);
+    auto* previous = app.screen().local<std::shared_ptr<ReportFiles>>(kArchivos);
+    const std::int64_t entry = previous && *previous ? (*previous)->entry : 0;
+    auto files = std::make_shared<ReportFiles>();
+    files->screen = app.screenSerial();
+    files->expected = 1;
+    files->entry = entry;
+    const std::string name = pdfName(fileCode(app));
+    app.whenFileWritten(name, [files](App& a, const std::string& error) {
+        fileWritten(a, files, {kCompartirPDF}, error);
+    });
+    sealAgain(app, *record, doc, entry, *files, "las fotos o la firma",
+              attachmentText(AttachmentText::AdjuntosNoGuardados));
 }
 
 Element hiddenButton(const char* name, const std::string& text, const char* action,
@@ -513,6 +561,8 @@ ScreenDef reportScreen(const char* name) {
         label(kConsejos, "", Style::Paragraph),
         label(kNotas, "", Style::Paragraph),
     };
+    for (Element& e : attachmentElements())
+        def.elements.push_back(std::move(e));
     // Before sharing, the user may say who and what the print is about.
     addIdentificationForm(def, "FinEdicionIdentificacion");
     // One prominent action, the document; the image beside it, second.
@@ -532,6 +582,7 @@ ScreenDef reportScreen(const char* name) {
     def.handlers["CompartirPDF"] = compartirPDF;
     def.handlers["Cerrar"] = cerrar;
     def.handlers["BorrarInforme"] = borrar;
+    addAttachmentHandlers(def, {.changed = printAgain, .notice = notice});
     return def;
 }
 

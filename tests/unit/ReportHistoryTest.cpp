@@ -175,7 +175,10 @@ TEST_F(ReportHeader, PrintStoresItAndAReopenedReportShowsItsOwnDate) {
     t->userSelect("DropboxTipoCarga", 2);
     t->userSelect("DropboxSuperficie", 14);
     t->userCall("ImpresionADD");
-    EXPECT_EQ(t->prefs().getString("informeFecha"), "14/11/2023 23:13");
+    // The header travels in the print's record, not through the store.
+    EXPECT_FALSE(t->prefs().find("informeFecha"));
+    ASSERT_TRUE(t->history().list().front().record);
+    EXPECT_EQ(t->history().list().front().record->header.fecha, "14/11/2023 23:13");
     EXPECT_EQ(t.text("tituloInforme"), "Informe de cálculo de amarres");
     EXPECT_EQ(t.text("cabecera"), "Método: Amarre directo diagonal\n"
                                   "Tipo de carga: Vehículo sobre ruedas\n"

@@ -297,38 +297,37 @@ std::int64_t WebHistory::add(const HistoryEntry& entry, const PdfSealer& seal) {
     return id;
 }
 
-void WebHistory::markFiles(std::int64_t id, const std::string& failure) {
+bool WebHistory::change(std::int64_t id, const std::function<void(HistoryEntry&)>& edit) {
     auto it = keys_.find(id);
     if (it == keys_.end())
-        return;
+        return false;
     const std::optional<std::string> text = hostStorageGet(it->second);
     std::optional<HistoryEntry> e = text ? decode(*text) : std::nullopt;
-    // Written again, a damaged entry would lose what shows it damaged.
-    if (!e || !e->unreadable.empty())
-        return;
-    e->filesFailure = failure;
-    const std::string marked = encode(*e);
-    put(it->second, &marked);
+    // Written again, a damaged entry would lose what shows it damaged; a removed one keeps only
+    // its link.
+    if (!e || !e->unreadable.empty() || e->removed)
+        return false;
+    edit(*e);
+    const std::string changed = encode(*e);
+    put(it->second, &changed);
+    return true;
+}
+
+void WebHistory::markFiles(std::int64_t id, const std::string& failure) {
+    change(id, [&](HistoryEntry& e) { e.filesFailure = failure; });
 }
 
 bool WebHistory::updateRecord(std::int64_t id, const PrintRecord& record,
                               const std::string& summary, const PdfSealer& seal) {
-    auto it = keys_.find(id);
-    if (it == keys_.end())
-        return false;
-    const std::optional<std::string> text = hostStorageGet(it->second);
-    std::optional<HistoryEntry> e = text ? decode(*text) : std::nullopt;
-    if (!e || !e->unreadable.empty() || e->removed)
-        return false;
-    if (hasLaterLink(chain(), *e))
-        throw HistoryWriteError("the history entry " + it->second + " has a later link",
-                                kLinkedAlready);
-    e->record = record;
-    e->summary = summary;
-    reseal(*e, seal);
-    const std::string updated = encode(*e);
-    put(it->second, &updated);
-    return true;
+    const std::vector<HistoryEntry> links = chain();
+    return change(id, [&](HistoryEntry& e) {
+        if (hasLaterLink(links, e))
+            throw HistoryWriteError("the history entry " + std::to_string(id) + " has a later link",
+                                    kLinkedAlready);
+        e.record = record;
+        e.summary = summary;
+        reseal(e, seal);
+    });
 }
 
 std::vector<HistoryEntry> WebHistory::list() {

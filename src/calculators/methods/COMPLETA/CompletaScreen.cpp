@@ -293,22 +293,21 @@ void imprimir(App& app) {
         cs.transporte == Transporte::Carretera
             ? std::string()
             : elegido(calcList(CalcList::Transportes), static_cast<int>(cs.transporte));
-    storeReportHeader(app, completaText(C::Titulo), transport,
-                      elegido(calcList(CalcList::TiposFriccion), st.tipoCarga),
-                      st.alfombrilla ? elegido(surfaceOptions(0.7f), 14)
-                                     : elegido(surfaceOptions(0.7f), st.superficie));
+    PrintRecord record;
+    record.code = k::kCodeCOMPLETA;
+    record.header = reportHeader(app, completaText(C::Titulo), transport,
+                                 elegido(calcList(CalcList::TiposFriccion), st.tipoCarga),
+                                 st.alfombrilla ? elegido(surfaceOptions(0.7f), 14)
+                                                : elegido(surfaceOptions(0.7f), st.superficie));
     // A µ typed by hand, or the mat's, is named beside the surface whose µ it replaced.
     float surfaceMu = 0.0f;
     const bool typedMu = frictionFor(st.alfombrilla ? 14 : st.superficie, 0.7f, surfaceMu) &&
                          surfaceMu != in.rozamiento;
-    app.prefs().setString(k::kRozamientoInforme,
-                          typedMu ? formatAmount(in.rozamiento) : std::string());
-    std::vector<std::pair<std::string, std::string>> advice;
-    for (const Aviso& a : cs.avisos)
-        advice.emplace_back(a.codigo, a.texto);
-    storeReportAdvice(app, advice);
-    app.prefs().setString(k::kRespuestaInforme, lineas.respuesta);
-    app.prefs().setString(k::kRespuestaImposible, "no");
+    if (typedMu)
+        record.header.rozamiento = formatAmount(in.rozamiento);
+    record.advice = reportAdvice(cs.avisos);
+    record.answer = PrintAnswer{lineas.respuesta, false};
+    app.session().impresion = std::move(record);
     app.loadScreen(kImpresionCOMPLETA);
 }
 
