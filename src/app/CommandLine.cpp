@@ -27,7 +27,7 @@ int usage(const std::string& message) {
 } // namespace
 
 int runCommandLine(const std::vector<std::string>& args, const std::string& help,
-                   const Command& script, const Command& calcular) {
+                   const Command& script, const Command& calcular, const Command& verificar) {
     if (args.empty())
         return usage(commandLineText(CommandLineText::FaltaOrden));
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "ayuda") {
@@ -44,6 +44,8 @@ int runCommandLine(const std::vector<std::string>& args, const std::string& help
             return script(rest);
         if (args[0] == "calcular")
             return calcular(rest);
+        if (args[0] == "verificar")
+            return verificar(rest);
         return usage(fill(commandLineText(CommandLineText::OrdenDesconocida), {args[0]}));
     } catch (const std::exception& e) {
         return usage(e.what());

@@ -3,6 +3,8 @@
 #include "app/Catalog.h"
 #include "base/ScreenNames.h"
 #include "calculators/StateQuery.h"
+#include "platform/AtomicFile.h"
+#include "report/PdfVerification.h"
 
 namespace trinca {
 
@@ -13,6 +15,14 @@ std::unique_ptr<App> composeApplication(Services services) {
 ScriptHooks applicationScriptHooks() {
     ScriptHooks hooks;
     hooks.state = describeState;
+    hooks.verify = [](App& app, const std::string& file) {
+        const std::optional<std::string> bytes = readWholeFile(app.dataFolder() / file);
+        const PdfVerdict verdict = bytes ? verifyPdf(app.history(), *bytes) : unreadablePdf(file);
+        std::string line;
+        for (const std::string& l : verdict.lines)
+            line += (line.empty() ? "" : " ") + l;
+        return line;
+    };
     return hooks;
 }
 

@@ -3,10 +3,13 @@
 #include "app/CommandLine.h"
 #include "app/Composition.h"
 #include "app/HeadlessRuntime.h"
+#include "app/Verificar.h"
 #include "ui/ScriptRunner.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +68,17 @@ const char* const kHelp =
       "avisos".
       Métodos: )";
 
+const char* const kHelpVerificar = R"(
+  trinca-cli verificar FICHERO.pdf [--data CARPETA]
+      Dice si el PDF es el de un informe que guarda el historial de la carpeta de datos (y de
+      qué entrada), sin un solo byte cambiado, y si la cadena del historial está intacta: cada
+      entrada guarda la huella (SHA-256) de su PDF y la de la entrada anterior, así que una
+      entrada cambiada o quitada fuera de la aplicación rompe la cadena. Una entrada que el
+      usuario borró del historial deja su eslabón. Termina con 0 si el PDF es el de una entrada
+      y la cadena está intacta, 1 si ninguna entrada guarda ese PDF, 3 si lo guarda pero la
+      cadena está rota, y 2 si no se puede leer el fichero o faltan palabras.
+)";
+
 int runScriptCommand(const std::vector<std::string>& args) {
     RuntimeOptions defaults;
     defaults.dataFolder = HeadlessRuntime::defaultDataFolder();
@@ -81,10 +95,26 @@ int runScriptCommand(const std::vector<std::string>& args) {
     return runScript(runtime.app(), in, std::cout, std::cerr, hooks);
 }
 
+int runVerificarCommand(const std::vector<std::string>& args) {
+    std::unique_ptr<HeadlessRuntime> runtime;
+    return runVerificar(
+        args, HeadlessRuntime::defaultDataFolder(),
+        [&](const std::filesystem::path& data) -> History& {
+            RuntimeOptions options;
+            options.dataFolder = data;
+            options.documentsFolder = HeadlessRuntime::defaultDocumentsFolder();
+            runtime = std::make_unique<HeadlessRuntime>(std::move(options));
+            return runtime->app().history();
+        },
+        std::cout);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     return runCommandLine(
-        {argv + 1, argv + argc}, kHelp + calcularMethods() + "\n", runScriptCommand,
-        [](const std::vector<std::string>& args) { return runCalcular(args, std::cout); });
+        {argv + 1, argv + argc}, kHelp + calcularMethods() + "\n" + kHelpVerificar,
+        runScriptCommand,
+        [](const std::vector<std::string>& args) { return runCalcular(args, std::cout); },
+        runVerificarCommand);
 }

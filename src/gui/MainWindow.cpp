@@ -4,7 +4,6 @@
 #include "gui/GuiTexts.h"
 #include "gui/PdfViewer.h"
 #include "gui/QtRuntime.h"
-#include "gui/ReportPdf.h"
 #include "gui/ResourcePaths.h"
 #include "gui/ShareSheet.h"
 #include "gui/Theme.h"
@@ -118,11 +117,6 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     platform.onCapture = [this](const std::string& path, int scale) {
         pendingCaptures_.emplace_back(path, scale);
     };
-    // Written at once: one page of vector text takes a few milliseconds, and a share that
-    // follows finds the file complete.
-    platform.onPdf = [this](const std::string& path, const ReportDocument& report) {
-        writePdf(path, report);
-    };
     platform.onShare = [this](const std::vector<std::string>& paths) { share(paths); };
     connect(&captures_, &CaptureWriter::written, this, [this](const QString& path, QString error) {
         runtime_.app().fileWritten(path.toStdString(), error.toStdString());
@@ -228,10 +222,6 @@ QRect MainWindow::contentArea(QWidget* page) {
         return page->rect();
     const int m = Theme::kMargin;
     return content.adjusted(-m, -m, m, m) & page->rect();
-}
-
-void MainWindow::writePdf(const std::string& path, const ReportDocument& report) {
-    runtime_.app().fileWritten(path, ReportPdf::write(report, QString::fromStdString(path)));
 }
 
 void MainWindow::share(const std::vector<std::string>& paths) {

@@ -3,7 +3,6 @@
 #include "gui/CaptureWriter.h"
 #include "gui/ScreenRenderer.h"
 #include "gui/Theme.h"
-#include "platform/ReportDocument.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -61,7 +60,6 @@ class MainWindow : public QWidget {
     void goBack();
     void frame();
     void share(const std::vector<std::string>& paths);
-    void writePdf(const std::string& path, const ReportDocument& report);
     static QRect contentArea(QWidget* page);
     void setBusy(bool busy);
     // The bar takes the height it needs, up to a third of the window, beyond which it scrolls;

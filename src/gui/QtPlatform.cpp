@@ -22,11 +22,6 @@ void QtPlatform::requestCapture(const std::string& path, int scale) {
         onCapture(path, scale);
 }
 
-void QtPlatform::requestPdf(const std::string& path, const ReportDocument& report) {
-    if (onPdf)
-        onPdf(path, report);
-}
-
 bool QtPlatform::accelerometerAvailable() const {
     return scriptedTilt_ || accelerometer_.available();
 }

@@ -18,7 +18,6 @@ class QtPlatform final : public Platform {
     void openUrl(const std::string& url) override;
     void share(const std::vector<std::string>& paths) override;
     void requestCapture(const std::string& path, int scale) override;
-    void requestPdf(const std::string& path, const ReportDocument& report) override;
     Acceleration acceleration() override;
     BuildKind buildKind() const override { return kind_; }
     bool accelerometerAvailable() const override;
@@ -31,7 +30,6 @@ class QtPlatform final : public Platform {
 
     std::function<void(const std::vector<std::string>&)> onShare;
     std::function<void(const std::string&, int)> onCapture;
-    std::function<void(const std::string&, const ReportDocument&)> onPdf;
     std::function<void()> onQuit;
     std::function<void(const std::string&)> onTellUser;
 

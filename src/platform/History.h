@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,28 @@ struct HistoryEntry {
     // What of the entry could not be read back (a value's key, a column, "valores que faltan"):
     // an entry with anything here is damaged and is never shown as a report.
     std::vector<std::string> unreadable;
+
+    // Its link in the chain of prints (HistoryChain.h), set by the history when it is added: the
+    // entry's number (1, 2, … in the order of the prints; 0 for an entry kept before there was
+    // a chain), the SHA-256 (hex) of its record and of its finished PDF ("" when none was made),
+    // and the link hash of the entry before it ("" for the first).
+    std::int64_t number = 0;
+    std::string recordHash;
+    std::string pdfHash;
+    std::string previousLink;
+    // Deleted by the user: its link stays, so that the chain goes on whole, without the record.
+    bool removed = false;
+};
+
+// Given the number the entry takes in the chain, makes its PDF and returns the SHA-256 (hex) of
+// the finished file, or "" when none could be made.
+using PdfSealer = std::function<std::string(std::int64_t number)>;
+
+// Where what the history keeps of the chain begins: the first number kept and the link hash
+// before it. The oldest entries beyond the limit are dropped, and this says where they ended.
+struct ChainStart {
+    std::int64_t number = 1;
+    std::string previousLink;
 };
 
 // A change the history could not keep; `reason()` says why, in Spanish, for the user.
@@ -51,17 +74,21 @@ class History {
 
     virtual ~History() = default;
 
-    // Adds the entry and drops the oldest beyond the limit, as one committed change. Returns
-    // the new entry's id. Throws HistoryWriteError when nothing could be committed.
-    virtual std::int64_t add(const HistoryEntry& entry) = 0;
+    // Adds the entry as the next link of the chain and drops the oldest beyond the limit, as one
+    // committed change: `seal`, when given, is called once with the entry's number, before the
+    // change is committed, for the hash of its PDF. The record hash is taken from the entry when
+    // it is empty. Returns the new entry's id. Throws HistoryWriteError when nothing could be
+    // committed.
+    virtual std::int64_t add(const HistoryEntry& entry, const PdfSealer& seal = {}) = 0;
     // Records why the entry's files could not be written, or that they now are ("").
     // Throws HistoryWriteError when it could not be committed.
     virtual void markFiles(std::int64_t id, const std::string& failure) = 0;
     // Keeps the entry's record and summary as they are now (the user completed the print on its
-    // report screen). False when there is no such entry. Throws HistoryWriteError when it could
-    // not be committed.
+    // report screen), sealed again: a new record hash, and the hash `seal` gives of the PDF made
+    // again with it. False when there is no such entry. Throws HistoryWriteError when it could
+    // not be committed, or when a later print already chains to the entry (kLinkedAlready).
     virtual bool updateRecord(std::int64_t id, const PrintRecord& record,
-                              const std::string& summary) = 0;
+                              const std::string& summary, const PdfSealer& seal = {}) = 0;
     // Why what is added lasts only for this run (the history's file could not be opened), for
     // the user; "" when it is kept.
     virtual std::string notKeptReason() const { return {}; }
@@ -69,9 +96,13 @@ class History {
     virtual std::vector<HistoryEntry> list() = 0;
     // The whole entry, or nothing when there is no such entry (any more).
     virtual std::optional<HistoryEntry> find(std::int64_t id) = 0;
-    // False when there was no such entry. Throws HistoryWriteError when it could not be
-    // committed.
+    // Leaves only the entry's link (`removed`); false when there was no such entry. Throws
+    // HistoryWriteError when it could not be committed.
     virtual bool remove(std::int64_t id) = 0;
+    // Every entry with a link, removed ones included, oldest first, each whole.
+    virtual std::vector<HistoryEntry> chain() = 0;
+    // Where the kept chain begins.
+    virtual ChainStart chainStart() = 0;
     // As PreferenceStore::folderRemade(): what the history holds goes into a new file in the
     // data folder made again. Throws std::runtime_error when it could not.
     virtual void folderRemade() {}
@@ -84,19 +115,22 @@ class MemoryHistory final : public History {
     MemoryHistory() = default;
     explicit MemoryHistory(std::string notKept) : notKept_(std::move(notKept)) {}
 
-    std::int64_t add(const HistoryEntry& entry) override;
+    std::int64_t add(const HistoryEntry& entry, const PdfSealer& seal = {}) override;
     void markFiles(std::int64_t id, const std::string& failure) override;
-    bool updateRecord(std::int64_t id, const PrintRecord& record,
-                      const std::string& summary) override;
+    bool updateRecord(std::int64_t id, const PrintRecord& record, const std::string& summary,
+                      const PdfSealer& seal = {}) override;
     std::string notKeptReason() const override { return notKept_; }
     std::vector<HistoryEntry> list() override;
     std::optional<HistoryEntry> find(std::int64_t id) override;
     bool remove(std::int64_t id) override;
+    std::vector<HistoryEntry> chain() override;
+    ChainStart chainStart() override { return start_; }
 
   private:
-    std::vector<HistoryEntry> entries_; // oldest first
+    std::vector<HistoryEntry> entries_; // oldest first, removed ones included
     std::int64_t nextId_ = 1;
     std::string notKept_;
+    ChainStart start_;
 };
 
 } // namespace trinca

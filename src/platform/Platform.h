@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/ReportDocument.h"
-
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -29,12 +27,6 @@ class Platform {
     virtual void share(const std::vector<std::string>& paths) = 0;
     // Captures the screen to a PNG file once the current frame has been drawn.
     virtual void requestCapture(const std::string& path, int scale) = 0;
-    // Prints the report to a PDF file at the path, replacing it whole; a front end without
-    // paper output only records the request.
-    virtual void requestPdf(const std::string& path, const ReportDocument& report) {
-        (void)path;
-        (void)report;
-    }
     // The wall clock, seconds since the epoch: what a report's date says.
     virtual std::int64_t wallClock() const { return static_cast<std::int64_t>(std::time(nullptr)); }
     virtual Acceleration acceleration() = 0;

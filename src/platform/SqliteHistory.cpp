@@ -1,5 +1,6 @@
 #include "platform/SqliteHistory.h"
 
+#include "platform/HistoryChain.h"
 #include "platform/LocalTime.h"
 #include "platform/SqliteFiles.h"
 #include "platform/SqliteRestore.h"
@@ -23,17 +24,34 @@ const char* const kCreateEntries =
     "CREATE TABLE history(id INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, code TEXT "
     "NOT NULL, method TEXT NOT NULL, summary TEXT NOT NULL, advice TEXT NOT NULL, files TEXT NOT "
     "NULL, value_count INTEGER NOT NULL, files_failure TEXT NOT NULL, record TEXT NOT NULL DEFAULT "
-    "'')";
+    "'', number INTEGER NOT NULL DEFAULT 0, record_hash TEXT NOT NULL DEFAULT '', pdf_hash TEXT "
+    "NOT NULL DEFAULT '', previous_link TEXT NOT NULL DEFAULT '', removed INTEGER NOT NULL DEFAULT "
+    "0)";
+// The columns of the chain, added to a table made before it; its entries keep number 0.
+const char* const kAddChainColumns =
+    "ALTER TABLE history ADD COLUMN number INTEGER NOT NULL DEFAULT 0; ALTER TABLE history ADD "
+    "COLUMN record_hash TEXT NOT NULL DEFAULT ''; ALTER TABLE history ADD COLUMN pdf_hash TEXT NOT "
+    "NULL DEFAULT ''; ALTER TABLE history ADD COLUMN previous_link TEXT NOT NULL DEFAULT ''; "
+    "ALTER TABLE history ADD COLUMN removed INTEGER NOT NULL DEFAULT 0";
+// Where the kept chain begins, once its oldest entries were dropped: one row.
+const char* const kCreateChain =
+    "CREATE TABLE history_chain(first INTEGER NOT NULL, previous TEXT NOT NULL)";
 const char* const kCreateValues =
     "CREATE TABLE history_values(entry INTEGER NOT NULL, position INTEGER NOT NULL, key TEXT NOT "
     "NULL, kind INTEGER NOT NULL, value, PRIMARY KEY(entry, position))";
 
 const std::vector<std::string> kEntryColumns = {
+    "id",     "time",        "code",        "method",        "summary",
+    "advice", "files",       "value_count", "files_failure", "record",
+    "number", "record_hash", "pdf_hash",    "previous_link", "removed"};
+// The entries' table before the chain: it gains its columns.
+const std::vector<std::string> kEntryColumnsBeforeChain = {
     "id",     "time",  "code",        "method",        "summary",
     "advice", "files", "value_count", "files_failure", "record"};
-// The entries' table before prints were kept as records: it gains the column.
+// The entries' table before prints were kept as records: it gains the record's column too.
 const std::vector<std::string> kEntryColumnsBeforeRecords = {
     "id", "time", "code", "method", "summary", "advice", "files", "value_count", "files_failure"};
+const std::vector<std::string> kChainColumns = {"first", "previous"};
 // The entries' table as it was kept in the preferences' file.
 const std::vector<std::string> kLegacyEntryColumns = {"id",      "time",   "code", "method",
                                                       "summary", "advice", "files"};
@@ -284,14 +302,21 @@ void SqliteHistory::setUp() {
         std::vector<std::string> entries = columns(db_, "history");
         if (entries == kEntryColumnsBeforeRecords) {
             exec("ALTER TABLE history ADD COLUMN record TEXT NOT NULL DEFAULT ''");
+            entries = kEntryColumnsBeforeChain;
+        }
+        if (entries == kEntryColumnsBeforeChain) {
+            exec(kAddChainColumns);
+            log("history: " + file_.string() + " now keeps the chain of prints");
             entries = kEntryColumns;
         }
         const std::vector<std::string> values = columns(db_, "history_values");
+        const std::vector<std::string> chain = columns(db_, "history_chain");
         const bool entriesOk = entries.empty() || entries == kEntryColumns;
         const bool valuesOk = values.empty() || values == kValueColumns;
-        if (!entriesOk || !valuesOk) {
+        const bool chainOk = chain.empty() || chain == kChainColumns;
+        if (!entriesOk || !valuesOk || !chainOk) {
             const std::string stamp = utcStamp();
-            for (const char* table : {"history", "history_values"}) {
+            for (const char* table : {"history", "history_values", "history_chain"}) {
                 if (columns(db_, table).empty())
                     continue;
                 std::string aside = std::string(table) + "_damaged_" + stamp;
@@ -306,6 +331,8 @@ void SqliteHistory::setUp() {
             exec(kCreateEntries);
         if (columns(db_, "history_values").empty())
             exec(kCreateValues);
+        if (columns(db_, "history_chain").empty())
+            exec(kCreateChain);
         exec("COMMIT");
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -402,99 +429,13 @@ void SqliteHistory::migrate(const std::filesystem::path& legacy) {
     sqlite3_close_v2(old);
 }
 
-std::int64_t SqliteHistory::add(const HistoryEntry& entry) {
-    try {
-        exec("BEGIN IMMEDIATE");
-    } catch (const std::exception& e) {
-        fail(std::string("cannot add an entry: ") + e.what(), codeOf(e));
-    }
-    try {
-        Statement insert(db_, "INSERT INTO history(time, code, method, summary, advice, files, "
-                              "value_count, files_failure, record) VALUES(?1, ?2, ?3, ?4, ?5, "
-                              "?6, ?7, ?8, ?9)");
-        insert.bind(1, entry.time);
-        insert.bind(2, entry.code);
-        insert.bind(3, entry.method);
-        insert.bind(4, entry.summary);
-        insert.bind(5, joinLines(entry.advice));
-        insert.bind(6, joinLines(entry.files));
-        insert.bind(7, static_cast<std::int64_t>(entry.values.size()));
-        insert.bind(8, entry.filesFailure);
-        insert.bind(9, entry.record ? serialise(*entry.record) : std::string());
-        insert.step();
-        const std::int64_t id = sqlite3_last_insert_rowid(db_);
-
-        Statement value(db_, "INSERT INTO history_values(entry, position, key, kind, value) "
-                             "VALUES(?1, ?2, ?3, ?4, ?5)");
-        std::int64_t position = 0;
-        for (const auto& [key, v] : entry.values) {
-            value.bind(1, id);
-            value.bind(2, position++);
-            value.bind(3, key);
-            if (const auto* i = std::get_if<std::int32_t>(&v)) {
-                value.bind(4, kKindInt);
-                value.bind(5, std::int64_t(*i));
-            } else if (const auto* f = std::get_if<float>(&v)) {
-                // The bit pattern, as the preferences keep floats: every value comes back bit
-                // for bit, NaN and -0 included.
-                value.bind(4, kKindFloat);
-                value.bind(5, std::int64_t(std::bit_cast<std::uint32_t>(*f)));
-            } else {
-                value.bind(4, kKindString);
-                value.bind(5, std::get<std::string>(v));
-            }
-            value.step();
-            value.reset();
-        }
-
-        Statement trimValues(db_, "DELETE FROM history_values WHERE entry IN (SELECT id FROM "
-                                  "history ORDER BY id DESC LIMIT -1 OFFSET ?1)");
-        trimValues.bind(1, std::int64_t(kLimit));
-        trimValues.step();
-        Statement trim(db_, "DELETE FROM history WHERE id IN (SELECT id FROM history ORDER BY id "
-                            "DESC LIMIT -1 OFFSET ?1)");
-        trim.bind(1, std::int64_t(kLimit));
-        trim.step();
-        exec("COMMIT");
-        return id;
-    } catch (const std::exception& e) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        fail(std::string("cannot add an entry: ") + e.what(), codeOf(e));
-    }
-}
-
-void SqliteHistory::markFiles(std::int64_t id, const std::string& failure) {
-    try {
-        Statement update(db_, "UPDATE history SET files_failure = ?2 WHERE id = ?1");
-        update.bind(1, id);
-        update.bind(2, failure);
-        update.step();
-    } catch (const std::exception& e) {
-        fail(std::string("cannot mark an entry's files: ") + e.what(), codeOf(e));
-    }
-}
-
-bool SqliteHistory::updateRecord(std::int64_t id, const PrintRecord& record,
-                                 const std::string& summary) {
-    try {
-        Statement update(db_, "UPDATE history SET record = ?2, summary = ?3 WHERE id = ?1");
-        update.bind(1, id);
-        update.bind(2, serialise(record));
-        update.bind(3, summary);
-        update.step();
-        return sqlite3_changes(db_) > 0;
-    } catch (const std::exception& e) {
-        fail(std::string("cannot keep an entry's record: ") + e.what(), codeOf(e));
-    }
-}
-
 namespace {
 
 constexpr const char* kMissingValues = "valores que faltan";
 
 const char* const kSelectEntries =
-    "SELECT id, time, code, method, summary, advice, files, value_count, files_failure, record "
-    "FROM history";
+    "SELECT id, time, code, method, summary, advice, files, value_count, files_failure, record, "
+    "number, record_hash, pdf_hash, previous_link, removed FROM history";
 
 // One row of kSelectEntries, with what it holds of another type than an entry's noted as not
 // readable; nothing when not even its id can be read.
@@ -519,6 +460,16 @@ std::optional<HistoryEntry> readEntry(const Statement& s) {
     e.advice = splitLines(text(5, "advice"));
     e.files = splitLines(text(6, "files"));
     e.filesFailure = text(8, "files_failure");
+    if (s.type(10) == SQLITE_INTEGER)
+        e.number = s.integer(10);
+    else
+        e.unreadable.emplace_back("number");
+    e.recordHash = text(11, "record_hash");
+    e.pdfHash = text(12, "pdf_hash");
+    e.previousLink = text(13, "previous_link");
+    e.removed = s.type(14) == SQLITE_INTEGER && s.integer(14) != 0;
+    if (e.removed)
+        return e;
     if (const std::string record = text(9, "record"); !record.empty()) {
         e.record = parsePrintRecord(record);
         if (!e.record)
@@ -532,10 +483,187 @@ std::optional<HistoryEntry> readEntry(const Statement& s) {
 
 } // namespace
 
+std::int64_t SqliteHistory::add(const HistoryEntry& entry, const PdfSealer& seal) {
+    try {
+        exec("BEGIN IMMEDIATE");
+    } catch (const std::exception& e) {
+        fail(std::string("cannot add an entry: ") + e.what(), codeOf(e));
+    }
+    try {
+        HistoryEntry e = entry;
+        std::optional<HistoryEntry> last;
+        {
+            Statement s(db_, (std::string(kSelectEntries) +
+                              " WHERE number > 0 ORDER BY number DESC, id DESC LIMIT 1")
+                                 .c_str());
+            if (s.step())
+                last = readEntry(s);
+        }
+        linkAfter(e, last ? &*last : nullptr, chainStart(), seal);
+        Statement insert(db_, "INSERT INTO history(time, code, method, summary, advice, files, "
+                              "value_count, files_failure, number, record_hash, pdf_hash, "
+                              "previous_link, removed, record) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, "
+                              "?8, ?9, ?10, ?11, ?12, 0, ?13)");
+        insert.bind(1, e.time);
+        insert.bind(2, e.code);
+        insert.bind(3, e.method);
+        insert.bind(4, e.summary);
+        insert.bind(5, joinLines(e.advice));
+        insert.bind(6, joinLines(e.files));
+        insert.bind(7, static_cast<std::int64_t>(e.values.size()));
+        insert.bind(8, e.filesFailure);
+        insert.bind(9, e.number);
+        insert.bind(10, e.recordHash);
+        insert.bind(11, e.pdfHash);
+        insert.bind(12, e.previousLink);
+        insert.bind(13, e.record ? serialise(*e.record) : std::string());
+        insert.step();
+        const std::int64_t id = sqlite3_last_insert_rowid(db_);
+
+        Statement value(db_, "INSERT INTO history_values(entry, position, key, kind, value) "
+                             "VALUES(?1, ?2, ?3, ?4, ?5)");
+        std::int64_t position = 0;
+        for (const auto& [key, v] : e.values) {
+            value.bind(1, id);
+            value.bind(2, position++);
+            value.bind(3, key);
+            if (const auto* i = std::get_if<std::int32_t>(&v)) {
+                value.bind(4, kKindInt);
+                value.bind(5, std::int64_t(*i));
+            } else if (const auto* f = std::get_if<float>(&v)) {
+                // The bit pattern, as the preferences keep floats: every value comes back bit
+                // for bit, NaN and -0 included.
+                value.bind(4, kKindFloat);
+                value.bind(5, std::int64_t(std::bit_cast<std::uint32_t>(*f)));
+            } else {
+                value.bind(4, kKindString);
+                value.bind(5, std::get<std::string>(v));
+            }
+            value.step();
+            value.reset();
+        }
+        trim();
+        exec("COMMIT");
+        return id;
+    } catch (const std::exception& e) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        fail(std::string("cannot add an entry: ") + e.what(), codeOf(e));
+    }
+}
+
+// Drops the oldest entries, removed ones with them, while more than kLimit are not removed;
+// where the chain then begins is kept.
+void SqliteHistory::trim() {
+    std::int64_t oldestKept = 0;
+    {
+        Statement s(db_, "SELECT id FROM history WHERE removed = 0 ORDER BY id DESC LIMIT 1 "
+                         "OFFSET ?1");
+        s.bind(1, std::int64_t(kLimit - 1));
+        if (!s.step())
+            return;
+        oldestKept = s.integer(0);
+    }
+    {
+        Statement linked(db_, "SELECT 1 FROM history WHERE id < ?1 AND number > 0 LIMIT 1");
+        linked.bind(1, oldestKept);
+        if (linked.step()) {
+            Statement first(db_, "SELECT number, previous_link FROM history WHERE id >= ?1 AND "
+                                 "number > 0 ORDER BY id LIMIT 1");
+            first.bind(1, oldestKept);
+            if (first.step()) {
+                exec("DELETE FROM history_chain");
+                Statement start(db_, "INSERT INTO history_chain(first, previous) VALUES(?1, ?2)");
+                start.bind(1, first.integer(0));
+                start.bind(2, first.text(1));
+                start.step();
+            }
+        }
+    }
+    Statement values(db_, "DELETE FROM history_values WHERE entry < ?1");
+    values.bind(1, oldestKept);
+    values.step();
+    Statement entries(db_, "DELETE FROM history WHERE id < ?1");
+    entries.bind(1, oldestKept);
+    entries.step();
+}
+
+ChainStart SqliteHistory::chainStart() {
+    ChainStart start;
+    Statement s(db_, "SELECT first, previous FROM history_chain LIMIT 1");
+    if (s.step() && s.type(0) == SQLITE_INTEGER) {
+        start.number = s.integer(0);
+        start.previousLink = s.text(1);
+    }
+    return start;
+}
+
+void SqliteHistory::markFiles(std::int64_t id, const std::string& failure) {
+    try {
+        Statement update(db_, "UPDATE history SET files_failure = ?2 WHERE id = ?1");
+        update.bind(1, id);
+        update.bind(2, failure);
+        update.step();
+    } catch (const std::exception& e) {
+        fail(std::string("cannot mark an entry's files: ") + e.what(), codeOf(e));
+    }
+}
+
+bool SqliteHistory::updateRecord(std::int64_t id, const PrintRecord& record,
+                                 const std::string& summary, const PdfSealer& seal) {
+    try {
+        exec("BEGIN IMMEDIATE");
+    } catch (const std::exception& e) {
+        fail(std::string("cannot keep an entry's record: ") + e.what(), codeOf(e));
+    }
+    try {
+        std::optional<HistoryEntry> e;
+        {
+            Statement s(db_,
+                        (std::string(kSelectEntries) + " WHERE id = ?1 AND removed = 0").c_str());
+            s.bind(1, id);
+            if (s.step())
+                e = readEntry(s);
+        }
+        if (!e) {
+            exec("COMMIT");
+            return false;
+        }
+        if (e->number > 0) {
+            Statement later(db_, "SELECT 1 FROM history WHERE number > ?1 LIMIT 1");
+            later.bind(1, e->number);
+            if (later.step()) {
+                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw HistoryWriteError("history: entry " + std::to_string(id) +
+                                            " has a later link; its record stays",
+                                        kLinkedAlready);
+            }
+        }
+        e->record = record;
+        e->summary = summary;
+        reseal(*e, seal);
+        Statement update(db_, "UPDATE history SET record = ?2, summary = ?3, record_hash = ?4, "
+                              "pdf_hash = ?5 WHERE id = ?1");
+        update.bind(1, id);
+        update.bind(2, serialise(record));
+        update.bind(3, summary);
+        update.bind(4, e->recordHash);
+        update.bind(5, e->pdfHash);
+        update.step();
+        exec("COMMIT");
+        return true;
+    } catch (const HistoryWriteError&) {
+        throw;
+    } catch (const std::exception& e) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        fail(std::string("cannot keep an entry's record: ") + e.what(), codeOf(e));
+    }
+}
+
 std::vector<HistoryEntry> SqliteHistory::list() {
     std::vector<HistoryEntry> out;
     try {
-        Statement s(db_, (std::string(kSelectEntries) + " ORDER BY id DESC").c_str());
+        Statement s(db_,
+                    (std::string(kSelectEntries) + " WHERE removed = 0 ORDER BY id DESC").c_str());
         while (s.step()) {
             if (std::optional<HistoryEntry> e = readEntry(s))
                 out.push_back(std::move(*e));
@@ -552,7 +680,7 @@ std::optional<HistoryEntry> SqliteHistory::find(std::int64_t id) {
     std::optional<HistoryEntry> found;
     std::int64_t expected = -1;
     try {
-        Statement s(db_, (std::string(kSelectEntries) + " WHERE id = ?1").c_str());
+        Statement s(db_, (std::string(kSelectEntries) + " WHERE id = ?1 AND removed = 0").c_str());
         s.bind(1, id);
         if (s.step()) {
             found = readEntry(s);
@@ -562,12 +690,17 @@ std::optional<HistoryEntry> SqliteHistory::find(std::int64_t id) {
     } catch (const std::exception& e) {
         log(std::string("history: cannot read an entry in ") + file_.string() + ": " + e.what());
     }
-    if (!found)
-        return std::nullopt;
+    if (found)
+        readValues(*found, expected);
+    return found;
+}
+
+void SqliteHistory::readValues(HistoryEntry& found, std::int64_t expected) {
+    const std::int64_t id = found.id;
     // An entry kept as a record has no values to read.
-    if (found->record || std::find(found->unreadable.begin(), found->unreadable.end(), "record") !=
-                             found->unreadable.end())
-        return found;
+    if (found.record || std::find(found.unreadable.begin(), found.unreadable.end(), "record") !=
+                            found.unreadable.end())
+        return;
     std::size_t stored = 0;
     try {
         Statement s(db_, "SELECT key, kind, value FROM history_values WHERE entry = ?1 ORDER BY "
@@ -582,34 +715,53 @@ std::optional<HistoryEntry> SqliteHistory::find(std::int64_t id) {
             if (kind == kKindInt && type == SQLITE_INTEGER &&
                 n >= std::numeric_limits<std::int32_t>::min() &&
                 n <= std::numeric_limits<std::int32_t>::max()) {
-                found->values.emplace_back(key, PreferenceValue{static_cast<std::int32_t>(n)});
+                found.values.emplace_back(key, PreferenceValue{static_cast<std::int32_t>(n)});
             } else if (kind == kKindFloat && type == SQLITE_INTEGER && n >= 0 &&
                        n <= std::numeric_limits<std::uint32_t>::max()) {
-                found->values.emplace_back(
+                found.values.emplace_back(
                     key, PreferenceValue{std::bit_cast<float>(static_cast<std::uint32_t>(n))});
             } else if (kind == kKindString && type == SQLITE_TEXT) {
-                found->values.emplace_back(key, PreferenceValue{s.text(2)});
+                found.values.emplace_back(key, PreferenceValue{s.text(2)});
             } else {
-                found->unreadable.push_back(key);
+                found.unreadable.push_back(key);
                 log("history: value \"" + key + "\" of entry " + std::to_string(id) + " in " +
                     file_.string() + " cannot be read");
             }
         }
     } catch (const std::exception& e) {
-        found->unreadable.emplace_back("history_values");
+        found.unreadable.emplace_back("history_values");
         log(std::string("history: cannot read the values of entry ") + std::to_string(id) + " in " +
             file_.string() + ": " + e.what());
     }
     // Fewer values than it was kept with were lost.
     const bool missing =
         stored == 0 || (expected >= 0 && stored < static_cast<std::uint64_t>(expected));
-    if (missing && std::find(found->unreadable.begin(), found->unreadable.end(), kMissingValues) ==
-                       found->unreadable.end()) {
-        found->unreadable.emplace_back(kMissingValues);
+    if (missing && std::find(found.unreadable.begin(), found.unreadable.end(), kMissingValues) ==
+                       found.unreadable.end()) {
+        found.unreadable.emplace_back(kMissingValues);
         log("history: entry " + std::to_string(id) + " in " + file_.string() + " has " +
             std::to_string(stored) + " of its " + std::to_string(expected) + " values");
     }
-    return found;
+}
+
+std::vector<HistoryEntry> SqliteHistory::chain() {
+    std::vector<std::pair<HistoryEntry, std::int64_t>> rows;
+    try {
+        Statement s(
+            db_, (std::string(kSelectEntries) + " WHERE number > 0 ORDER BY number, id").c_str());
+        while (s.step())
+            if (std::optional<HistoryEntry> e = readEntry(s))
+                rows.emplace_back(std::move(*e), s.type(7) == SQLITE_INTEGER ? s.integer(7) : -1);
+    } catch (const std::exception& e) {
+        log(std::string("history: cannot read the chain in ") + file_.string() + ": " + e.what());
+    }
+    std::vector<HistoryEntry> out;
+    for (auto& [entry, expected] : rows) {
+        if (!entry.removed)
+            readValues(entry, expected);
+        out.push_back(std::move(entry));
+    }
+    return out;
 }
 
 bool SqliteHistory::remove(std::int64_t id) {
@@ -619,13 +771,22 @@ bool SqliteHistory::remove(std::int64_t id) {
         fail(std::string("cannot delete an entry: ") + e.what(), codeOf(e));
     }
     try {
-        Statement values(db_, "DELETE FROM history_values WHERE entry = ?1");
+        Statement values(db_, "DELETE FROM history_values WHERE entry = ?1 AND entry IN (SELECT "
+                              "id FROM history WHERE removed = 0)");
         values.bind(1, id);
         values.step();
-        Statement entry(db_, "DELETE FROM history WHERE id = ?1");
+        // An entry with a link keeps it, so that the chain goes on whole.
+        Statement link(
+            db_, "UPDATE history SET removed = 1, code = '', method = '', summary = '', "
+                 "advice = '', files = '', value_count = 0, files_failure = '', record = '' WHERE "
+                 "id = ?1 AND number > 0 AND removed = 0");
+        link.bind(1, id);
+        link.step();
+        bool removed = sqlite3_changes(db_) > 0;
+        Statement entry(db_, "DELETE FROM history WHERE id = ?1 AND number <= 0");
         entry.bind(1, id);
         entry.step();
-        const bool removed = sqlite3_changes(db_) > 0;
+        removed = removed || sqlite3_changes(db_) > 0;
         exec("COMMIT");
         return removed;
     } catch (const std::exception& e) {

@@ -30,13 +30,15 @@ class SqliteHistory final : public History {
     SqliteHistory(const SqliteHistory&) = delete;
     SqliteHistory& operator=(const SqliteHistory&) = delete;
 
-    std::int64_t add(const HistoryEntry& entry) override;
+    std::int64_t add(const HistoryEntry& entry, const PdfSealer& seal = {}) override;
     void markFiles(std::int64_t id, const std::string& failure) override;
-    bool updateRecord(std::int64_t id, const PrintRecord& record,
-                      const std::string& summary) override;
+    bool updateRecord(std::int64_t id, const PrintRecord& record, const std::string& summary,
+                      const PdfSealer& seal = {}) override;
     std::vector<HistoryEntry> list() override;
     std::optional<HistoryEntry> find(std::int64_t id) override;
     bool remove(std::int64_t id) override;
+    std::vector<HistoryEntry> chain() override;
+    ChainStart chainStart() override;
     void folderRemade() override;
 
   private:
@@ -46,6 +48,9 @@ class SqliteHistory final : public History {
     void setUp();
     void migrate(const std::filesystem::path& legacy);
     void exec(const char* sql);
+    // The entry's values, into it; what cannot be read is noted in it.
+    void readValues(HistoryEntry& entry, std::int64_t expected);
+    void trim();
     void log(std::string_view line) const;
     [[noreturn]] void fail(const std::string& what, int rc);
 

@@ -7,16 +7,20 @@
 #include "calculators/CalculatorTable.h"
 #include "calculators/PrintHeader.h"
 #include "platform/AtomicFile.h"
+#include "platform/HistoryChain.h"
 #include "platform/LocalTime.h"
 #include "platform/MapPreferenceStore.h"
+#include "platform/Sha256.h"
 #include "report/AttachmentTexts.h"
 #include "report/HandOff.h"
 #include "report/HistoryScreen.h"
 #include "report/Identification.h"
 #include "report/ReportAttachments.h"
 #include "report/ReportModel.h"
+#include "report/ReportPdf.h"
 #include "report/ReportTextTable.h"
 #include "report/ReportTexts.h"
+#include "report/SealTexts.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -62,6 +66,8 @@ constexpr const char* kDanada = "danada";
 // The print shown, as the screen completes it, and its files.
 constexpr const char* kRegistro = "registro";
 constexpr const char* kArchivos = "archivos";
+// The history entry a fresh print was added as, for sealing it again when its record changes.
+constexpr const char* kImpreso = "impreso";
 
 constexpr long long kTiempoMicros = 2'000'000;
 constexpr int kCaptureScale = 4;
@@ -189,9 +195,8 @@ void fileWritten(App& app, const std::shared_ptr<ReportFiles>& files,
 
 // Writing the files is part of the print: the previous print's files go first, so that nothing
 // stale is ever shared as this report, and a folder where they cannot even be removed is said at
-// once. The front end tells how each file turned out.
-std::shared_ptr<ReportFiles> requestFiles(App& app, const std::string& code,
-                                          const ReportDocument* doc) {
+// once. The front end tells how the capture turned out; the PDF is written next (writePdf()).
+std::shared_ptr<ReportFiles> requestFiles(App& app, const std::string& code, bool withPdf) {
     auto files = std::make_shared<ReportFiles>();
     files->screen = app.screenSerial();
     struct File {
@@ -199,7 +204,7 @@ std::shared_ptr<ReportFiles> requestFiles(App& app, const std::string& code,
         const char* button;
     };
     std::vector<File> wanted = {{imageName(code), kCompartir}};
-    if (doc)
+    if (withPdf)
         wanted.push_back({pdfName(code), kCompartirPDF});
     files->expected = static_cast<int>(wanted.size());
     std::vector<const char*> unremoved;
@@ -219,11 +224,29 @@ std::shared_ptr<ReportFiles> requestFiles(App& app, const std::string& code,
     }
     app.requestCapture(imageName(code), kCaptureScale);
     app.log("Captura pedida en... " + dataPath(app, imageName(code)));
-    if (doc)
-        app.requestPdf(pdfName(code), *doc);
     if (!removeFailure.empty())
         filesFailed(app, *files, unremoved, removeFailure);
     return files;
+}
+
+// Writes the report's PDF, or says that it could not be made.
+void writePdf(App& app, ReportFiles& files, const std::string& code,
+              const std::optional<std::string>& pdf) {
+    if (pdf)
+        app.writePdf(pdfName(code), *pdf);
+    else
+        filesFailed(app, files, {kCompartirPDF}, sealText(SealText::PdfNoCompuesto));
+}
+
+// The report's PDF with its seal, or nothing when it could not be made (logged).
+std::optional<std::string> makePdf(App& app, const ReportDocument& doc, const ReportSeal& seal,
+                                   std::int64_t time) {
+    try {
+        return reportPdf(doc, seal, time);
+    } catch (const std::exception& e) {
+        app.log(std::string("No se pudo componer el PDF del informe: ") + e.what());
+        return std::nullopt;
+    }
 }
 
 std::string valueText(const PreferenceValue& v) {
@@ -310,10 +333,15 @@ void cargarDelHistorial(App& app, std::int64_t id) {
         showAttachments(app, Attachments::of(record), false);
         attachToDocument(app, *shownAttachments(app), *doc);
     }
-    const std::shared_ptr<ReportFiles> files =
-        requestFiles(app, entry->code, doc ? &*doc : nullptr);
+    const std::shared_ptr<ReportFiles> files = requestFiles(app, entry->code, doc.has_value());
     files->entry = id;
     files->staleMark = entry->filesFailure;
+    // The same bytes as when it was printed: the PDF its entry recorded.
+    if (doc) {
+        const ReportSeal seal{entry->number,
+                              entry->recordHash.empty() ? recordHash(*entry) : entry->recordHash};
+        writePdf(app, *files, entry->code, makePdf(app, *doc, seal, entry->time));
+    }
     if (!files->failure.empty() && files->failure != entry->filesFailure)
         filesFailed(app, *files, {}, files->failure);
 }
@@ -344,7 +372,7 @@ void cargar(App& app) {
         show(app, *doc);
     }
     showIdentificationForm(app, record.identification, spec != nullptr);
-    const std::shared_ptr<ReportFiles> files = requestFiles(app, code, doc ? &*doc : nullptr);
+    const std::shared_ptr<ReportFiles> files = requestFiles(app, code, doc.has_value());
     app.screen().locals[kArchivos] = files;
     if (!doc)
         return;
@@ -359,11 +387,19 @@ void cargar(App& app) {
         entry.advice.push_back(advice.first);
     entry.files = {imageName(code), pdfName(code)};
     entry.record = record;
+    entry.recordHash = recordHash(entry);
     // A front end that wrote a file at once has told how it went already.
     entry.filesFailure = files->failure;
+    app.screen().locals[kImpreso] = entry;
     History& history = app.history();
+    // The PDF is made once the entry has its number, and the entry keeps the PDF's hash.
+    std::optional<std::string> pdf;
+    const PdfSealer seal = [&](std::int64_t number) {
+        pdf = makePdf(app, *doc, {number, entry.recordHash}, entry.time);
+        return pdf ? sha256Hex(*pdf) : std::string();
+    };
     try {
-        files->entry = history.add(entry);
+        files->entry = history.add(entry, seal);
     } catch (const std::exception& e) {
         // The report is shown and its files written all the same; the user is told that it
         // will not be in the history.
@@ -371,14 +407,45 @@ void cargar(App& app) {
         app.log(std::string("Historial: no se pudo guardar el informe: ") + e.what());
         notice(app, fill(reportText(ReportText::NoSePudoGuardarEnHistorial),
                          {why ? why->reason() : diskWriteReason(EIO)}));
+        writePdf(app, *files, code, makePdf(app, *doc, {0, entry.recordHash}, entry.time));
         return;
     }
+    writePdf(app, *files, code, pdf);
     if (const std::string notKept = history.notKeptReason(); !notKept.empty())
         notice(app, fill(reportText(ReportText::HistorialSoloEstaSesion), {notKept}));
 }
 
 // The user completed the identification: the print's record takes it, and so do the report
 // shown, its files written again and its history entry; the driver and plates are remembered.
+// The record changed after the print: its hash and its PDF change with it, and its history entry
+// is sealed again (or, when that cannot be, the PDF carries no entry number).
+void sealAgain(App& app, const PrintRecord& record, const ReportDocument& doc, std::int64_t entry,
+               ReportFiles& files, const char* what, const std::string& failureNotice) {
+    HistoryEntry* kept = app.screen().local<HistoryEntry>(kImpreso);
+    if (!kept)
+        return;
+    kept->record = record;
+    kept->summary = doc.text(ReportBlockKind::Words);
+    const std::string hash = recordHash(*kept);
+    std::optional<std::string> pdf;
+    if (entry != 0) {
+        try {
+            app.history().updateRecord(entry, record, kept->summary, [&](std::int64_t number) {
+                pdf = makePdf(app, doc, {number, hash}, kept->time);
+                return pdf ? sha256Hex(*pdf) : std::string();
+            });
+        } catch (const std::exception& e) {
+            pdf.reset();
+            const auto* why = dynamic_cast<const HistoryWriteError*>(&e);
+            app.log(std::string("Historial: no se pudo guardar ") + what + ": " + e.what());
+            notice(app, fill(failureNotice, {why ? why->reason() : diskWriteReason(EIO)}));
+        }
+    }
+    if (!pdf)
+        pdf = makePdf(app, doc, {0, hash}, kept->time);
+    writePdf(app, files, fileCode(app), pdf);
+}
+
 void finEdicionIdentificacion(App& app) {
     PrintRecord* record = app.screen().local<PrintRecord>(kRegistro);
     const CalculatorSpec* const* spec = app.screen().local<const CalculatorSpec*>(kCalculator);
@@ -395,19 +462,11 @@ void finEdicionIdentificacion(App& app) {
         attachToDocument(app, *attachments, doc);
     auto* previous = app.screen().local<std::shared_ptr<ReportFiles>>(kArchivos);
     const std::int64_t entry = previous && *previous ? (*previous)->entry : 0;
-    const std::shared_ptr<ReportFiles> files = requestFiles(app, fileCode(app), &doc);
+    const std::shared_ptr<ReportFiles> files = requestFiles(app, fileCode(app), true);
     files->entry = entry;
     app.screen().locals[kArchivos] = files;
-    if (entry == 0)
-        return;
-    try {
-        app.history().updateRecord(entry, *record, doc.text(ReportBlockKind::Words));
-    } catch (const std::exception& e) {
-        const auto* why = dynamic_cast<const HistoryWriteError*>(&e);
-        app.log(std::string("Historial: no se pudo guardar la identificación: ") + e.what());
-        notice(app, fill(reportText(ReportText::NoSePudoGuardarEnHistorial),
-                         {why ? why->reason() : diskWriteReason(EIO)}));
-    }
+    sealAgain(app, *record, doc, entry, *files, "la identificación",
+              reportText(ReportText::NoSePudoGuardarEnHistorial));
 }
 
 void compartirCalculo(App& app) {
@@ -455,20 +514,9 @@ void printAgain(App& app, const Attachments& attachments) {
         return;
     attachments.keepIn(*record);
     ReportDocument doc = buildReport(*record, (*spec)->print.layout);
+    attachToDocument(app, attachments, doc);
     auto* previous = app.screen().local<std::shared_ptr<ReportFiles>>(kArchivos);
     const std::int64_t entry = previous && *previous ? (*previous)->entry : 0;
-    if (entry != 0) {
-        try {
-            app.history().updateRecord(entry, *record, doc.text(ReportBlockKind::Words));
-        } catch (const std::exception& e) {
-            const auto* why = dynamic_cast<const HistoryWriteError*>(&e);
-            app.log(std::string("Historial: no se pudieron guardar las fotos o la firma: ") +
-                    e.what());
-            notice(app, fill(attachmentText(AttachmentText::AdjuntosNoGuardados),
-                             {why ? why->reason() : diskWriteReason(EIO)}));
-        }
-    }
-    attachToDocument(app, attachments, doc);
     auto files = std::make_shared<ReportFiles>();
     files->screen = app.screenSerial();
     files->expected = 1;
@@ -477,7 +525,8 @@ void printAgain(App& app, const Attachments& attachments) {
     app.whenFileWritten(name, [files](App& a, const std::string& error) {
         fileWritten(a, files, {kCompartirPDF}, error);
     });
-    app.requestPdf(name, doc);
+    sealAgain(app, *record, doc, entry, *files, "las fotos o la firma",
+              attachmentText(AttachmentText::AdjuntosNoGuardados));
 }
 
 Element hiddenButton(const char* name, const std::string& text, const char* action,

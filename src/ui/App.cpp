@@ -1,6 +1,7 @@
 #include "ui/App.h"
 
 #include "base/TextTable.h"
+#include "platform/AtomicFile.h"
 #include "ui/AppTexts.h"
 
 #include <algorithm>
@@ -344,10 +345,17 @@ void App::requestCapture(const std::string& fileName, int scale) {
     services_.platform.requestCapture((services_.dataFolder / fileName).string(), scale);
 }
 
-void App::requestPdf(const std::string& fileName, const ReportDocument& report) {
+void App::writePdf(const std::string& fileName, const std::string& bytes) {
     pdfs_.push_back(fileName);
     touched();
-    services_.platform.requestPdf((services_.dataFolder / fileName).string(), report);
+    const std::filesystem::path path = services_.dataFolder / fileName;
+    std::string error;
+    try {
+        writeFileAtomic(path, bytes);
+    } catch (const std::exception& e) {
+        error = writeFailureReason(e);
+    }
+    fileWritten(path.string(), error);
 }
 
 void App::fileWritten(const std::string& path, const std::string& error) {

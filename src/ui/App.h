@@ -7,7 +7,6 @@
 #include "platform/Photo.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
-#include "platform/ReportDocument.h"
 #include "ui/Failures.h"
 #include "ui/ScreenCatalog.h"
 
@@ -138,8 +137,9 @@ class App {
     void openUrl(const std::string& url);
     void share(const std::vector<std::string>& paths);
     void requestCapture(const std::string& fileName, int scale);
-    // Asks the front end to print the report to a PDF file in the data folder.
-    void requestPdf(const std::string& fileName, const ReportDocument& report);
+    // Writes a report's PDF file in the data folder, replacing it whole, and tells how that
+    // turned out as a front end tells of a capture (fileWritten()).
+    void writePdf(const std::string& fileName, const std::string& bytes);
     // A front end tells how writing a file it was asked for (a capture, a PDF) turned out:
     // `error` is empty when the file is whole on disk, else why not, for the user. Logged; a
     // listener for that file runs as one user action.

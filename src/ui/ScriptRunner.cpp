@@ -280,6 +280,12 @@ class ScriptCommands {
             app_.flushLog(); // the file may be the developer log
             auto bytes = readWholeFile(app_.dataFolder() / dataFileName(w[1]));
             print(bytes ? std::to_string(bytes->size()) + " " + sha256Hex(*bytes) : "missing");
+        } else if (cmd == "verify") {
+            need(1);
+            const std::string& name = dataFileName(w[1]);
+            if (!hooks_.verify)
+                throw ScriptError("«verify» no existe en esta versión");
+            print(hooks_.verify(app_, name));
         } else if (cmd == "captures") {
             need(0);
             print(fileList(app_.captures()));

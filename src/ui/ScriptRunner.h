@@ -29,6 +29,9 @@ struct ScriptHooks {
     // The `state CLASS FIELD` query: the value as text, or nothing for no such class or field.
     std::function<std::optional<std::string>(const Session&, std::string_view, std::string_view)>
         state;
+    // The `verify FILE` query: what checking that PDF of the data folder against the history
+    // says, on one line.
+    std::function<std::string(App&, const std::string& file)> verify;
     // Whether the element is in sight without scrolling; empty where there is no window, and
     // then every visible element counts as in sight.
     std::function<bool(const std::string& name)> onscreen;

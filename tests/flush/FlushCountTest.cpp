@@ -43,9 +43,9 @@ int flushesOf(const char* what, const std::function<void()>& action) {
 }
 
 // The store's writes of one action are one commit: one flush of its log, two when the log
-// starts afresh. A file written whole (the copy of a sheet) adds its own two, the file's and its
-// folder's. Typing only changes what the calculator holds for this run, and a write of what the
-// store already holds is no write.
+// starts afresh. A file written whole (the copy of a sheet, a report's PDF) adds its own two, the
+// file's and its folder's. Typing only changes what the calculator holds for this run, and a write
+// of what the store already holds is no write.
 TEST(FlushCount, AUserActionFlushesAtMostTwiceForTheStore) {
     TestApp app;
     app.toCalculator("AbrirPantallaADD");
@@ -69,7 +69,7 @@ TEST(FlushCount, AUserActionFlushesAtMostTwiceForTheStore) {
     app->userType("InputMasa", "1500");
     EXPECT_LE(
         flushesOf("ImpresionAS, the report's load included", [&] { app->userCall("ImpresionAS"); }),
-        2);
+        4);
     EXPECT_EQ(flushesOf("the report's timed steps", [&] { app->advanceTime(3'000'000); }), 0);
 
     std::filesystem::copy(TRINCA_TEST_DOCUMENTS, app.data() / "documentos",
@@ -101,12 +101,13 @@ int firstPrintOfARun(const std::filesystem::path& data, const char* what) {
 }
 
 // Whatever the files of the store hold when a run starts, its first print costs what every
-// other does: one flush of the preferences' log and one of the history's.
-TEST(FlushCount, TheFirstPrintOfARunFlushesAtMostTwice) {
+// other does: one flush of the preferences' log and one of the history's, and the two of its PDF
+// written whole.
+TEST(FlushCount, TheFirstPrintOfARunFlushesAtMostFourTimes) {
     TempDir dir;
-    EXPECT_LE(firstPrintOfARun(dir.path(), "first print on a fresh folder"), 2);
-    EXPECT_LE(firstPrintOfARun(dir.path(), "first print of the second run"), 2);
-    EXPECT_LE(firstPrintOfARun(dir.path(), "first print of the third run"), 2);
+    EXPECT_LE(firstPrintOfARun(dir.path(), "first print on a fresh folder"), 4);
+    EXPECT_LE(firstPrintOfARun(dir.path(), "first print of the second run"), 4);
+    EXPECT_LE(firstPrintOfARun(dir.path(), "first print of the third run"), 4);
 }
 
 } // namespace

@@ -8,16 +8,17 @@
 #include "gui/MainWindow.h"
 #include "gui/PdfPane.h"
 #include "gui/QtRuntime.h"
-#include "gui/ReportPdf.h"
 #include "gui/ScreenRenderer.h"
 #include "gui/Theme.h"
 #include "gui/VectorPicture.h"
 #include "gui/WidgetInputDriver.h"
 #include "gui/WrapButton.h"
+#include "platform/AtomicFile.h"
 #include "platform/DeveloperLog.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "report/ReportPdf.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -187,7 +188,7 @@ class WidgetTest : public QObject {
     void aSecondCaptureToTheSameFileComesAfterTheFirstAndWins();
     void bandedPngIsThePictureDrawnWhole_data();
     void bandedPngIsThePictureDrawnWhole();
-    void reportPdfIsOneA4PageOfSelectableTextWrittenWhole();
+    void reportPdfHasTheAnswerFirstInTextAnotherReaderReads();
     void reportFilesAreCompleteWhenShared();
     void reportFilesThatCannotBeWrittenAreSaidAndNeverSharedStale();
     void drawingsOpenThroughTheirLibrary();
@@ -681,7 +682,7 @@ void WidgetTest::bandedPngIsThePictureDrawnWhole() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"bandas.png"});
 }
 
-void WidgetTest::reportPdfIsOneA4PageOfSelectableTextWrittenWhole() {
+void WidgetTest::reportPdfHasTheAnswerFirstInTextAnotherReaderReads() {
     QTemporaryDir dir;
     ReportDocument report;
     report.blocks = {
@@ -694,7 +695,10 @@ void WidgetTest::reportPdfIsOneA4PageOfSelectableTextWrittenWhole() {
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("viejo");
     old.close();
-    QVERIFY(ReportPdf::write(report, path).empty());
+    const auto write = [&] {
+        writeFileAtomic(path.toStdString(), reportPdf(report, {7, std::string(64, 'a')}, 0));
+    };
+    write();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"impresionADD.pdf"});
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -704,13 +708,17 @@ void WidgetTest::reportPdfIsOneA4PageOfSelectableTextWrittenWhole() {
 
     QPdfDocument pdf;
     QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
-    QCOMPARE(pdf.pageCount(), 1);
+    // The answer on the first page, the data on the next.
+    QCOMPARE(pdf.pageCount(), 2);
     const QSizeF a4 = pdf.pagePointSize(0);
     QVERIFY(qAbs(a4.width() - 595.3) < 1 && qAbs(a4.height() - 841.9) < 1);
     const QString text = pdf.getAllText(0).text();
     QVERIFY2(text.contains("Informe de cálculo de amarres"), qPrintable(text));
-    QVERIFY2(text.contains("µ = rozamiento = 0.45"), qPrintable(text));
     QVERIFY2(text.contains("LC ≥ 2 000 daN"), qPrintable(text));
+    QVERIFY2(text.contains("Entrada 7 del historial · registro aaaaaaaa"), qPrintable(text));
+    QVERIFY2(text.contains("Página 1 de 2"), qPrintable(text));
+    const QString data = pdf.getAllText(1).text();
+    QVERIFY2(data.contains("µ = rozamiento = 0.45"), qPrintable(data));
 
     // A long report runs on to further pages instead of off the first one.
     report.blocks.push_back({ReportBlockKind::Notes, std::string(200, 'x') + "\n" + [] {
@@ -719,10 +727,10 @@ void WidgetTest::reportPdfIsOneA4PageOfSelectableTextWrittenWhole() {
                                      s += "línea\n";
                                  return s;
                              }()});
-    QVERIFY(ReportPdf::write(report, path).empty());
+    write();
     QPdfDocument longer;
     QCOMPARE(longer.load(path), QPdfDocument::Error::None);
-    QVERIFY(longer.pageCount() >= 2);
+    QVERIFY(longer.pageCount() >= 3);
 }
 
 void WidgetTest::reportFilesAreCompleteWhenShared() {
@@ -789,7 +797,8 @@ void WidgetTest::reportFilesThatCannotBeWrittenAreSaidAndNeverSharedStale() {
     QVERIFY(!QFileInfo::exists(pdf));
     const auto* notice = qobject_cast<QLabel*>(window.renderer().widget("avisoGuardado"));
     QVERIFY(notice && notice->isVisibleTo(&window));
-    QVERIFY2(notice->text().startsWith("No se pudo guardar el informe: el disco está lleno"),
+    // Beside the history's own line: its entry comes first, since the PDF carries its number.
+    QVERIFY2(notice->text().contains("No se pudo guardar el informe: el disco está lleno"),
              qPrintable(notice->text()));
     app.advanceTime(2'100'000);
     settle();

@@ -1,6 +1,7 @@
 // The history in a file of its own: moved out of the preferences' file, damage to one file never
 // costing the other, a history that cannot take an entry said at that print, and entries that
 // cannot be read back whole shown as damaged.
+#include "SqlShell.h"
 #include "TestApp.h"
 #include "platform/SqlitePreferenceStore.h"
 
@@ -12,16 +13,9 @@ namespace trinca {
 namespace {
 
 namespace fs = std::filesystem;
+using test::sql;
 using test::TempDir;
 using test::TestApp;
-
-void sql(const fs::path& file, const std::string& statement) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db) << " in " << statement;
-    sqlite3_close(db);
-}
 
 std::int64_t count(const fs::path& file, const std::string& query) {
     sqlite3* db = nullptr;
@@ -192,20 +186,22 @@ TEST(HistoryFile, AHistoryThatCannotTakeTheEntryIsSaidAtThatPrint) {
     };
     const std::vector<Case> cases = {
         {"ids used up",
-         "INSERT INTO history VALUES(9223372036854775807, 0, 'ADD', 'x', 'y', '', '', 1, '', '')",
+         "INSERT INTO history(id, time, code, method, summary, advice, files, value_count, "
+         "files_failure) VALUES(9223372036854775807, 0, 'ADD', 'x', 'y', '', '', 1, '')",
          "el historial no admite más entradas"},
         {"aborting trigger",
          "CREATE TRIGGER no BEFORE INSERT ON history BEGIN SELECT RAISE(ABORT, 'no'); END",
          "el fichero del historial no admite la entrada"},
         {"unique index",
-         "INSERT INTO history VALUES(1, 0, 'ADD', 'x', 'y', '', '', 1, '', ''); CREATE UNIQUE "
-         "INDEX "
-         "u ON history(code)",
+         "INSERT INTO history(id, time, code, method, summary, advice, files, value_count, "
+         "files_failure) VALUES(1, 0, 'ADD', 'x', 'y', '', '', 1, ''); CREATE UNIQUE INDEX u ON "
+         "history(code)",
          "el fichero del historial no admite la entrada"},
         {"a view for the table",
          "DROP TABLE history; CREATE VIEW history AS SELECT 1 AS id, 2 AS time, 'ADD' AS code, "
          "'' AS method, '' AS summary, '' AS advice, '' AS files, 0 AS value_count, '' AS "
-         "files_failure, '' AS record",
+         "files_failure, '' AS record, 0 AS number, '' AS record_hash, '' AS pdf_hash, '' AS "
+         "previous_link, 0 AS removed",
          "el fichero del historial no tiene la forma que se espera"},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // Writing a report's files is part of the print: what could not be written is said at once,
 // nothing stale is shared, the log tells what failed and the history entry keeps the failure.
 #include "TestApp.h"
+#include "platform/AtomicFile.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -32,7 +33,10 @@ TEST(ReportFiles, ThePreviousPrintsFilesAreGoneBeforeTheNewOnesAreAskedFor) {
     t.toCalculator("AbrirPantallaADD");
     printADD(t, "9999");
     EXPECT_FALSE(fs::exists(t.data() / "impresionADD.png"));
-    EXPECT_FALSE(fs::exists(t.data() / "impresionADD.pdf"));
+    // The core writes the PDF at once: this print's, whole.
+    const std::optional<std::string> pdf = readWholeFile(t.data() / "impresionADD.pdf");
+    ASSERT_TRUE(pdf);
+    EXPECT_TRUE(pdf->starts_with("%PDF-") && pdf->ends_with("%%EOF\n"));
     EXPECT_FALSE(t->element("avisoGuardado").visible);
     EXPECT_EQ(t->captures(), (std::vector<std::string>{"impresionADD.png@4"}));
 }

@@ -9,6 +9,7 @@
 #include "documents/DocumentTexts.h"
 #include "help/HelpTextTable.h"
 #include "report/ReportTextTable.h"
+#include "report/SealTexts.h"
 #include "ui/AppTexts.h"
 #include "ui/WindowTexts.h"
 
@@ -79,6 +80,7 @@ TEST(TextTable, EveryIdOfEverySubsystemHasItsText) {
         expectEveryText<RespuestaCount>([n](RespuestaCount id) { return respuestaCount(id, n); },
                                         "RespuestaCount");
     }
+    expectEveryText<SealText>(sealText, "SealText");
     expectEveryText<HelpText>(helpText, "HelpText");
 }
 

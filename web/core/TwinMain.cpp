@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/Composition.h"
 #include "app/RuntimeOptions.h"
+#include "app/Verificar.h"
 #include "ui/ScriptRunner.h"
 
 #include <emscripten.h>
@@ -27,6 +28,10 @@ const char* const kHelp = R"(Uso:
 
   node trinca-cli.mjs calcular MÉTODO [opciones de «trinca-cli calcular»]
       Calcula como «trinca-cli calcular», con el núcleo en WebAssembly.
+
+  node trinca-cli.mjs verificar FICHERO.pdf --data CARPETA
+      Verifica el PDF con el historial de la carpeta, como «trinca-cli verificar» (los mismos
+      códigos de salida).
 )";
 
 int runScriptCommand(const std::vector<std::string>& args) {
@@ -69,8 +74,25 @@ int runCalcularCommand(const std::vector<std::string>& args) {
     });
 }
 
+// As trinca-cli verificar, over the twin's store in the data folder.
+int runVerificarCommand(const std::vector<std::string>& args) {
+    std::unique_ptr<WebRuntime> runtime;
+    return runVerificar(
+        args, {},
+        [&](const std::filesystem::path& data) -> History& {
+            EM_ASM({ Module.trincaStorage.open(UTF8ToString($0)); }, data.string().c_str());
+            WebRuntimeOptions options;
+            options.dataFolder = data;
+            options.documents = std::make_unique<DirectoryDocumentsFolder>(TRINCA_DOCUMENTS_DIR);
+            runtime = std::make_unique<WebRuntime>(std::move(options));
+            return runtime->app().history();
+        },
+        std::cout);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    return runCommandLine({argv + 1, argv + argc}, kHelp, runScriptCommand, runCalcularCommand);
+    return runCommandLine({argv + 1, argv + argc}, kHelp, runScriptCommand, runCalcularCommand,
+                          runVerificarCommand);
 }

@@ -2,13 +2,13 @@
 
 #include "WebPreferenceStore.h"
 #include "WebStorage.h"
+#include "platform/HistoryChain.h"
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <random>
-#include <sstream>
 #include <stdexcept>
 #include <tuple>
 
@@ -17,6 +17,8 @@ namespace trinca {
 namespace {
 
 constexpr const char* kPrefix = "trinca-historial/";
+// Where the kept chain begins once its oldest entries were dropped: "NUMBER\tLINK".
+constexpr const char* kChainStart = "trinca-historial-inicio";
 
 void put(const std::string& key, const std::string* value) {
     if (const std::optional<std::string> refused = hostStorageSet(key, value))
@@ -83,26 +85,33 @@ std::optional<std::int64_t> number(const std::string& s) {
 } // namespace
 
 std::string WebHistory::encode(const HistoryEntry& e) {
-    std::string text = joined({std::to_string(e.id), std::to_string(e.time), e.code, e.method,
-                               e.summary, std::to_string(e.values.size()), e.filesFailure,
-                               e.record ? serialise(*e.record) : std::string()}) +
-                       "\n" + joined(e.advice) + "\n" + joined(e.files);
+    std::string text =
+        joined({std::to_string(e.id), std::to_string(e.time), e.code, e.method, e.summary,
+                std::to_string(e.values.size()), e.filesFailure,
+                e.record ? serialise(*e.record) : std::string(), std::to_string(e.number),
+                e.recordHash, e.pdfHash, e.previousLink, e.removed ? "1" : "0"}) +
+        "\n" + joined(e.advice) + "\n" + joined(e.files);
     for (const auto& [key, value] : e.values)
         text += "\n" + joined({key, WebPreferenceStore::encode(value)});
     return text;
 }
 
 std::optional<HistoryEntry> WebHistory::decode(const std::string& text) {
+    // Split at every line break: a removed entry's last lines are empty.
     std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
     if (lines.size() < 3)
         return std::nullopt;
     // Five fields before entries kept their number of values and the failure of their files,
-    // seven before they kept their print's record.
+    // seven before they kept their print's record, eight before their link in the chain.
     std::vector<std::string> head = fields(lines[0]);
-    if (head.size() != 5 && head.size() != 7 && head.size() != 8)
+    if (head.size() != 5 && head.size() != 7 && head.size() != 8 && head.size() != 13)
         return std::nullopt;
     auto id = number(head[0]);
     auto time = number(head[1]);
@@ -123,7 +132,19 @@ std::optional<HistoryEntry> WebHistory::decode(const std::string& text) {
         expected = number(head[5]);
         e.filesFailure = head[6];
     }
-    if (head.size() == 8 && !head[7].empty()) {
+    if (head.size() == 13) {
+        const std::optional<std::int64_t> n = number(head[8]);
+        if (!n)
+            e.unreadable.emplace_back("number");
+        e.number = n.value_or(0);
+        e.recordHash = head[9];
+        e.pdfHash = head[10];
+        e.previousLink = head[11];
+        e.removed = head[12] == "1";
+        if (e.removed)
+            return e;
+    }
+    if (head.size() >= 8 && !head[7].empty()) {
         e.record = parsePrintRecord(head[7]);
         if (!e.record)
             e.unreadable.emplace_back("record");
@@ -210,7 +231,32 @@ std::vector<WebHistory::Stored> WebHistory::readAll() {
     return out;
 }
 
-std::int64_t WebHistory::add(const HistoryEntry& entry) {
+ChainStart WebHistory::chainStart() {
+    ChainStart start;
+    if (const std::optional<std::string> text = hostStorageGet(kChainStart)) {
+        const std::vector<std::string> f = fields(*text);
+        if (f.size() == 2)
+            if (const auto n = number(f[0])) {
+                start.number = *n;
+                start.previousLink = f[1];
+            }
+    }
+    return start;
+}
+
+std::vector<HistoryEntry> WebHistory::chain() {
+    std::vector<HistoryEntry> out;
+    for (Stored& s : readAll())
+        if (s.entry.number > 0)
+            out.push_back(std::move(s.entry));
+    // In the order of the chain; entries printed at once by two writers keep their print order.
+    std::stable_sort(out.begin(), out.end(), [](const HistoryEntry& a, const HistoryEntry& b) {
+        return a.number < b.number;
+    });
+    return out;
+}
+
+std::int64_t WebHistory::add(const HistoryEntry& entry, const PdfSealer& seal) {
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::system_clock::now().time_since_epoch())
                             .count();
@@ -222,13 +268,31 @@ std::int64_t WebHistory::add(const HistoryEntry& entry) {
     } while (hostStorageGet(key));
     HistoryEntry e = entry;
     e.id = 0; // the key names the entry
+    {
+        const std::vector<HistoryEntry> links = chain();
+        linkAfter(e, links.empty() ? nullptr : &links.back(), chainStart(), seal);
+    }
     const std::string text = encode(e);
     put(key, &text);
     const std::int64_t id = idFor(key);
 
-    // The oldest beyond the limit go; should that fail, the next print tries again.
+    // The oldest beyond the limit go, the place where the chain then begins first; should that
+    // fail, the next print tries again.
     std::vector<Stored> all = readAll();
-    for (std::size_t i = 0; i + kLimit < all.size(); ++i)
+    std::vector<HistoryEntry> entries;
+    for (const Stored& s : all)
+        entries.push_back(s.entry);
+    const std::size_t first = firstKept(entries);
+    bool unlinks = false;
+    for (std::size_t i = 0; i < first; ++i)
+        unlinks = unlinks || entries[i].number > 0;
+    if (unlinks) {
+        const ChainStart start = startOf(entries, first, chainStart());
+        const std::string startText = joined({std::to_string(start.number), start.previousLink});
+        if (hostStorageSet(kChainStart, &startText))
+            return id; // refused: nothing is dropped before it is said where the chain begins
+    }
+    for (std::size_t i = 0; i < first; ++i)
         hostStorageSet(all[i].key, nullptr);
     return id;
 }
@@ -239,8 +303,9 @@ bool WebHistory::change(std::int64_t id, const std::function<void(HistoryEntry&)
         return false;
     const std::optional<std::string> text = hostStorageGet(it->second);
     std::optional<HistoryEntry> e = text ? decode(*text) : std::nullopt;
-    // Written again, a damaged entry would lose what shows it damaged.
-    if (!e || !e->unreadable.empty())
+    // Written again, a damaged entry would lose what shows it damaged; a removed one keeps only
+    // its link.
+    if (!e || !e->unreadable.empty() || e->removed)
         return false;
     edit(*e);
     const std::string changed = encode(*e);
@@ -253,10 +318,15 @@ void WebHistory::markFiles(std::int64_t id, const std::string& failure) {
 }
 
 bool WebHistory::updateRecord(std::int64_t id, const PrintRecord& record,
-                              const std::string& summary) {
+                              const std::string& summary, const PdfSealer& seal) {
+    const std::vector<HistoryEntry> links = chain();
     return change(id, [&](HistoryEntry& e) {
+        if (hasLaterLink(links, e))
+            throw HistoryWriteError("the history entry " + std::to_string(id) + " has a later link",
+                                    kLinkedAlready);
         e.record = record;
         e.summary = summary;
+        reseal(e, seal);
     });
 }
 
@@ -264,6 +334,8 @@ std::vector<HistoryEntry> WebHistory::list() {
     std::vector<HistoryEntry> out;
     std::vector<Stored> all = readAll();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (it->entry.removed)
+            continue;
         it->entry.values.clear();
         out.push_back(std::move(it->entry));
     }
@@ -278,16 +350,27 @@ std::optional<HistoryEntry> WebHistory::find(std::int64_t id) {
     if (!text)
         return std::nullopt;
     std::optional<HistoryEntry> e = decode(*text);
-    if (e)
-        e->id = id;
+    if (!e || e->removed)
+        return std::nullopt;
+    e->id = id;
     return e;
 }
 
 bool WebHistory::remove(std::int64_t id) {
     auto it = keys_.find(id);
-    if (it == keys_.end() || !hostStorageGet(it->second))
+    if (it == keys_.end())
         return false;
-    put(it->second, nullptr);
+    const std::optional<std::string> text = hostStorageGet(it->second);
+    const std::optional<HistoryEntry> e = text ? decode(*text) : std::nullopt;
+    if (!text || (e && e->removed))
+        return false;
+    // An entry with a link keeps it, so that the chain goes on whole.
+    if (e && e->number > 0) {
+        const std::string link = encode(linkOnly(*e));
+        put(it->second, &link);
+    } else {
+        put(it->second, nullptr);
+    }
     return true;
 }
 

@@ -20,13 +20,15 @@ class WebHistory final : public History {
   public:
     WebHistory();
 
-    std::int64_t add(const HistoryEntry& entry) override;
+    std::int64_t add(const HistoryEntry& entry, const PdfSealer& seal = {}) override;
     void markFiles(std::int64_t id, const std::string& failure) override;
-    bool updateRecord(std::int64_t id, const PrintRecord& record,
-                      const std::string& summary) override;
+    bool updateRecord(std::int64_t id, const PrintRecord& record, const std::string& summary,
+                      const PdfSealer& seal = {}) override;
     std::vector<HistoryEntry> list() override;
     std::optional<HistoryEntry> find(std::int64_t id) override;
     bool remove(std::int64_t id) override;
+    std::vector<HistoryEntry> chain() override;
+    ChainStart chainStart() override;
 
     static std::string encode(const HistoryEntry& entry);
     static std::optional<HistoryEntry> decode(const std::string& text);

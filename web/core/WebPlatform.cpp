@@ -35,12 +35,6 @@ EM_JS(void, hostCapture, (const char* path, int scale), {
 // clang-format on
 
 // clang-format off
-EM_JS(void, hostPdf, (const char* path, const char* blocksJson), {
-    if (Module.trincaHost && Module.trincaHost.pdf)
-        Module.trincaHost.pdf(UTF8ToString(path), JSON.parse(UTF8ToString(blocksJson)));
-});
-// clang-format on
-
 // A page whose browser can locate it; never the node twin.
 // clang-format off
 EM_JS(int, hostCanLocate, (), {
@@ -91,18 +85,6 @@ void WebPlatform::share(const std::vector<std::string>& paths) {
 
 void WebPlatform::requestCapture(const std::string& path, int scale) {
     hostCapture(path.c_str(), scale);
-}
-
-void WebPlatform::requestPdf(const std::string& path, const ReportDocument& report) {
-    static const char* const kinds[] = {"titulo",   "cabecera", "identificacion",
-                                        "datos",    "formula",  "resultado",
-                                        "palabras", "avisos",   "notas"};
-    std::string json = "[";
-    for (const ReportBlock& b : report.blocks)
-        json += std::string(json.size() > 1 ? "," : "") + "{\"kind\":\"" +
-                kinds[static_cast<int>(b.kind)] + "\",\"text\":" + jsonString(b.text) + "}";
-    json += "]";
-    hostPdf(path.c_str(), json.c_str());
 }
 
 bool WebPlatform::canLocate() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Platform.h"
-#include "platform/ReportDocument.h"
 
 namespace trinca {
 
@@ -15,8 +14,6 @@ class WebPlatform final : public Platform {
     void openUrl(const std::string& url) override;
     void share(const std::vector<std::string>& paths) override;
     void requestCapture(const std::string& path, int scale) override;
-    // The page keeps the report; sharing its PDF opens the browser's print dialog with it.
-    void requestPdf(const std::string& path, const ReportDocument& report) override;
     Acceleration acceleration() override { return acceleration_; }
     bool accelerometerAvailable() const override { return accelerometer_; }
     bool canLocate() const override;

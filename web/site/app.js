@@ -114,24 +114,6 @@ function keepLogOutOfStorage(idbfs) {
 
 const pendingCaptures = new Map();
 
-// The report on paper: its blocks alone on the page while the browser's print dialog is open
-// (there the user prints it or saves it as PDF).
-function printReport(blocks) {
-  const sheet = $("impresion");
-  sheet.replaceChildren(
-    ...blocks.map((b) => {
-      const node = document.createElement(b.kind === "titulo" ? "h1" : "p");
-      node.className = "bloque-" + b.kind;
-      node.textContent = b.text;
-      return node;
-    }),
-  );
-  document.body.classList.add("imprimiendo");
-  const done = () => document.body.classList.remove("imprimiendo");
-  window.addEventListener("afterprint", done, { once: true });
-  window.print();
-}
-
 function makeHost(Module, renderer, refresh) {
   // The core says on the report what could not be kept; the screen is drawn again.
   const written = (path, error) => {
@@ -155,31 +137,13 @@ function makeHost(Module, renderer, refresh) {
           { enableHighAccuracy: true, timeout: 20000, maximumAge: 60000 },
         )
     : undefined;
-  const reports = new Map();
-  const exists = (p) => {
-    try {
-      Module.FS.stat(p);
-      return true;
-    } catch (e) {
-      return false;
-    }
-  };
   return {
     locate,
-    pdf(path, blocks) {
-      reports.set(path, blocks);
-    },
     openUrl(url) {
       if (!testing) window.open(url, "_blank", "noopener");
     },
     share(paths) {
       if (testing) return true;
-      const printed = paths.find((p) => !exists(p) && reports.has(p));
-      if (printed) {
-        printReport(reports.get(printed));
-        paths = paths.filter((p) => p !== printed);
-        if (!paths.length) return true;
-      }
       const send = async () => {
         await Promise.all(paths.map((p) => pendingCaptures.get(p)));
         const files = paths.map((p) => {
