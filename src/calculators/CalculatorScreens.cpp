@@ -7,6 +7,7 @@
 #include "calculators/AccelerometerInput.h"
 #include "calculators/Advice.h"
 #include "calculators/AnswerTexts.h"
+#include "calculators/BlockingSection.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/ComputeHandlers.h"
@@ -304,8 +305,9 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
             addHelps(inputElement(in->quantity), used ? std::string() : kUnusedFold);
         }
         if (used) {
+            addBlockingSection(def, spec);
             for (const auto& h : spec.helps)
-                if (helpField(spec, h, inputs).empty())
+                if (helpField(spec, h, inputs).empty() && h.handler != "AbrirAyudaBloqueo")
                     el.push_back(
                         button("Boton" + h.handler, h.caption, h.handler, Style::Secondary));
             el.push_back(button("BotonInstrucciones", calcText(CalcText::Instrucciones),
@@ -366,7 +368,10 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
 
     def.onLoad = {"Cargar"};
     addAngleCapture(def, spec);
-    def.handlers["Cargar"] = [&spec](App& app) { loadCalculator(app, spec); };
+    def.handlers["Cargar"] = [&spec](App& app) {
+        loadCalculator(app, spec);
+        loadBlockingSection(app, spec);
+    };
     def.handlers["CambioValorSuperficie"] = [&spec](App& app) { cambioValorSuperficie(app, spec); };
     def.handlers["CambioValorTransporte"] = [&spec](App& app) { cambioValorTransporte(app, spec); };
     def.handlers["CambioValorTipoCarga"] = [&spec](App& app) { cambioValorTipoCarga(app, spec); };

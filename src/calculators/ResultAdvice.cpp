@@ -5,6 +5,9 @@
 #include "calculators/Advice.h"
 #include "calculators/AdviceTexts.h"
 #include "calculators/Answer.h"
+#include "calculators/Blocking.h"
+#include "calculators/BlockingAdvice.h"
+#include "calculators/BlockingSection.h"
 #include "calculators/CalculatorTable.h"
 #include "ui/App.h"
 
@@ -57,7 +60,7 @@ bool inputsDiffer(const CalculatorSpec& spec, const CalculatorState& a, const Ca
             return true;
     // The LC bounds read the STF field again, on screens where LC is not among the inputs too.
     // A result computed for another transport mode is stale too.
-    return a.stf != b.stf || a.lc != b.lc || a.transporte != b.transporte;
+    return a.stf != b.stf || a.lc != b.lc || a.transporte != b.transporte || !mismoBloqueo(a, b);
 }
 
 } // namespace
@@ -96,6 +99,8 @@ void computeWithAdvice(App& app, const CalculatorSpec& spec) {
     spec.compute(app);
     CalculatorState& st = app.session()[spec.id];
     st.avisos = spec.advice ? spec.advice(st) : Avisos{};
+    avisosBloqueo(spec, st, st.avisos);
+    showBlocking(app, spec);
     show(app, st.avisos);
     showAnswer(app, respuesta(spec, st).titular());
     showOtherReading(app, st);

@@ -187,9 +187,24 @@ HelpContent transporte() {
     return c;
 }
 
+// Blocking against a wall or with a known force; the wall figures are EN 12642's.
+static HelpContent ayudaBloqueo() {
+    HelpContent c{helpText(HelpText::BloqueoTitulo), {}};
+    c.sections.push_back({"", helpText(HelpText::BloqueoIntro)});
+    c.sections.push_back({helpText(HelpText::BloqueoPared), helpText(HelpText::BloqueoParedTexto)});
+    c.sections.push_back(
+        {helpText(HelpText::BloqueoCertificado), helpText(HelpText::BloqueoCertificadoTexto)});
+    c.sections.push_back(
+        {helpText(HelpText::BloqueoConocida), helpText(HelpText::BloqueoConocidaTexto)});
+    c.sections.push_back({helpText(HelpText::BloqueoOtros), helpText(HelpText::BloqueoOtrosTexto)});
+    return c;
+}
+
 HelpContent helpContent(const std::string& topic, const CalculatorSpec* calc) {
     if (topic == "Transporte")
         return transporte();
+    if (topic == "Bloqueo")
+        return ayudaBloqueo();
     if (topic == "Rozamiento")
         return rozamiento(calc);
     if (topic == "Masa")
@@ -212,7 +227,7 @@ HelpContent helpContent(const std::string& topic, const CalculatorSpec* calc) {
 }
 
 std::string helpPicture(const std::string& topic, const CalculatorSpec* calc) {
-    if (topic == "Reducir" || topic == "Transporte")
+    if (topic == "Reducir" || topic == "Transporte" || topic == "Bloqueo")
         return "";
     // The loop's β, seen from above, with a loop straight across.
     if (topic == "AnguloB" && isLoop(calc))

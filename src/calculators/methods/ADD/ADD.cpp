@@ -4,6 +4,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaADD.h"
 #include "calculators/MethodParts.h"
@@ -22,8 +23,8 @@ namespace k = reportkeys;
 const Reglas kReglas{{kMasa, kRozamiento}, {kVertical, kCruzado}, true, {}};
 
 Avisos advice(const S& st) {
-    const FormulaADDResult r =
-        computeADD({st.rozamiento, st.masa, st.angulo, st.angulob, st.transporte});
+    const FormulaADDResult r = computeADD({st.rozamiento, st.masa, st.angulo, st.angulob,
+                                           st.transporte, bcEnSentido(st, Pared::Cabecera)});
     const bool imp = esImposible(r.resultado) || directoImposible(r.bloque1, r.bloque3);
     S usado = st;
     usado.angulo = r.angulo;
@@ -57,7 +58,7 @@ CalculatorSpec methodADD() {
         .friction13 = 0.7f,
         .illustrations = 5,
         .restoresLoadType = false,
-        .helps = {help("Transporte", "AyudaTransporteADD"),
+        .helps = {help("Transporte", "AyudaTransporteADD"), help("Bloqueo", "AyudaBloqueoADD"),
                   help("Rozamiento", "AyudaRozamientoADD"), help("Masa", "AyudaMasaADD"),
                   help("Angulo", "AyudaAnguloADD"), help("AnguloB", "AyudaAngulobADD"), reducir()},
         .volverFree = screens::kSeleccionAmarres,
@@ -90,6 +91,7 @@ CalculatorSpec methodADD() {
         .instructionCode = "ADD",
         .instructionPictures = firstPictures(5),
         .lashing = Lashing::Direct,
+        .bloqueo = {Pared::Cabecera, Pared::Lateral, Pared::Trasera},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "base/NumberText.h"
 #include "calculators/Advice.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaADD.h"
 #include "ui/App.h"
@@ -9,8 +10,8 @@ namespace trinca {
 void calcularAmarresADD(App& app) {
     CalculatorState& st = app.session()[Calc::AmarresADD];
     st.transporte = transporteElegido(app);
-    const FormulaADDResult r =
-        computeADD({st.rozamiento, st.masa, st.angulo, st.angulob, st.transporte});
+    const FormulaADDResult r = computeADD({st.rozamiento, st.masa, st.angulo, st.angulob,
+                                           st.transporte, bcEnSentido(st, Pared::Cabecera)});
     st.angulo = r.angulo;
     st.angulob = r.angulob;
     st.resultado = r.resultado;

@@ -4,6 +4,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaADR.h"
 #include "calculators/MethodParts.h"
@@ -21,7 +22,9 @@ const Reglas kReglas{
     {kMasa, kRozamiento}, {kVertical}, true, Otras{AvisoText::OtrasADR, std::nullopt}};
 
 Avisos advice(const S& st) {
-    const FormulaADRResult r = computeADR({st.rozamiento, st.masa, st.angulo, st.transporte});
+    const FormulaADRResult r =
+        computeADR({st.rozamiento, st.masa, st.angulo, st.transporte,
+                    bcEnSentido(st, Pared::Lateral), bcEnSentido(st, Pared::Cabecera)});
     const bool imp = esImposible(r.r1) || esImposible(r.r2) || esImposible(r.r3) ||
                      directoImposible(r.bloque3, r.d);
     S usado = st;
@@ -48,7 +51,7 @@ CalculatorSpec methodADR() {
         .friction13 = 0.7f,
         .illustrations = 5,
         .restoresLoadType = true,
-        .helps = {help("Transporte", "AyudaTransporteADR"),
+        .helps = {help("Transporte", "AyudaTransporteADR"), help("Bloqueo", "AyudaBloqueoADR"),
                   help("Rozamiento", "AyudaRozamientoADR"), help("Masa", "AyudaMasaADR"),
                   help("Angulo", "AyudaAnguloADR")},
         .volverFree = screens::kSeleccionAmarresFree,
@@ -81,6 +84,7 @@ CalculatorSpec methodADR() {
         .instructionCode = "ADR",
         .instructionPictures = firstPictures(5),
         .lashing = Lashing::Direct,
+        .bloqueo = {Pared::Lateral, Pared::Cabecera},
     };
 }
 

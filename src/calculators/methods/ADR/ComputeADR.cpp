@@ -1,5 +1,6 @@
 #include "base/NumberText.h"
 #include "calculators/Advice.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaADR.h"
 #include "ui/App.h"
@@ -9,7 +10,9 @@ namespace trinca {
 void calcularAmarresADR(App& app) {
     CalculatorState& st = app.session()[Calc::AmarresADR];
     st.transporte = transporteElegido(app);
-    const FormulaADRResult r = computeADR({st.rozamiento, st.masa, st.angulo, st.transporte});
+    const FormulaADRResult r =
+        computeADR({st.rozamiento, st.masa, st.angulo, st.transporte,
+                    bcEnSentido(st, Pared::Lateral), bcEnSentido(st, Pared::Cabecera)});
     st.angulo = r.angulo;
     // Kept for the one-shot calculation's JSON; the screen shows the rounded forces.
     st.bloqueo_longitudinal = r.r1;

@@ -4,6 +4,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaAEB.h"
 #include "calculators/MethodParts.h"
@@ -44,8 +45,8 @@ void ramaDeAbajo(const S& st, float angulo, std::int32_t pares, Avisos& out) {
 }
 
 Avisos advice(const S& st) {
-    const FormulaAEBResult r =
-        computeAEB({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf, st.transporte});
+    const FormulaAEBResult r = computeAEB({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf,
+                                           st.transporte, bcEnSentido(st, Pared::Lateral)});
     const bool imp = esImposible(r.resultado) || directoImposible(r.bloque1 * r.bloque2, r.bloque3);
     return avisos(kReglas, st, imp, [&](Avisos& out) {
         const std::int32_t pares = mostrada(r.resultado);
@@ -74,7 +75,7 @@ CalculatorSpec methodAEB() {
         .friction13 = 0.7f,
         .illustrations = 8,
         .restoresLoadType = false,
-        .helps = {help("Transporte", "AyudaTransporteAEB"),
+        .helps = {help("Transporte", "AyudaTransporteAEB"), help("Bloqueo", "AyudaBloqueoAEB"),
                   help("Rozamiento", "AyudaRozamientoAEB"), help("Masa", "AyudaMasaAEB"),
                   help("Angulo", "AyudaAnguloAEB"), help("AnguloB", "AyudaAngulobAEB"),
                   help("LC", "AyudaLCAEB"), reducir()},
@@ -111,6 +112,7 @@ CalculatorSpec methodAEB() {
         .lashing = Lashing::Loop,
         .countsPairs = true,
         .stfFieldTakesLC = true,
+        .bloqueo = {Pared::Lateral},
     };
 }
 

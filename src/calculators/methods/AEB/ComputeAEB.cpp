@@ -1,5 +1,6 @@
 #include "base/NumberText.h"
 #include "calculators/Advice.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaAEB.h"
 #include "ui/App.h"
@@ -10,8 +11,8 @@ namespace trinca {
 void calcularAmarresAEB(App& app) {
     CalculatorState& st = app.session()[Calc::AmarresAEB];
     st.transporte = transporteElegido(app);
-    const FormulaAEBResult r =
-        computeAEB({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf, st.transporte});
+    const FormulaAEBResult r = computeAEB({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf,
+                                           st.transporte, bcEnSentido(st, Pared::Lateral)});
     st.angulo = r.angulo;
     st.angulob = r.angulob;
     st.resultado = r.resultado;

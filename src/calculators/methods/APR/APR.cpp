@@ -4,6 +4,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaAPR.h"
 #include "calculators/MethodParts.h"
@@ -23,8 +24,8 @@ const Reglas kReglas{{kMasa, kRozamiento, kLCenSTF},
                      Otras{AvisoText::OtrasAPR, T::TituloAEB}};
 
 Avisos advice(const S& st) {
-    const FormulaAPRResult r =
-        computeAPR({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf, st.transporte});
+    const FormulaAPRResult r = computeAPR({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf,
+                                           st.transporte, bcEnSentido(st, Pared::Cabecera)});
     const bool imp = esImposible(r.resultado) || directoImposible(r.bloque1, r.bloque2);
     S usado = st;
     usado.angulo = r.angulo;
@@ -53,7 +54,7 @@ CalculatorSpec methodAPR() {
         .friction13 = 0.7f,
         .illustrations = 8,
         .restoresLoadType = false,
-        .helps = {help("Transporte", "AyudaTransporteAPR"),
+        .helps = {help("Transporte", "AyudaTransporteAPR"), help("Bloqueo", "AyudaBloqueoAPR"),
                   help("Rozamiento", "AyudaRozamientoAPR"), help("Masa", "AyudaMasaAPR"),
                   help("Angulo", "AyudaAnguloAPR"), help("Angulob", "AyudaAngulobAPR"),
                   help("STF", "AyudaSTFAPR"), help("LC", "AyudaLCAPR"), reducir()},
@@ -86,6 +87,7 @@ CalculatorSpec methodAPR() {
         .lashing = Lashing::Direct,
         .countsPairs = true,
         .stfFieldTakesLC = true,
+        .bloqueo = {Pared::Cabecera},
     };
 }
 

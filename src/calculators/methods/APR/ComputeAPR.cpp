@@ -1,5 +1,6 @@
 #include "base/NumberText.h"
 #include "calculators/Advice.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaAPR.h"
 #include "ui/App.h"
@@ -10,8 +11,8 @@ namespace trinca {
 void calcularAmarresAPR(App& app) {
     CalculatorState& st = app.session()[Calc::AmarresAPR];
     st.transporte = transporteElegido(app);
-    const FormulaAPRResult r =
-        computeAPR({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf, st.transporte});
+    const FormulaAPRResult r = computeAPR({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf,
+                                           st.transporte, bcEnSentido(st, Pared::Cabecera)});
     st.angulo = r.angulo;
     st.angulob = r.angulob;
     st.resultado = r.resultado;

@@ -5,6 +5,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaAS.h"
 #include "calculators/MethodParts.h"
@@ -24,8 +25,9 @@ const Reglas kReglas{{kMasa, kRozamiento, kSTF, kLC, kAncho, kAlto, kLargo},
                      {}};
 
 Avisos advice(const S& st) {
-    const FormulaASResult r = computeAS({st.rozamiento, st.masa, st.angulo, st.stf, st.lc, st.ancho,
-                                         st.alto, st.largo, st.transporte});
+    const FormulaASResult r = computeAS(
+        {st.rozamiento, st.masa, st.angulo, st.stf, st.lc, st.ancho, st.alto, st.largo,
+         st.transporte, bcEnSentido(st, Pared::Cabecera), bcEnSentido(st, Pared::Lateral)});
     const bool imposibleAS = esImposible(r.asev_resultado) || esImposible(r.ased_resultado) ||
                              esImposible(r.as_resultado);
     Avisos out = avisos(kReglas, st, imposibleAS,
@@ -52,7 +54,7 @@ CalculatorSpec methodAS() {
         .friction13 = 0.7f,
         .illustrations = 8,
         .restoresLoadType = false,
-        .helps = {help("Transporte", "AyudaTransporteASEV"),
+        .helps = {help("Transporte", "AyudaTransporteASEV"), help("Bloqueo", "AyudaBloqueoASEV"),
                   help("Rozamiento", "AyudaRozamientoASEV"), help("Masa", "AyudaMasaASEV"),
                   help("DimensionesASEV", "AyudaDimensionesASEV"),
                   help("Angulo", "AyudaAnguloASEV"), help("STF", "AyudaSTFASEV"),
@@ -116,6 +118,7 @@ CalculatorSpec methodAS() {
         .instructionPictures = {0, 1, 2, 4, 6, 7, 6, 7},
         .lashing = Lashing::TopOver,
         .tipping = Tipping::SidewaysAndForward,
+        .bloqueo = {Pared::Cabecera, Pared::Lateral, Pared::Trasera},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "base/NumberText.h"
 #include "calculators/Advice.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaAS.h"
 #include "ui/App.h"
@@ -12,8 +13,9 @@ namespace trinca {
 void calcularAmarresASEV(App& app) {
     CalculatorState& st = app.session()[Calc::AmarresASEV];
     st.transporte = transporteElegido(app);
-    const FormulaASResult r = computeAS({st.rozamiento, st.masa, st.angulo, st.stf, st.lc, st.ancho,
-                                         st.alto, st.largo, st.transporte});
+    const FormulaASResult r = computeAS(
+        {st.rozamiento, st.masa, st.angulo, st.stf, st.lc, st.ancho, st.alto, st.largo,
+         st.transporte, bcEnSentido(st, Pared::Cabecera), bcEnSentido(st, Pared::Lateral)});
     st.angulo = r.angulo;
 
     app.log("Estos son los valores para ASEVL:");

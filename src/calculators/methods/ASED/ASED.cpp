@@ -4,6 +4,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/FormulaASED.h"
 #include "calculators/MethodParts.h"
@@ -35,10 +36,11 @@ void costadoManda(const S& st, std::int32_t longitudinal, Avisos& out) {
 }
 
 Avisos advice(const S& st) {
-    const FormulaASEDResult r =
-        computeASED({st.rozamiento, st.masa, st.angulo, st.stf, st.transporte});
+    const FormulaASEDResult r = computeASED({st.rozamiento, st.masa, st.angulo, st.stf,
+                                             st.transporte, bcEnSentido(st, Pared::Cabecera)});
     return avisos(kReglas, st, esImposible(r.resultado), [&](Avisos& out) {
-        if (!esImposible(r.resultado))
+        // Blocked forward, the blocking's advice weighs sideways and rearward itself.
+        if (!esImposible(r.resultado) && !(bcEnSentido(st, Pared::Cabecera) > 0.0f))
             costadoManda(st, mostrada(r.resultado), out);
         porEncima(st, r.angulo, mostrada(r.resultado), out);
     });
@@ -64,9 +66,9 @@ CalculatorSpec methodASED() {
         .illustrations = 8,
         .restoresLoadType = true,
         .tracesEachDefault = true,
-        .helps = {help("Transporte", "AyudaTransporte"), help("Rozamiento", "AyudaRozamiento"),
-                  help("Masa", "AyudaMasa"), help("Angulo", "AyudaAngulo"),
-                  help("STF", "AyudaSTF")},
+        .helps = {help("Transporte", "AyudaTransporte"), help("Bloqueo", "AyudaBloqueo"),
+                  help("Rozamiento", "AyudaRozamiento"), help("Masa", "AyudaMasa"),
+                  help("Angulo", "AyudaAngulo"), help("STF", "AyudaSTF")},
         .volverFree = screens::kSeleccionAmarresFree,
         .volverPro = screens::kSeleccionAmarresPro,
         .backHandler = kVolverPro,
@@ -95,6 +97,7 @@ CalculatorSpec methodASED() {
         .instructionCode = "ASED",
         .instructionPictures = firstPictures(8),
         .lashing = Lashing::TopOver,
+        .bloqueo = {Pared::Cabecera, Pared::Trasera, Pared::Lateral},
     };
 }
 
