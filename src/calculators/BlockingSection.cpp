@@ -123,8 +123,8 @@ std::string blockingDescription(const CalculatorSpec& spec, const CalculatorStat
         for (Pared p : spec.bloqueo)
             if (bloqueoEnSentido(b, p, st.masa).bc > 0.0f)
                 hacia += (hacia.empty() ? "" : ", ") + bloqueoText(haciaText(p));
-        if (!hacia.empty())
-            line(fill(bloqueoText(B::Conocida), {daN(b.fuerza), hacia}));
+        line(hacia.empty() ? bloqueoText(B::ParedNoApoyada)
+                           : fill(bloqueoText(B::Conocida), {daN(b.fuerza), hacia}));
         break;
     }
     case TipoBloqueo::Pared: {
@@ -135,10 +135,9 @@ std::string blockingDescription(const CalculatorSpec& spec, const CalculatorStat
         for (Pared p : spec.bloqueo) {
             const std::string nombre = bloqueoText(paredText(p));
             const BloqueoSentido s = bloqueoEnSentido(b, p, st.masa);
-            if (!s.pared) {
-                line(fill(bloqueoText(B::ParedNoApoyada), {nombre}));
-                continue;
-            }
+            if (!s.pared)
+                continue; // not ticked: the load does not stand against it
+
             const CapacidadPared& c = *s.pared;
             switch (c.cifra) {
             case CifraPared::Masa:
@@ -157,7 +156,7 @@ std::string blockingDescription(const CalculatorSpec& spec, const CalculatorStat
             if (p == Pared::Lateral && b.carroceria == Carroceria::L)
                 line(bloqueoText(B::LonasL));
         }
-        line(bloqueoText(B::Certificado));
+        line(out.empty() ? bloqueoText(B::ParedNoApoyada) : bloqueoText(B::Certificado));
         break;
     }
     }

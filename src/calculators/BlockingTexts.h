@@ -26,7 +26,7 @@ enum class BloqueoText {
     ParedMasa,      // {1} wall {2} daN {3} %: its share of the load's weight
     ParedTope,      // {1} wall {2} daN {3} code: the code's cap
     ParedCargaUtil, // {1} wall {2} daN {3} %: its share of the payload
-    ParedNoApoyada, // {1} wall
+    ParedNoApoyada, // no direction ticked
     LonasL,         // after a code L side wall
     SinCargaUtil,   // the walls count for nothing without the payload
     Certificado,    // the body's certificate is the authority

@@ -2,6 +2,7 @@
 
 #include "base/NumberText.h"
 #include "calculators/Answer.h"
+#include "calculators/BlockingSection.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/PrintHeader.h"
@@ -64,6 +65,11 @@ void printCalculation(App& app, const CalculatorSpec& spec) {
     for (const Aviso& a : st.avisos)
         advice.emplace_back(a.codigo, a.texto);
     storeReportAdvice(app, advice);
+    std::string bloqueo = blockingDescription(spec, st);
+    for (char& c : bloqueo)
+        if (c == '\n')
+            c = ' ';
+    app.prefs().setString(reportkeys::kBloqueoInforme, bloqueo);
     const Respuesta r = respuesta(spec, st);
     app.prefs().setString(reportkeys::kRespuestaInforme, r.texto);
     app.prefs().setString(reportkeys::kRespuestaImposible, r.imposible ? "si" : "no");

@@ -63,6 +63,10 @@ ReportDocument buildReport(PreferenceStore& values, ReportLayout layout) {
     ReportTexts t = reportTexts(values, layout);
     if (std::optional<std::string> modo = despliegueTransporte(values))
         t.despliegue = *modo;
+    // The development shows the formula without blocking: the blocking's subtraction follows it.
+    if (const std::string bloqueo = values.getString(k::kBloqueoInforme); !bloqueo.empty())
+        t.despliegue += (t.despliegue.empty() ? "" : "\n\n") +
+                        fill(reportText(ReportText::DespliegueBloqueo), {bloqueo});
     const ResultWords w = resultWords(values, layout);
     // Where no number holds the load, the result says so too, whatever figure is stored.
     const bool imposible = values.getString(k::kRespuestaImposible) == "si";
