@@ -2,6 +2,7 @@
 
 #include "app/ShellScreens.h"
 #include "calculators/CalculatorScreens.h"
+#include "calculators/EquipmentScreen.h"
 #include "documents/DocumentScreens.h"
 #include "help/HelpScreens.h"
 #include "report/ReportScreens.h"
@@ -14,6 +15,7 @@ const ScreenCatalog& applicationCatalog() {
         addShellScreens(c);
         addMethodMenuScreens(c);
         addCalculatorScreens(c);
+        addEquipmentScreen(c);
         addReportScreens(c);
         addDocumentScreens(c);
         addHelpScreens(c);

@@ -5,6 +5,7 @@
 #include "base/ScreenNames.h"
 #include "base/Settings.h"
 #include "base/TextTable.h"
+#include "calculators/EquipmentTexts.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
 
@@ -144,9 +145,15 @@ ScreenDef ajustes() {
     def.title = shellText(ShellText::Ajustes);
     def.owner = "Ajustes";
     def.back = "AbrirMenuPrincipal";
+    // The driver's lashings are set once and then offered by every calculator: a setting, not a
+    // daily task of the main menu.
+    Element misAmarres = button("BotonMisAmarres", equipoText(EquipoText::AjustesBoton),
+                                "AbrirMisAmarres", Style::Secondary);
+    misAmarres.detail = equipoText(EquipoText::AjustesDetalle);
     def.elements = {
         label("TextoAjustes", shellText(ShellText::AjustesTexto), Style::Paragraph),
         checkbox("CheckAltoContraste", shellText(ShellText::AltoContraste), "CambioAltoContraste"),
+        misAmarres,
         button("BotonVolver", shellText(ShellText::VolverAlMenu), "AbrirMenuPrincipal",
                Style::Link),
     };
@@ -157,6 +164,7 @@ ScreenDef ajustes() {
     def.handlers["CambioAltoContraste"] = [](App& app) {
         app.prefs().setInt(kHighContrastKey, app.checked("CheckAltoContraste") ? 1 : 0);
     };
+    def.handlers["AbrirMisAmarres"] = opensScreen(screens::kMisAmarres);
     def.handlers["AbrirMenuPrincipal"] = opensScreen(screens::kMenuPrincipal);
     return def;
 }

@@ -27,5 +27,6 @@ inline constexpr const char* kPdfGuia = "PDF_GuiaQuesna";
 inline constexpr const char* kBusquedaFichas = "BusquedaFichas";
 inline constexpr const char* kPdfFicha = "PDF_Ficha";
 inline constexpr const char* kAjustes = "Ajustes";
+inline constexpr const char* kMisAmarres = "MisAmarres";
 
 } // namespace trinca::screens

@@ -11,6 +11,7 @@
 #include "calculators/CalculatorTable.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/ComputeHandlers.h"
+#include "calculators/EquipmentOffer.h"
 #include "calculators/FieldInput.h"
 #include "calculators/PrintAction.h"
 #include "calculators/ResultAdvice.h"
@@ -250,6 +251,8 @@ void finEdicion(App& app, const CalculatorSpec& spec, const InputSpec& edit) {
     markFieldText(app, element, std::nullopt);
     if (edit.edit == EditKind::LC)
         replaceAdvice(app, spec, kLcAjustada, avisoLcAjustada(st));
+    if (takesLashingRating(edit))
+        followTypedForce(app, spec);
     if (edit.tracesValue) {
         app.log("Esto es lo que hay en el campo " + optionName(edit.quantity) + " = " +
                 app.text(element));
@@ -292,11 +295,17 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
             el.push_back(std::move(b));
         }
     };
-    // The fields the method computes with, then the ones it keeps without using them.
+    // The fields the method computes with, then the ones it keeps without using them; the
+    // driver's lashings are offered just before the rated forces.
+    bool offered = !offersLashings(spec);
     for (bool used : {true, false}) {
         for (const InputSpec* in : inputs) {
             if (in->unused == used)
                 continue;
+            if (!offered && used && takesLashingRating(*in)) {
+                el.push_back(lashingOffer());
+                offered = true;
+            }
             std::string onEnd = in->edit ? endEditHandler(in->quantity) : std::string();
             Element f = field(inputElement(in->quantity), in->caption, onEnd);
             if (!used)
@@ -369,9 +378,19 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     def.onLoad = {"Cargar"};
     addAngleCapture(def, spec);
     def.handlers["Cargar"] = [&spec](App& app) {
+        const bool firstEntry = !app.session()[spec.id].estasDeVuelta;
         loadCalculator(app, spec);
         loadBlockingSection(app, spec);
+        if (offersLashings(spec))
+            loadLashingOffer(app, spec, firstEntry);
     };
+    if (offersLashings(spec))
+        def.handlers[kCambioValorMisAmarres] = [&spec](App& app) {
+            for (const Quantity q : chooseLashing(app, spec))
+                for (const auto& edit : spec.inputs)
+                    if (edit.quantity == q && edit.edit)
+                        finEdicion(app, spec, edit);
+        };
     def.handlers["CambioValorSuperficie"] = [&spec](App& app) { cambioValorSuperficie(app, spec); };
     def.handlers["CambioValorTransporte"] = [&spec](App& app) { cambioValorTransporte(app, spec); };
     def.handlers["CambioValorTipoCarga"] = [&spec](App& app) { cambioValorTipoCarga(app, spec); };

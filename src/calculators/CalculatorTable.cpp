@@ -99,9 +99,11 @@ InputSpec input(Quantity q) {
         in.edit = EditKind::Angle;
         return in.byDefault("70").captioned(T::CaptionAnguloB);
     case Quantity::STF:
+        in.lashingRating = LashingRating::STF;
         return in.byDefault("500").captioned(T::CaptionSTF);
     case Quantity::LC:
         in.edit = EditKind::LC;
+        in.lashingRating = LashingRating::LC;
         return in.byDefault("2500").captioned(T::CaptionLC);
     case Quantity::Largo:
         return in.byDefault("1").captioned(T::CaptionLargo);

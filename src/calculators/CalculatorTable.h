@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CalculatorState.h"
+#include "base/Equipment.h"
 #include "base/ReportKeys.h"
 #include "calculators/Answer.h"
 #include "calculators/Blocking.h"
@@ -33,6 +34,10 @@ struct InputSpec {
     bool unused = false;      // kept on the screen, folded, though the formula does not use it
     bool tracesName = false;  // the end of editing traces its action's name first
     bool tracesValue = false; // ... and the field's text and the stored value after it
+    // The rating of the driver's own lashing that fills the field when one is chosen; none: no
+    // lashing fills it. A method whose rated-force field takes the LC takes it there instead of
+    // the STF (`stfFieldTakesLC`).
+    std::optional<LashingRating> lashingRating{};
 
     float CalculatorState::*field() const { return quantityField(quantity); }
 
@@ -47,7 +52,8 @@ struct InputSpec {
 };
 
 // The preset of a quantity: mass 1000 kg, µ 0.45, angles 70°, STF 500 daN, LC 2500 daN,
-// dimensions 1 m, each with its caption and end-of-editing rule.
+// dimensions 1 m, each with its caption and end-of-editing rule; the STF and the LC take the
+// ratings of the driver's lashing chosen beside them.
 InputSpec input(Quantity q);
 
 struct OpenSpec {

@@ -20,6 +20,18 @@ void MemoryHistory::markFiles(std::int64_t id, const std::string& failure) {
             e.filesFailure = failure;
 }
 
+bool MemoryHistory::updateRecord(std::int64_t id, const PrintRecord& record,
+                                 const std::string& summary) {
+    for (HistoryEntry& e : entries_) {
+        if (e.id == id) {
+            e.record = record;
+            e.summary = summary;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<HistoryEntry> MemoryHistory::list() {
     std::vector<HistoryEntry> out(entries_.rbegin(), entries_.rend());
     for (HistoryEntry& e : out)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PreferenceStore.h"
+#include "platform/PrintRecord.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +22,9 @@ struct HistoryEntry {
     std::string summary;             // the result in words
     std::vector<std::string> advice; // advice codes shown with the result
     std::vector<std::string> files;  // names of the files written beside it
-    // Every stored value the report read, in the order it read them.
+    // The print itself. Entries kept before prints were records have none: they keep instead
+    // every stored value their report read, in the order it read them.
+    std::optional<PrintRecord> record;
     std::vector<std::pair<std::string, PreferenceValue>> values;
     // Why its files could not be written, for the user; empty when they were.
     std::string filesFailure;
@@ -54,10 +57,15 @@ class History {
     // Records why the entry's files could not be written, or that they now are ("").
     // Throws HistoryWriteError when it could not be committed.
     virtual void markFiles(std::int64_t id, const std::string& failure) = 0;
+    // Keeps the entry's record and summary as they are now (the user completed the print on its
+    // report screen). False when there is no such entry. Throws HistoryWriteError when it could
+    // not be committed.
+    virtual bool updateRecord(std::int64_t id, const PrintRecord& record,
+                              const std::string& summary) = 0;
     // Why what is added lasts only for this run (the history's file could not be opened), for
     // the user; "" when it is kept.
     virtual std::string notKeptReason() const { return {}; }
-    // Newest first, without their values.
+    // Newest first, without their values (their records are kept: the rows show them).
     virtual std::vector<HistoryEntry> list() = 0;
     // The whole entry, or nothing when there is no such entry (any more).
     virtual std::optional<HistoryEntry> find(std::int64_t id) = 0;
@@ -78,6 +86,8 @@ class MemoryHistory final : public History {
 
     std::int64_t add(const HistoryEntry& entry) override;
     void markFiles(std::int64_t id, const std::string& failure) override;
+    bool updateRecord(std::int64_t id, const PrintRecord& record,
+                      const std::string& summary) override;
     std::string notKeptReason() const override { return notKept_; }
     std::vector<HistoryEntry> list() override;
     std::optional<HistoryEntry> find(std::int64_t id) override;

@@ -6,7 +6,18 @@
 namespace trinca {
 
 // The parts a calculation report is made of, in the order they are shown.
-enum class ReportBlockKind { Title, Header, Data, Formula, Result, Words, Advice, Notes };
+// Identification: who and what the print is about, as the user gave it (empty when nothing was).
+enum class ReportBlockKind {
+    Title,
+    Header,
+    Identification,
+    Data,
+    Formula,
+    Result,
+    Words,
+    Advice,
+    Notes
+};
 
 struct ReportBlock {
     ReportBlockKind kind = ReportBlockKind::Data;

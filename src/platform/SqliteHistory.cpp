@@ -22,12 +22,17 @@ constexpr int kKindString = 2;
 const char* const kCreateEntries =
     "CREATE TABLE history(id INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, code TEXT "
     "NOT NULL, method TEXT NOT NULL, summary TEXT NOT NULL, advice TEXT NOT NULL, files TEXT NOT "
-    "NULL, value_count INTEGER NOT NULL, files_failure TEXT NOT NULL)";
+    "NULL, value_count INTEGER NOT NULL, files_failure TEXT NOT NULL, record TEXT NOT NULL DEFAULT "
+    "'')";
 const char* const kCreateValues =
     "CREATE TABLE history_values(entry INTEGER NOT NULL, position INTEGER NOT NULL, key TEXT NOT "
     "NULL, kind INTEGER NOT NULL, value, PRIMARY KEY(entry, position))";
 
 const std::vector<std::string> kEntryColumns = {
+    "id",     "time",  "code",        "method",        "summary",
+    "advice", "files", "value_count", "files_failure", "record"};
+// The entries' table before prints were kept as records: it gains the column.
+const std::vector<std::string> kEntryColumnsBeforeRecords = {
     "id", "time", "code", "method", "summary", "advice", "files", "value_count", "files_failure"};
 // The entries' table as it was kept in the preferences' file.
 const std::vector<std::string> kLegacyEntryColumns = {"id",      "time",   "code", "method",
@@ -276,7 +281,11 @@ void SqliteHistory::exec(const char* sql) {
 void SqliteHistory::setUp() {
     exec("BEGIN IMMEDIATE");
     try {
-        const std::vector<std::string> entries = columns(db_, "history");
+        std::vector<std::string> entries = columns(db_, "history");
+        if (entries == kEntryColumnsBeforeRecords) {
+            exec("ALTER TABLE history ADD COLUMN record TEXT NOT NULL DEFAULT ''");
+            entries = kEntryColumns;
+        }
         const std::vector<std::string> values = columns(db_, "history_values");
         const bool entriesOk = entries.empty() || entries == kEntryColumns;
         const bool valuesOk = values.empty() || values == kValueColumns;
@@ -401,7 +410,8 @@ std::int64_t SqliteHistory::add(const HistoryEntry& entry) {
     }
     try {
         Statement insert(db_, "INSERT INTO history(time, code, method, summary, advice, files, "
-                              "value_count, files_failure) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+                              "value_count, files_failure, record) VALUES(?1, ?2, ?3, ?4, ?5, "
+                              "?6, ?7, ?8, ?9)");
         insert.bind(1, entry.time);
         insert.bind(2, entry.code);
         insert.bind(3, entry.method);
@@ -410,6 +420,7 @@ std::int64_t SqliteHistory::add(const HistoryEntry& entry) {
         insert.bind(6, joinLines(entry.files));
         insert.bind(7, static_cast<std::int64_t>(entry.values.size()));
         insert.bind(8, entry.filesFailure);
+        insert.bind(9, entry.record ? serialise(*entry.record) : std::string());
         insert.step();
         const std::int64_t id = sqlite3_last_insert_rowid(db_);
 
@@ -463,13 +474,27 @@ void SqliteHistory::markFiles(std::int64_t id, const std::string& failure) {
     }
 }
 
+bool SqliteHistory::updateRecord(std::int64_t id, const PrintRecord& record,
+                                 const std::string& summary) {
+    try {
+        Statement update(db_, "UPDATE history SET record = ?2, summary = ?3 WHERE id = ?1");
+        update.bind(1, id);
+        update.bind(2, serialise(record));
+        update.bind(3, summary);
+        update.step();
+        return sqlite3_changes(db_) > 0;
+    } catch (const std::exception& e) {
+        fail(std::string("cannot keep an entry's record: ") + e.what(), codeOf(e));
+    }
+}
+
 namespace {
 
 constexpr const char* kMissingValues = "valores que faltan";
 
 const char* const kSelectEntries =
-    "SELECT id, time, code, method, summary, advice, files, value_count, files_failure FROM "
-    "history";
+    "SELECT id, time, code, method, summary, advice, files, value_count, files_failure, record "
+    "FROM history";
 
 // One row of kSelectEntries, with what it holds of another type than an entry's noted as not
 // readable; nothing when not even its id can be read.
@@ -494,9 +519,14 @@ std::optional<HistoryEntry> readEntry(const Statement& s) {
     e.advice = splitLines(text(5, "advice"));
     e.files = splitLines(text(6, "files"));
     e.filesFailure = text(8, "files_failure");
-    // Every report reads at least its code: an entry kept without values lost them.
-    if (s.type(7) != SQLITE_INTEGER || s.integer(7) <= 0)
+    if (const std::string record = text(9, "record"); !record.empty()) {
+        e.record = parsePrintRecord(record);
+        if (!e.record)
+            e.unreadable.emplace_back("record");
+    } else if (s.type(7) != SQLITE_INTEGER || s.integer(7) <= 0) {
+        // Every report kept by its values reads at least its code: one without values lost them.
         e.unreadable.emplace_back(kMissingValues);
+    }
     return e;
 }
 
@@ -534,6 +564,10 @@ std::optional<HistoryEntry> SqliteHistory::find(std::int64_t id) {
     }
     if (!found)
         return std::nullopt;
+    // An entry kept as a record has no values to read.
+    if (found->record || std::find(found->unreadable.begin(), found->unreadable.end(), "record") !=
+                             found->unreadable.end())
+        return found;
     std::size_t stored = 0;
     try {
         Statement s(db_, "SELECT key, kind, value FROM history_values WHERE entry = ?1 ORDER BY "

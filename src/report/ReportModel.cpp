@@ -5,7 +5,6 @@
 #include "base/TextTable.h"
 #include "base/Transporte.h"
 #include "calculators/CalculatorTexts.h"
-#include "calculators/PrintHeader.h"
 #include "report/ReportTextTable.h"
 #include "report/ResultWords.h"
 
@@ -16,31 +15,33 @@ namespace trinca {
 
 namespace {
 
-namespace k = reportkeys;
+// The captioned lines whose value is not empty, one a line.
+struct Lines {
+    std::string text;
+    void operator()(ReportText caption, const std::string& value) {
+        if (!value.empty())
+            text += (text.empty() ? "" : "\n") + fill(reportText(caption), {value});
+    }
+};
 
 // The lines of the header whose value was handed over; a report printed before the header
 // existed shows only the fixed lines.
-std::string header(PreferenceStore& values) {
-    std::string text;
-    const auto line = [&](ReportText caption, const std::string& value) {
-        if (!value.empty())
-            text += (text.empty() ? "" : "\n") + fill(reportText(caption), {value});
-    };
-    line(ReportText::CabeceraMetodo, values.getString(k::kMetodoInforme));
-    line(ReportText::CabeceraTransporte, values.getString(k::kTransporteInforme));
-    line(ReportText::CabeceraTipoCarga, values.getString(k::kTipoCargaInforme));
-    line(ReportText::CabeceraSuperficie, values.getString(k::kSuperficieInforme));
-    line(ReportText::CabeceraRozamiento, values.getString(k::kRozamientoInforme));
-    line(ReportText::CabeceraFecha, values.getString(k::kFechaInforme));
+std::string header(const PrintHeader& h) {
+    Lines line;
+    line(ReportText::CabeceraMetodo, h.metodo);
+    line(ReportText::CabeceraTransporte, h.transporte);
+    line(ReportText::CabeceraTipoCarga, h.tipoCarga);
+    line(ReportText::CabeceraSuperficie, h.superficie);
+    line(ReportText::CabeceraRozamiento, h.rozamiento);
+    line(ReportText::CabeceraFecha, h.fecha);
     line(ReportText::CabeceraNorma, reportText(ReportText::Norma));
-    line(ReportText::CabeceraVersion, values.getString(k::kVersionInforme));
-    return text;
+    line(ReportText::CabeceraVersion, h.version);
+    return line.text;
 }
 
 // Away from the road, the development with the road's literals would be a wrong formula: the
 // report names the coefficients the result was computed with instead.
-std::optional<std::string> despliegueTransporte(PreferenceStore& values) {
-    const std::string modo = values.getString(k::kTransporteInforme);
+std::optional<std::string> despliegueTransporte(const std::string& modo) {
     if (modo.empty())
         return std::nullopt;
     const std::vector<std::string> nombres = calcList(CalcList::Transportes);
@@ -59,25 +60,38 @@ std::optional<std::string> despliegueTransporte(PreferenceStore& values) {
 
 } // namespace
 
-ReportDocument buildReport(PreferenceStore& values, ReportLayout layout) {
-    ReportTexts t = reportTexts(values, layout);
-    if (std::optional<std::string> modo = despliegueTransporte(values))
+std::string identificationText(const PrintIdentification& id) {
+    Lines line;
+    line(ReportText::IdentMatriculaTractora, id.matriculaTractora);
+    line(ReportText::IdentMatriculaRemolque, id.matriculaRemolque);
+    line(ReportText::IdentCarroceria, id.carroceria);
+    line(ReportText::IdentReferenciaCarga, id.referenciaCarga);
+    line(ReportText::IdentLugar, id.lugar);
+    line(ReportText::IdentConductor, id.conductor);
+    return line.text;
+}
+
+ReportDocument buildReport(const PrintRecord& record, ReportLayout layout) {
+    namespace k = reportkeys;
+    ReportTexts t = reportTexts(record, layout);
+    if (std::optional<std::string> modo = despliegueTransporte(record.header.transporte))
         t.despliegue = *modo;
     // The development shows the formula without blocking: the blocking's subtraction follows it.
-    if (const std::string bloqueo = values.getString(k::kBloqueoInforme); !bloqueo.empty())
+    if (const std::string bloqueo = record.text(k::kBloqueoInforme); !bloqueo.empty())
         t.despliegue += (t.despliegue.empty() ? "" : "\n\n") +
                         fill(reportText(ReportText::DespliegueBloqueo), {bloqueo});
-    const ResultWords w = resultWords(values, layout);
+    const ResultWords w = resultWords(record, layout);
     // Where no number holds the load, the result says so too, whatever figure is stored.
-    const bool imposible = values.getString(k::kRespuestaImposible) == "si";
+    const bool imposible = record.answer && record.answer->imposible;
     const std::string resultado = imposible ? reportText(ReportText::Imposible) : t.resultado;
     std::string adviceText;
-    for (const auto& [code, text] : storedAdvice(values.getString(k::kAvisosInforme)))
+    for (const auto& [code, text] : record.advice)
         adviceText += (adviceText.empty() ? "" : "\n") + text;
     ReportDocument d;
     d.blocks = {
         {ReportBlockKind::Title, reportText(ReportText::DocumentoTitulo)},
-        {ReportBlockKind::Header, header(values)},
+        {ReportBlockKind::Header, header(record.header)},
+        {ReportBlockKind::Identification, identificationText(record.identification)},
         {ReportBlockKind::Data, t.datos},
         {ReportBlockKind::Formula, t.despliegue},
         {ReportBlockKind::Result, reportText(ReportText::Resultado) + resultado},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PreferenceStore.h"
+#include "platform/PrintRecord.h"
 #include "platform/ReportDocument.h"
 #include "report/ReportTexts.h"
 
@@ -9,9 +9,12 @@
 
 namespace trinca {
 
-// The whole report of that layout, built from the stored values alone: header, data, formula
-// development, result, result in words, advice and notes. The report screen, its image, its
-// PDF and the history all show this and nothing else.
-ReportDocument buildReport(PreferenceStore& values, ReportLayout layout);
+// The whole report of that layout, built from the print's record alone: header, identification,
+// data, formula development, result, result in words, advice and notes. The report screen, its
+// image, its PDF and the history all show this and nothing else.
+ReportDocument buildReport(const PrintRecord& record, ReportLayout layout);
+
+// The identification lines of a print, those the user gave; "" when none.
+std::string identificationText(const PrintIdentification& identification);
 
 } // namespace trinca

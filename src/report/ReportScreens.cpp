@@ -9,7 +9,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/LocalTime.h"
 #include "platform/MapPreferenceStore.h"
-#include "platform/RecordingPreferenceStore.h"
+#include "report/HandOff.h"
 #include "report/HistoryScreen.h"
 #include "report/ReportModel.h"
 #include "report/ReportTextTable.h"
@@ -257,7 +257,16 @@ void showDamaged(App& app, const HistoryEntry& entry) {
     app.startSequence(TimedSequence{"Tiempo", {{kTiempoMicros, tiempo}}, true});
 }
 
-// A report from the history: every text from the values stored with it, nothing recomputed,
+// The print an entry keeps: its record, or, for an entry kept before prints were records, the
+// record its values hold.
+PrintRecord entryRecord(const HistoryEntry& entry) {
+    if (entry.record)
+        return *entry.record;
+    MapPreferenceStore values(entry.values);
+    return recordFromHandOff(values, entry.code);
+}
+
+// A report from the history: every text from the record stored with it, nothing recomputed,
 // and no new entry.
 void cargarDelHistorial(App& app, std::int64_t id) {
     const std::optional<HistoryEntry> entry = app.history().find(id);
@@ -273,12 +282,12 @@ void cargarDelHistorial(App& app, std::int64_t id) {
         showDamaged(app, *entry);
         return;
     }
-    MapPreferenceStore values(entry->values);
+    const PrintRecord record = entryRecord(*entry);
     std::optional<ReportDocument> doc;
-    if (const CalculatorSpec* spec = reportCalculator(values, entry->code)) {
+    if (const CalculatorSpec* spec = reportCalculator(record)) {
         app.screen().locals[kCalculator] = spec;
         app.screen().locals[kLayout] = spec->print.layout;
-        doc = buildReport(values, spec->print.layout);
+        doc = buildReport(record, spec->print.layout);
         show(app, *doc);
     }
     const std::shared_ptr<ReportFiles> files =
@@ -294,15 +303,16 @@ void cargar(App& app) {
         cargarDelHistorial(app, *id);
         return;
     }
-    // Everything the report reads is kept, so that the history can show it again as it was.
-    RecordingPreferenceStore values(app.prefs());
-    const std::string code = values.getString(reportkeys::kImpresion);
+    // The print is read from its hand-off once, into the record that everything after draws
+    // from: this screen, its image and PDF, and the history, which keeps it as it was.
+    const std::string code = app.prefs().getString(reportkeys::kImpresion);
     app.screen().locals[kQueImprimir] = code;
+    const PrintRecord record = recordFromHandOff(app.prefs(), code);
     std::optional<ReportDocument> doc;
-    if (const CalculatorSpec* spec = reportCalculator(values, code)) {
+    if (const CalculatorSpec* spec = reportCalculator(record)) {
         app.screen().locals[kCalculator] = spec;
         app.screen().locals[kLayout] = spec->print.layout;
-        doc = buildReport(values, spec->print.layout);
+        doc = buildReport(record, spec->print.layout);
         show(app, *doc);
     }
     const std::shared_ptr<ReportFiles> files = requestFiles(app, code, doc ? &*doc : nullptr);
@@ -311,14 +321,12 @@ void cargar(App& app) {
     HistoryEntry entry;
     entry.time = app.platform().wallClock();
     entry.code = code;
-    entry.method = values.getString(reportkeys::kMetodoInforme);
-    if (entry.method.empty())
-        entry.method = code;
+    entry.method = record.header.metodo.empty() ? code : record.header.metodo;
     entry.summary = doc->text(ReportBlockKind::Words);
-    for (const auto& advice : storedAdvice(values.getString(reportkeys::kAvisosInforme)))
+    for (const auto& advice : record.advice)
         entry.advice.push_back(advice.first);
     entry.files = {imageName(code), pdfName(code)};
-    entry.values = values.recorded();
+    entry.record = record;
     // A front end that wrote a file at once has told how it went already.
     entry.filesFailure = files->failure;
     History& history = app.history();

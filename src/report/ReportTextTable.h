@@ -85,6 +85,13 @@ enum class ReportText {
     ValoresLeidos,
     ResultadoGuardado,
     EntradaDanadaNoSeComparte,
+    // The identification of a print: {1} what the user gave
+    IdentMatriculaTractora,
+    IdentMatriculaRemolque,
+    IdentCarroceria,
+    IdentReferenciaCarga,
+    IdentLugar,
+    IdentConductor,
     Count
 };
 

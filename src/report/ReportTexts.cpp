@@ -16,8 +16,8 @@ namespace k = reportkeys;
 
 // A stored result that no number of lashings reaches reads "imposible"; the stored text keeps its
 // number, since files written before rely on it.
-std::string storedResult(PreferenceStore& prefs, const char* key, const char* unit = "") {
-    const std::string text = prefs.getString(key);
+std::string storedResult(const PrintRecord& r, const char* key, const char* unit = "") {
+    const std::string text = r.text(key);
     const auto value = parseNumber(text);
     if ((value && esImposible(*value)) || text == "inf" || text == "-inf")
         return reportText(ReportText::Imposible);
@@ -25,10 +25,10 @@ std::string storedResult(PreferenceStore& prefs, const char* key, const char* un
 }
 
 struct Values {
-    PreferenceStore& prefs;
-    std::string operator()(const char* key) const { return formatFloat(prefs.getFloat(key)); }
+    const PrintRecord& r;
+    std::string operator()(const char* key) const { return formatFloat(r.number(key)); }
     // A strength shown in newtons: the daN entry times 10, in single precision.
-    std::string times10(const char* key) const { return formatFloat(10.0f * prefs.getFloat(key)); }
+    std::string times10(const char* key) const { return formatFloat(10.0f * r.number(key)); }
 };
 
 // The data and formula texts come from the table, the values from the store: the table keeps the
@@ -41,8 +41,8 @@ std::string despliegue(ReportText id, std::initializer_list<std::string_view> va
     return reportText(ReportText::DespliegueTitulo) + fill(reportText(id), values);
 }
 
-ReportTexts aeb(PreferenceStore& prefs) {
-    Values v{prefs};
+ReportTexts aeb(const PrintRecord& r) {
+    Values v{r};
     const std::string masa = v(k::kMasaAEB);
     const std::string mu = v(k::kRozamientoAEB);
     const std::string a1 = v(k::kAnguloA1AEB);
@@ -51,12 +51,12 @@ ReportTexts aeb(PreferenceStore& prefs) {
     t.datos = datos(ReportText::DatosAEB, {masa, mu, v.times10(k::kLCAEB), a1, b});
     t.despliegue = despliegue(ReportText::DespliegueAEB,
                               {masa, mu, v(k::kLCAEB), a1, b, v(k::kResultadoValorAEB)});
-    t.resultado = storedResult(prefs, k::kResultadoAEB);
+    t.resultado = storedResult(r, k::kResultadoAEB);
     return t;
 }
 
-ReportTexts add(PreferenceStore& prefs) {
-    Values v{prefs};
+ReportTexts add(const PrintRecord& r) {
+    Values v{r};
     const std::string masa = v(k::kMasaADD);
     const std::string mu = v(k::kRozamientoADD);
     const std::string a = v(k::kAnguloA1ADD);
@@ -65,12 +65,12 @@ ReportTexts add(PreferenceStore& prefs) {
     t.datos = datos(ReportText::DatosADD, {masa, mu, a, b});
     t.despliegue =
         despliegue(ReportText::DespliegueADD, {masa, mu, a, b, v(k::kResultadoValorADD)});
-    t.resultado = storedResult(prefs, k::kResultadoADD, " daN");
+    t.resultado = storedResult(r, k::kResultadoADD, " daN");
     return t;
 }
 
-ReportTexts apr(PreferenceStore& prefs) {
-    Values v{prefs};
+ReportTexts apr(const PrintRecord& r) {
+    Values v{r};
     const std::string masa = v(k::kMasaAPR);
     const std::string mu = v(k::kRozamientoAPR);
     const std::string lc = v(k::kLCAPR);
@@ -80,7 +80,7 @@ ReportTexts apr(PreferenceStore& prefs) {
     t.datos = datos(ReportText::DatosAPR, {masa, mu, lc, a, b});
     t.despliegue =
         despliegue(ReportText::DespliegueAPR, {masa, mu, lc, a, b, v(k::kResultadoValorAPR)});
-    t.resultado = storedResult(prefs, k::kResultadoAPR);
+    t.resultado = storedResult(r, k::kResultadoAPR);
     return t;
 }
 
@@ -97,8 +97,8 @@ std::string vuelcoLongitudinal(const Values& v, const char* stfKey, const char* 
                  v(resultKey)});
 }
 
-ReportTexts as(PreferenceStore& prefs) {
-    Values v{prefs};
+ReportTexts as(const PrintRecord& r) {
+    Values v{r};
     const std::string masa = v(k::kMasaAS);
     const std::string mu = v(k::kRozamientoAS);
     const std::string a = v(k::kAnguloA1AS);
@@ -117,29 +117,29 @@ ReportTexts as(PreferenceStore& prefs) {
         fill(reportText(ReportText::DeslizamientoLongitudinal), {mu, masa, a, stf, v(k::kAsedl)});
     t.despliegue +=
         fill(reportText(ReportText::DeslizamientoTransversal), {mu, masa, a, stf, v(k::kAsedt)});
-    t.resultado = storedResult(prefs, k::kResultadoAS);
+    t.resultado = storedResult(r, k::kResultadoAS);
     return t;
 }
 
 // The ASEVL calculator computes the longitudinal tipping case alone: the report shows its own
 // data and that one block, never the AS calculator's figures for the other cases.
-ReportTexts asevl(PreferenceStore& prefs) {
-    Values v{prefs};
+ReportTexts asevl(const PrintRecord& r) {
+    Values v{r};
     ReportTexts t;
     t.datos = datosAS(v, k::kSTFASEVL, k::kLCASEVL);
     t.despliegue = reportText(ReportText::DespliegueEvitarTitulo) +
                    vuelcoLongitudinal(v, k::kSTFASEVL, k::kResultadoValorASEVL);
-    t.resultado = storedResult(prefs, k::kResultadoAS);
+    t.resultado = storedResult(r, k::kResultadoAS);
     return t;
 }
 
 } // namespace
 
-const CalculatorSpec* reportCalculator(PreferenceStore& prefs, const std::string& code) {
+const CalculatorSpec* reportCalculator(const PrintRecord& record) {
+    const std::string& code = record.code;
     // Calculators that share a report code store their method code as its origin; the first of
     // them is the one an unknown origin falls back to.
     const CalculatorSpec* chosen = nullptr;
-    std::optional<std::string> origin;
     for (const CalculatorSpec& spec : calculatorSpecs()) {
         if (!spec.print.reportCode || code != spec.print.reportCode)
             continue;
@@ -147,36 +147,28 @@ const CalculatorSpec* reportCalculator(PreferenceStore& prefs, const std::string
             chosen = &spec;
             continue;
         }
-        if (!origin)
-            origin = prefs.getString(k::kOrigenAS);
-        if (*origin == spec.code)
+        if (record.origin == spec.code)
             chosen = &spec;
     }
     return chosen;
 }
 
-std::optional<ReportLayout> reportLayout(PreferenceStore& prefs, const std::string& code) {
-    if (const CalculatorSpec* spec = reportCalculator(prefs, code))
-        return spec->print.layout;
-    return std::nullopt;
-}
-
-ReportTexts reportTexts(PreferenceStore& prefs, ReportLayout layout) {
+ReportTexts reportTexts(const PrintRecord& record, ReportLayout layout) {
     switch (layout) {
     case ReportLayout::AEB:
-        return aeb(prefs);
+        return aeb(record);
     case ReportLayout::ADD:
-        return add(prefs);
+        return add(record);
     case ReportLayout::APR:
-        return apr(prefs);
+        return apr(record);
     case ReportLayout::AS:
-        return as(prefs);
+        return as(record);
     case ReportLayout::ASEVL:
-        return asevl(prefs);
+        return asevl(record);
     case ReportLayout::ASED:
-        return reportTextsASED(prefs);
+        return reportTextsASED(record);
     case ReportLayout::ADR:
-        return reportTextsADR(prefs);
+        return reportTextsADR(record);
     }
     return {};
 }

@@ -44,8 +44,8 @@ ResultWords topOver(float count, float stf, bool tipping, const std::string& mar
 }
 
 // The AS calculator stores its recommended count as integer text only.
-float storedCount(PreferenceStore& prefs, const char* key) {
-    const std::string text = prefs.getString(key);
+float storedCount(const PrintRecord& r, const char* key) {
+    const std::string text = r.text(key);
     if (std::optional<float> v = parseNumber(text))
         return *v;
     return std::numeric_limits<float>::quiet_NaN();
@@ -57,11 +57,11 @@ ResultWords pairs(float count, float lc, ReportText none, ReportCount some) {
     return {needed(shownCount(count), none, some, formatAmount(lc)), ""};
 }
 
-ResultWords add(PreferenceStore& prefs) {
-    if (prefs.getString(k::kResultadoADD).empty())
+ResultWords add(const PrintRecord& r) {
+    if (r.text(k::kResultadoADD).empty())
         return {}; // nothing printed yet
-    const float computed = prefs.getFloat(k::kResultadoValorADD);
-    const float recommended = storedCount(prefs, k::kResultadoADD);
+    const float computed = r.number(k::kResultadoValorADD);
+    const float recommended = storedCount(r, k::kResultadoADD);
     if (impossible(computed) || impossible(recommended))
         return {reportText(ReportText::ImposibleLC), ""};
     const std::string minimum = formatGroupedInt(2000);
@@ -74,10 +74,10 @@ ResultWords add(PreferenceStore& prefs) {
     return w;
 }
 
-ResultWords adr(PreferenceStore& prefs) {
-    const float r1 = prefs.getFloat(k::kResultadoLongADR);
-    const float r2 = prefs.getFloat(k::kResultadoTransvADR);
-    const float r3 = prefs.getFloat(k::kResultadoSinADR);
+ResultWords adr(const PrintRecord& r) {
+    const float r1 = r.number(k::kResultadoLongADR);
+    const float r2 = r.number(k::kResultadoTransvADR);
+    const float r3 = r.number(k::kResultadoSinADR);
     ResultWords w;
     w.words = fill(reportText(ReportText::AmarresADR),
                    {capacityText(r1), capacityText(r2), capacityText(r3)});
@@ -103,48 +103,46 @@ namespace {
 
 // The words of the Parts' report, from the stored results alone: reports printed before the
 // calculator gave its answer.
-ResultWords storedResultWords(PreferenceStore& prefs, ReportLayout layout) {
+ResultWords storedResultWords(const PrintRecord& r, ReportLayout layout) {
     switch (layout) {
     case ReportLayout::AEB:
-        return pairs(prefs.getFloat(k::kResultadoValorAEB), prefs.getFloat(k::kLCAEB),
+        return pairs(r.number(k::kResultadoValorAEB), r.number(k::kLCAEB),
                      ReportText::NingunParEnBucle, ReportCount::ParesEnBucle);
     case ReportLayout::APR:
-        return pairs(prefs.getFloat(k::kResultadoValorAPR), prefs.getFloat(k::kLCAPR),
+        return pairs(r.number(k::kResultadoValorAPR), r.number(k::kLCAPR),
                      ReportText::NingunParDeMuelle, ReportCount::ParesDeMuelle);
     case ReportLayout::ADD:
-        return add(prefs);
+        return add(r);
     case ReportLayout::AS: {
-        if (prefs.getString(k::kResultadoAS).empty())
+        if (r.text(k::kResultadoAS).empty())
             return {};
-        ResultWords w =
-            topOver(storedCount(prefs, k::kResultadoAS), prefs.getFloat(k::kSTF), false, " (*)");
+        ResultWords w = topOver(storedCount(r, k::kResultadoAS), r.number(k::kSTF), false, " (*)");
         if (w.notes.empty() && w.words.find("(*)") != std::string::npos)
             w.notes = reportText(ReportText::NotaRecomendacionAS);
         return w;
     }
     case ReportLayout::ASEVL:
-        if (prefs.getString(k::kResultadoAS).empty())
+        if (r.text(k::kResultadoAS).empty())
             return {};
-        return topOver(storedCount(prefs, k::kResultadoAS), prefs.getFloat(k::kSTFASEVL), true, "");
+        return topOver(storedCount(r, k::kResultadoAS), r.number(k::kSTFASEVL), true, "");
     case ReportLayout::ASED:
-        return topOver(prefs.getFloat(k::kResultadoValorASED), prefs.getFloat(k::kSTFASED), false,
-                       "");
+        return topOver(r.number(k::kResultadoValorASED), r.number(k::kSTFASED), false, "");
     case ReportLayout::ADR:
-        return adr(prefs);
+        return adr(r);
     }
     return {};
 }
 
 } // namespace
 
-ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout) {
-    ResultWords w = storedResultWords(prefs, layout);
-    const std::string answer = prefs.getString(k::kRespuestaInforme);
+ResultWords resultWords(const PrintRecord& record, ReportLayout layout) {
+    ResultWords w = storedResultWords(record, layout);
+    const std::string answer = record.answer ? record.answer->texto : std::string();
     if (answer.empty())
         return w;
     // The calculator's answer replaces the words; a mark the notes explain stays with it, and
     // notes about a figure go where no number holds the load.
-    if (prefs.getString(k::kRespuestaImposible) == "si")
+    if (record.answer->imposible)
         return {answer, layout == ReportLayout::ADR ? reportText(ReportText::NotasADR) : ""};
     const std::string mark = " (*)";
     const bool marked = w.words.size() >= mark.size() &&

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PreferenceStore.h"
+#include "platform/PrintRecord.h"
 #include "report/ReportTexts.h"
 
 #include <cstdint>
@@ -14,7 +14,7 @@ struct ResultWords {
     std::string notes; // one line per mark, each starting with its mark
 };
 
-ResultWords resultWords(PreferenceStore& prefs, ReportLayout layout);
+ResultWords resultWords(const PrintRecord& record, ReportLayout layout);
 
 // A capacity in daN as the driver reads it: rounded up, never below 0, grouped; "imposible"
 // when no capacity can hold the load (an infinite, undefined or saturated result).

@@ -13,49 +13,45 @@ namespace {
 
 namespace k = reportkeys;
 
-std::string value(PreferenceStore& prefs, const char* key) {
-    return formatFloat(prefs.getFloat(key));
+std::string value(const PrintRecord& r, const char* key) {
+    return formatFloat(r.number(key));
 }
 
 // One of the three straight-lashing cases: its coefficient and the result computed with it.
-std::string casoADR(PreferenceStore& prefs, ReportText heading, const char* coeficiente,
+std::string casoADR(const PrintRecord& r, ReportText heading, const char* coeficiente,
                     const char* resultKey) {
     return fill(reportText(ReportText::CasoADR),
-                {reportText(heading), coeficiente, value(prefs, k::kMasaADR),
-                 value(prefs, k::kRozamientoADR), value(prefs, k::kAnguloADR),
-                 value(prefs, resultKey)});
+                {reportText(heading), coeficiente, value(r, k::kMasaADR),
+                 value(r, k::kRozamientoADR), value(r, k::kAnguloADR), value(r, resultKey)});
 }
 
 } // namespace
 
-ReportTexts reportTextsASED(PreferenceStore& prefs) {
-    const std::string masa = value(prefs, k::kMasaASED);
-    const std::string mu = value(prefs, k::kRozamientoASED);
-    const std::string a = value(prefs, k::kAnguloASED);
+ReportTexts reportTextsASED(const PrintRecord& r) {
+    const std::string masa = value(r, k::kMasaASED);
+    const std::string mu = value(r, k::kRozamientoASED);
+    const std::string a = value(r, k::kAnguloASED);
     ReportTexts t;
     t.datos = reportText(ReportText::DatosTitulo) +
               fill(reportText(ReportText::DatosASED),
-                   {masa, mu, formatFloat(10.0f * prefs.getFloat(k::kSTFASED)), a});
-    t.despliegue =
-        reportText(ReportText::DespliegueTitulo) +
-        fill(reportText(ReportText::DespliegueASED),
-             {mu, masa, a, value(prefs, k::kSTFASED), value(prefs, k::kResultadoValorASED)});
-    t.resultado = countText(prefs.getFloat(k::kResultadoValorASED));
+                   {masa, mu, formatFloat(10.0f * r.number(k::kSTFASED)), a});
+    t.despliegue = reportText(ReportText::DespliegueTitulo) +
+                   fill(reportText(ReportText::DespliegueASED),
+                        {mu, masa, a, value(r, k::kSTFASED), value(r, k::kResultadoValorASED)});
+    t.resultado = countText(r.number(k::kResultadoValorASED));
     return t;
 }
 
-ReportTexts reportTextsADR(PreferenceStore& prefs) {
+ReportTexts reportTextsADR(const PrintRecord& r) {
     ReportTexts t;
     t.datos = reportText(ReportText::DatosTitulo) +
               fill(reportText(ReportText::DatosADR),
-                   {value(prefs, k::kMasaADR), value(prefs, k::kRozamientoADR),
-                    value(prefs, k::kAnguloADR)});
-    t.despliegue =
-        reportText(ReportText::DespliegueTitulo) +
-        casoADR(prefs, ReportText::ConBloqueoLongitudinal, "0,5", k::kResultadoLongADR) +
-        casoADR(prefs, ReportText::ConBloqueoTransversal, "0,8", k::kResultadoTransvADR) +
-        casoADR(prefs, ReportText::SinBloqueo, "1", k::kResultadoSinADR);
-    const auto daN = [&](const char* key) { return capacityText(prefs.getFloat(key)) + " daN"; };
+                   {value(r, k::kMasaADR), value(r, k::kRozamientoADR), value(r, k::kAnguloADR)});
+    t.despliegue = reportText(ReportText::DespliegueTitulo) +
+                   casoADR(r, ReportText::ConBloqueoLongitudinal, "0,5", k::kResultadoLongADR) +
+                   casoADR(r, ReportText::ConBloqueoTransversal, "0,8", k::kResultadoTransvADR) +
+                   casoADR(r, ReportText::SinBloqueo, "1", k::kResultadoSinADR);
+    const auto daN = [&](const char* key) { return capacityText(r.number(key)) + " daN"; };
     t.resultado = daN(k::kResultadoLongADR) + " / " + daN(k::kResultadoTransvADR) + " / " +
                   daN(k::kResultadoSinADR);
     return t;

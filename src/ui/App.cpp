@@ -240,6 +240,15 @@ void App::setSelected(const std::string& name, int index) {
         invoke(e.action);
 }
 
+void App::setOptions(const std::string& name, std::vector<std::string> options, int selected) {
+    Element& e = element(name);
+    if (e.options == options && e.selected == selected)
+        return;
+    e.options = std::move(options);
+    e.selected = selected;
+    touched();
+}
+
 void App::setChecked(const std::string& name, bool on) {
     Element& e = element(name);
     if (e.checked == on)

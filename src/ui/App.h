@@ -95,6 +95,8 @@ class App {
     int selected(const std::string& name) { return element(name).selected; }
     // Notifies the list's change action when the index differs, as a user's choice does.
     void setSelected(const std::string& name, int index);
+    // A list's entries and the one shown as chosen, set from code: no change action runs.
+    void setOptions(const std::string& name, std::vector<std::string> options, int selected);
     bool checked(const std::string& name) { return element(name).checked; }
     void setChecked(const std::string& name, bool on);
     void setImage(const std::string& name, const std::string& path);

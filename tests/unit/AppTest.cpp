@@ -229,7 +229,7 @@ TEST(Catalog, EveryScreenNameLoadsWithItsElements) {
         "SeleccionAmarresPro", "ImpresionADD",   "ImpresionAEB",     "ImpresionAPR",
         "ImpresionAS",         "AyudaReducir",   "PDF_Bloqueo",      "PDF_AvisoLegal",
         "PDF_GuiaQuesna",      "BusquedaFichas", "PDF_Ficha",        "ImpresionASED",
-        "ImpresionADR",        "Historial",      "Ajustes"};
+        "ImpresionADR",        "Historial",      "Ajustes",          "MisAmarres"};
     // Each method brings its own screens, none of them another method's; it may open a screen
     // of the shell as well.
     const std::set<std::string> shell = expected;

@@ -192,19 +192,20 @@ TEST(HistoryFile, AHistoryThatCannotTakeTheEntryIsSaidAtThatPrint) {
     };
     const std::vector<Case> cases = {
         {"ids used up",
-         "INSERT INTO history VALUES(9223372036854775807, 0, 'ADD', 'x', 'y', '', '', 1, '')",
+         "INSERT INTO history VALUES(9223372036854775807, 0, 'ADD', 'x', 'y', '', '', 1, '', '')",
          "el historial no admite más entradas"},
         {"aborting trigger",
          "CREATE TRIGGER no BEFORE INSERT ON history BEGIN SELECT RAISE(ABORT, 'no'); END",
          "el fichero del historial no admite la entrada"},
         {"unique index",
-         "INSERT INTO history VALUES(1, 0, 'ADD', 'x', 'y', '', '', 1, ''); CREATE UNIQUE INDEX "
+         "INSERT INTO history VALUES(1, 0, 'ADD', 'x', 'y', '', '', 1, '', ''); CREATE UNIQUE "
+         "INDEX "
          "u ON history(code)",
          "el fichero del historial no admite la entrada"},
         {"a view for the table",
          "DROP TABLE history; CREATE VIEW history AS SELECT 1 AS id, 2 AS time, 'ADD' AS code, "
          "'' AS method, '' AS summary, '' AS advice, '' AS files, 0 AS value_count, '' AS "
-         "files_failure",
+         "files_failure, '' AS record",
          "el fichero del historial no tiene la forma que se espera"},
     };
     for (const Case& c : cases) {
@@ -237,27 +238,71 @@ TEST(HistoryFile, AHistoryThatCannotBeOpenedSaysSoAtEveryPrint) {
     }
 }
 
-// A value that cannot be read, or values that are gone, never show as zeros: the entry opens
-// as damaged, with what could be read, and shares nothing.
+// The history's own file as it was before prints were kept as records: an ADD entry kept by the
+// values its report read.
+void writeEntryBeforeRecords(const fs::path& file) {
+    sql(file, "CREATE TABLE history(id INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, "
+              "code TEXT NOT NULL, method TEXT NOT NULL, summary TEXT NOT NULL, advice TEXT NOT "
+              "NULL, files TEXT NOT NULL, value_count INTEGER NOT NULL, files_failure TEXT NOT "
+              "NULL);"
+              "CREATE TABLE history_values(entry INTEGER NOT NULL, position INTEGER NOT NULL, key "
+              "TEXT NOT NULL, kind INTEGER NOT NULL, value, PRIMARY KEY(entry, position));"
+              "INSERT INTO history VALUES(3, 1700000000, 'ADD', 'Amarre directo diagonal', "
+              "'Se necesitan 4 trincas', '', 'impresionADD.png\nimpresionADD.pdf', 4, '');"
+              // 3000.0f and 0.45f as their bit patterns, as the history keeps floats.
+              "INSERT INTO history_values VALUES(3, 0, 'impresion', 2, 'ADD'), (3, 1, "
+              "'masaADD', 1, 1161527296), (3, 2, 'rozamientoADD', 1, 1055286886), (3, 3, "
+              "'informeMetodo', 2, 'Amarre directo diagonal');");
+}
+
+TEST(HistoryFile, AnEntryKeptBeforePrintsWereRecordsOpensAsPrinted) {
+    TempDir dir;
+    writeEntryBeforeRecords(dir.path() / "historial.sqlite");
+    TestApp t(dir.path());
+    openHistory(t);
+    t->userRow("listaHistorial", 1);
+    EXPECT_EQ(t.screen(), "ImpresionADD");
+    EXPECT_NE(t.text("cabecera").find("Método: Amarre directo diagonal"), std::string::npos);
+    EXPECT_NE(t.text("datosIntroducidos").find("m = masa(kg) = 3000\nµ = rozamiento = 0.45\n"),
+              std::string::npos)
+        << t.text("datosIntroducidos");
+    // New prints go on beside it, as records.
+    printADD(t, "5000");
+    EXPECT_EQ(count(dir.path() / "historial.sqlite",
+                    "SELECT COUNT(*) FROM history WHERE record LIKE 'registro-impresion%'"),
+              1);
+}
+
+// A value or a record that cannot be read, or values that are gone, never show as zeros: the
+// entry opens as damaged, with what could be read, and shares nothing.
 TEST(HistoryFile, AnEntryThatCannotBeReadBackWholeOpensAsDamaged) {
     struct Case {
         const char* name;
+        bool beforeRecords; // an entry kept by its values, else a print's record
         const char* sql;
         const char* unreadable;
     };
     const std::vector<Case> cases = {
-        {"a value that is no number",
-         "UPDATE history_values SET value = 'tres mil' WHERE key = "
-         "'masaADD'",
+        {"a value that is no number", true,
+         "UPDATE history_values SET value = 'tres mil' WHERE key = 'masaADD'",
          "No se pudo leer: masaADD"},
-        {"its values deleted", "DELETE FROM history_values", "No se pudo leer: valores que faltan"},
-        {"one value deleted", "DELETE FROM history_values WHERE key = 'rozamientoADD'",
+        {"its values deleted", true, "DELETE FROM history_values",
          "No se pudo leer: valores que faltan"},
+        {"one value deleted", true, "DELETE FROM history_values WHERE key = 'rozamientoADD'",
+         "No se pudo leer: valores que faltan"},
+        {"a record with a figure that is no number", false,
+         "UPDATE history SET record = 'registro-impresion' || char(9) || '1' || char(10) || "
+         "'numero' || char(9) || 'masaADD' || char(9) || 'tres mil'",
+         "No se pudo leer: record"},
+        {"a record of another kind", false, "UPDATE history SET record = 'hola'",
+         "No se pudo leer: record"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        {
+        if (c.beforeRecords) {
+            writeEntryBeforeRecords(dir.path() / "historial.sqlite");
+        } else {
             TestApp t(dir.path());
             printADD(t, "3000");
         }

@@ -1,6 +1,8 @@
 #include "report/ReportModel.h"
 
+#include "calculators/CalculatorTable.h"
 #include "platform/MapPreferenceStore.h"
+#include "report/HandOff.h"
 #include "report/ResultWords.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +26,15 @@ ReportDocument report(const Values& v, ReportLayout layout) {
         prefs.setFloat(k, x);
     for (const auto& [k, s] : v.strings)
         prefs.setString(k, s);
-    return buildReport(prefs, layout);
+    // Through the hand-off, as a print of the calculator with that layout reaches its report.
+    for (const CalculatorSpec& spec : calculatorSpecs()) {
+        if (spec.print.reportCode && spec.print.layout == layout) {
+            prefs.setString("impresionOrigen", spec.code);
+            return buildReport(recordFromHandOff(prefs, spec.print.reportCode), layout);
+        }
+    }
+    ADD_FAILURE() << "no calculator prints that layout";
+    return {};
 }
 
 struct WordsCase {
@@ -141,8 +151,8 @@ TEST(ReportModel, BlocksComeInTheirOrderAroundTheLayoutTexts) {
     for (const ReportBlock& b : d.blocks)
         kinds.push_back(b.kind);
     using K = ReportBlockKind;
-    EXPECT_EQ(kinds, (std::vector<K>{K::Title, K::Header, K::Data, K::Formula, K::Result, K::Words,
-                                     K::Advice, K::Notes}));
+    EXPECT_EQ(kinds, (std::vector<K>{K::Title, K::Header, K::Identification, K::Data, K::Formula,
+                                     K::Result, K::Words, K::Advice, K::Notes}));
     EXPECT_EQ(d.text(K::Title), "Informe de cálculo de amarres");
     EXPECT_EQ(d.text(K::Data).substr(0, 40), "DATOS INTRODUCIDOS:\n\nm = masa(kg) = 1000");
     EXPECT_EQ(d.text(K::Result), "RESULTADO: 2");

@@ -4,6 +4,7 @@
 #include "app/ShellTexts.h"
 #include "calculators/AdviceTexts.h"
 #include "calculators/CalculatorTexts.h"
+#include "calculators/EquipmentTexts.h"
 #include "documents/DocumentTexts.h"
 #include "help/HelpTextTable.h"
 #include "report/ReportTextTable.h"
@@ -62,6 +63,7 @@ TEST(TextTable, EveryIdOfEverySubsystemHasItsText) {
     expectEveryText<CalcText>(calcText, "CalcText");
     expectEveryText<CalcList>(calcList, "CalcList");
     expectEveryText<AvisoText>(avisoText, "AvisoText");
+    expectEveryText<EquipoText>(equipoText, "EquipoText");
     expectEveryText<ShellText>(shellText, "ShellText");
     expectEveryText<DocumentText>(documentText, "DocumentText");
     expectEveryText<CommandLineText>(commandLineText, "CommandLineText");

@@ -84,7 +84,8 @@ std::optional<std::int64_t> number(const std::string& s) {
 
 std::string WebHistory::encode(const HistoryEntry& e) {
     std::string text = joined({std::to_string(e.id), std::to_string(e.time), e.code, e.method,
-                               e.summary, std::to_string(e.values.size()), e.filesFailure}) +
+                               e.summary, std::to_string(e.values.size()), e.filesFailure,
+                               e.record ? serialise(*e.record) : std::string()}) +
                        "\n" + joined(e.advice) + "\n" + joined(e.files);
     for (const auto& [key, value] : e.values)
         text += "\n" + joined({key, WebPreferenceStore::encode(value)});
@@ -98,9 +99,10 @@ std::optional<HistoryEntry> WebHistory::decode(const std::string& text) {
         lines.push_back(line);
     if (lines.size() < 3)
         return std::nullopt;
-    // Five fields before entries kept their number of values and the failure of their files.
+    // Five fields before entries kept their number of values and the failure of their files,
+    // seven before they kept their print's record.
     std::vector<std::string> head = fields(lines[0]);
-    if (head.size() != 5 && head.size() != 7)
+    if (head.size() != 5 && head.size() != 7 && head.size() != 8)
         return std::nullopt;
     auto id = number(head[0]);
     auto time = number(head[1]);
@@ -117,9 +119,15 @@ std::optional<HistoryEntry> WebHistory::decode(const std::string& text) {
     if (!lines[2].empty())
         e.files = fields(lines[2]);
     std::optional<std::int64_t> expected;
-    if (head.size() == 7) {
+    if (head.size() >= 7) {
         expected = number(head[5]);
         e.filesFailure = head[6];
+    }
+    if (head.size() == 8 && !head[7].empty()) {
+        e.record = parsePrintRecord(head[7]);
+        if (!e.record)
+            e.unreadable.emplace_back("record");
+        return e;
     }
     std::size_t stored = 0;
     for (std::size_t i = 3; i < lines.size(); ++i) {
@@ -237,6 +245,22 @@ void WebHistory::markFiles(std::int64_t id, const std::string& failure) {
     e->filesFailure = failure;
     const std::string marked = encode(*e);
     put(it->second, &marked);
+}
+
+bool WebHistory::updateRecord(std::int64_t id, const PrintRecord& record,
+                              const std::string& summary) {
+    auto it = keys_.find(id);
+    if (it == keys_.end())
+        return false;
+    const std::optional<std::string> text = hostStorageGet(it->second);
+    std::optional<HistoryEntry> e = text ? decode(*text) : std::nullopt;
+    if (!e || !e->unreadable.empty())
+        return false;
+    e->record = record;
+    e->summary = summary;
+    const std::string updated = encode(*e);
+    put(it->second, &updated);
+    return true;
 }
 
 std::vector<HistoryEntry> WebHistory::list() {

@@ -21,6 +21,8 @@ class WebHistory final : public History {
 
     std::int64_t add(const HistoryEntry& entry) override;
     void markFiles(std::int64_t id, const std::string& failure) override;
+    bool updateRecord(std::int64_t id, const PrintRecord& record,
+                      const std::string& summary) override;
     std::vector<HistoryEntry> list() override;
     std::optional<HistoryEntry> find(std::int64_t id) override;
     bool remove(std::int64_t id) override;

@@ -83,8 +83,9 @@ void WebPlatform::requestCapture(const std::string& path, int scale) {
 }
 
 void WebPlatform::requestPdf(const std::string& path, const ReportDocument& report) {
-    static const char* const kinds[] = {"titulo",    "cabecera", "datos",  "formula",
-                                        "resultado", "palabras", "avisos", "notas"};
+    static const char* const kinds[] = {"titulo",   "cabecera", "identificacion",
+                                        "datos",    "formula",  "resultado",
+                                        "palabras", "avisos",   "notas"};
     std::string json = "[";
     for (const ReportBlock& b : report.blocks)
         json += std::string(json.size() > 1 ? "," : "") + "{\"kind\":\"" +
