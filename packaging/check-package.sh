@@ -132,6 +132,7 @@ if [ -x "$root/usr/bin/trinca" ]; then
     || fail "trinca no lee las imágenes del paquete: $(grep '^Carpeta' "$work/gui.err")"
   grep '^Carpeta' "$work/gui.err"
   ! grep -F "visor de PDF" "$work/gui.err" || fail "trinca no carga el visor de PDF del paquete"
+  ! grep -F "imágenes SVG" "$work/gui.err" || fail "trinca no carga la biblioteca de imágenes SVG del paquete"
   # Without the package's viewer, the program says so and shows the screen without it; it never
   # loads another copy (the build folder's one is still there).
   echo "== trinca --script sin el visor de PDF del paquete"

@@ -137,7 +137,7 @@ std::string jsonBloqueo(const CalculatorSpec& spec, const CalculatorState& st) {
 }
 
 void printJson(App& app, const CalculatorSpec& spec, std::ostream& out) {
-    const CalculatorState& st = app.session()[spec.id];
+    const CalculatorState& st = stateOf(app.session(), spec.id);
     NamedValues inputs;
     for (const auto& in : spec.inputs)
         inputs.emplace_back(optionName(in.quantity), st.*in.field());

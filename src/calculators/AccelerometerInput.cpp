@@ -69,7 +69,7 @@ void capture(App& app, Calc target, const TiltCaptureSpec& c) {
         throw HandlerFailure(std::string("la captura de ángulo no tiene el campo ") + c.element);
     app.setText(c.element, formatFloat(capturedAngle(f.pitch)));
     // The text is read back as a typed value would be; the end-of-editing clamp is not applied.
-    CalculatorState& st = app.session()[target];
+    CalculatorState& st = stateOf(app.session(), target);
     const CalculatorState before = st;
     st.*c.field = readNumberField(app, c.element, st.*c.field);
     clearStaleResults(app, calculatorSpec(target), before);

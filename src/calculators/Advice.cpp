@@ -247,20 +247,24 @@ std::optional<std::int32_t> amarresCostado(const S& st) {
     return mostrada(as.asedt_resultado);
 }
 
-double lcCostadoEN(const S& st) {
+double lcDiagonalEN(const S& st, float c, float cz, float bloqueo, bool costado) {
     const double alfa =
         static_cast<double>(anguloConRespaldo(st.angulo)) * std::numbers::pi / 180.0;
     const double beta =
         static_cast<double>(anguloConRespaldo(st.angulob)) * std::numbers::pi / 180.0;
     const double mu = st.rozamiento;
-    const Coeficientes& k = coeficientes(st.transporte);
-    const double cy = k.costado;
-    const double cz = k.czCostado;
-    const double bloqueo = 10.0 * static_cast<double>(bcEnSentido(st, Pared::Lateral));
-    const double necesario = static_cast<double>(st.masa) * 9.81 * (cy - 0.75 * mu * cz) - bloqueo;
-    const double reparto = 2.0 * (std::cos(alfa) * std::sin(beta) + 0.75 * mu * std::sin(alfa));
+    const double necesario = static_cast<double>(st.masa) * 9.81 *
+                                 (static_cast<double>(c) - 0.75 * mu * static_cast<double>(cz)) -
+                             10.0 * static_cast<double>(bloqueo);
+    const double horizontal = std::cos(alfa) * (costado ? std::sin(beta) : std::cos(beta));
+    const double reparto = 2.0 * (horizontal + 0.75 * mu * std::sin(alfa));
     const double lc = std::ceil(necesario / reparto / 10.0);
     return lc > 0.0 ? lc : 0.0;
+}
+
+double lcCostadoEN(const S& st) {
+    const Coeficientes& k = coeficientes(st.transporte);
+    return lcDiagonalEN(st, k.costado, k.czCostado, bcEnSentido(st, Pared::Lateral), true);
 }
 
 std::vector<AvisoDeCampo> datosNoValidosPorCampo(const CalculatorSpec& spec, const S& st) {
@@ -272,9 +276,15 @@ std::vector<AvisoDeCampo> datosNoValidosPorCampo(const CalculatorSpec& spec, con
     return out;
 }
 
-Avisos avisosCalculo(Calc id, const S& st) {
-    const auto advice = calculatorSpec(id).advice;
-    return advice ? advice(st) : Avisos{};
+Avisos avisosCalculo(Calc id, const S& inputs) {
+    const CalculatorSpec& spec = calculatorSpec(id);
+    if (!spec.advice || !spec.evaluate || !spec.newState)
+        return {};
+    const std::unique_ptr<MethodState> made = spec.newState();
+    S& st = static_cast<S&>(*made);
+    st = inputs;
+    spec.evaluate(st);
+    return spec.advice(st);
 }
 
 } // namespace trinca

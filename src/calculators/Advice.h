@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Aviso.h"
-#include "base/CalculatorState.h"
+#include "calculators/CalculatorState.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/Quantity.h"
 
@@ -30,10 +30,11 @@ inline constexpr const char* kBucleRama = "bucle-rama-plana";
 
 struct CalculatorSpec;
 
-// The advice for the last computation of the calculator given by its class, from its stored
-// inputs (the angle fallback already applied) and results: the advice its method's unit names.
-// Advice never changes a result.
-Avisos avisosCalculo(Calc id, const CalculatorState& st);
+// The advice the calculator given by its class shows on a calculation with these inputs: its
+// method's formula runs once, on a state of its own, and its unit's advice reads the record.
+// The calculate action does not come here: it hands its own record to the advice. Advice never
+// changes a result.
+Avisos avisosCalculo(Calc id, const CalculatorState& inputs);
 
 // The "datos-no-validos" advice of a calculator field by field: the input each text is about, in
 // the order the advice lists them.
@@ -52,6 +53,10 @@ std::optional<Aviso> avisoLcAjustada(const CalculatorState& st);
 // friction), worked out in double precision from the stored inputs with the angle fallback
 // applied. Never below 0; +inf when the angles give the lashings no sideways part.
 double lcCostadoEN(const CalculatorState& st);
+// The same in any direction: c and cz its coefficients, `bloqueo` the daN blocking takes that
+// way, `costado` the sideways part of each lashing (cos α · sin β) instead of the lengthwise one
+// (cos α · cos β).
+double lcDiagonalEN(const CalculatorState& st, float c, float cz, float bloqueo, bool costado);
 
 // The top-over lashings, rounded up, that the same straps need against sliding sideways with the
 // mode's coefficients (the AS screen's sideways case); nothing when no count holds the load.

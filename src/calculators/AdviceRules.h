@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Aviso.h"
-#include "base/CalculatorState.h"
 #include "calculators/AdviceTexts.h"
+#include "calculators/CalculatorState.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/Quantity.h"
 

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace trinca {
 
@@ -41,10 +40,8 @@ float amarresPorEncima(const S& st, float c, float cz, float fs, float bc) {
     return n <= 0.0f ? 0.0f : n;
 }
 
-// The method's own figure in its own direction, before the answer raises it.
+// The method's own figure, before the answer raises it.
 float propia(const CalculatorSpec& spec, const S& st) {
-    if (spec.tipping == Tipping::SidewaysAndForward)
-        return st.asedl_resultado; // the whole-load screen: its lengthwise sliding case
     return spec.cifra ? spec.cifra(st).valor : 0.0f;
 }
 
@@ -70,18 +67,8 @@ std::optional<std::int32_t> amarresOtroSentido(const CalculatorSpec& spec, const
 }
 
 double lcAtrasBloqueo(const S& st) {
-    const double alfa =
-        static_cast<double>(anguloConRespaldo(st.angulo)) * std::numbers::pi / 180.0;
-    const double beta =
-        static_cast<double>(anguloConRespaldo(st.angulob)) * std::numbers::pi / 180.0;
-    const double mu = st.rozamiento;
     const Coeficientes& k = coeficientes(st.transporte);
-    const double bloqueo = 10.0 * static_cast<double>(bcEnSentido(st, Pared::Trasera));
-    const double necesario =
-        static_cast<double>(st.masa) * 9.81 * (k.atras - 0.75 * mu * k.czLongitudinal) - bloqueo;
-    const double reparto = 2.0 * (std::cos(alfa) * std::cos(beta) + 0.75 * mu * std::sin(alfa));
-    const double lc = std::ceil(necesario / reparto / 10.0);
-    return lc > 0.0 ? lc : 0.0;
+    return lcDiagonalEN(st, k.atras, k.czLongitudinal, bcEnSentido(st, Pared::Trasera), false);
 }
 
 namespace {
@@ -118,7 +105,7 @@ void direcciones(const CalculatorSpec& spec, const S& st, Avisos& out) {
     }
     if (tipo == Cifra::Trincas && bcEnSentido(st, Pared::Cabecera) > 0.0f) {
         const double atras = lcAtrasBloqueo(st);
-        const double delante = static_cast<double>(redondeada(st.resultado));
+        const double delante = static_cast<double>(redondeada(propia(spec, st)));
         if (std::isfinite(atras) && atras > delante)
             out.push_back(
                 {kBloqueoAtras, fill(bloqueoText(B::AtrasDirecto),

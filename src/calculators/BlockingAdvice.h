@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Aviso.h"
-#include "base/CalculatorState.h"
+#include "calculators/CalculatorState.h"
 
 #include <optional>
 

@@ -77,7 +77,7 @@ void showFields(App& app, const CalculatorSpec& spec, const CalculatorState& st)
 
 // A change of the section makes the shown results stale, as any input's change does.
 template <class F> void change(App& app, const CalculatorSpec& spec, F&& f) {
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     const CalculatorState before = st;
     f(st);
     showFields(app, spec, st);
@@ -87,21 +87,16 @@ template <class F> void change(App& app, const CalculatorSpec& spec, F&& f) {
 
 void finEdicion(App& app, const CalculatorSpec& spec, const char* element,
                 float CalculatorState::*field) {
-    CalculatorState& st = app.session()[spec.id];
-    const CalculatorState before = st;
+    CalculatorState& st = stateOf(app.session(), spec.id);
+    float value = 0.0f;
     try {
-        st.*field = readNumberField(app, element, st.*field);
+        value = readNumberField(app, element, st.*field);
     } catch (const NotANumber& e) {
-        clearStaleResults(app, spec, before);
-        const Aviso aviso = avisoTextoNoValido(e.typed, e.kept, e.element.substr(5));
-        replaceAdvice(app, spec, kTextoNoValido, aviso);
-        markFieldText(app, e.element, aviso.texto);
+        adviseUnreadText(app, spec, st, e.element, e.typed, e.kept);
         throw;
     }
-    replaceAdvice(app, spec, kTextoNoValido, std::nullopt);
-    markFieldText(app, element, std::nullopt);
-    change(app, spec, [](CalculatorState&) {});
-    (void)before;
+    adviseReadText(app, spec, element);
+    change(app, spec, [&](CalculatorState& s) { s.*field = value; });
 }
 
 } // namespace
@@ -168,7 +163,7 @@ std::string blockingDescription(const CalculatorSpec& spec, const CalculatorStat
 void showBlocking(App& app, const CalculatorSpec& spec) {
     if (!app.findElement(kTextBloqueo))
         return;
-    const std::string text = blockingDescription(spec, app.session()[spec.id]);
+    const std::string text = blockingDescription(spec, stateOf(app.session(), spec.id));
     app.setText(kTextBloqueo, text);
     app.setVisible(kTextBloqueo, !text.empty());
 }
@@ -225,7 +220,7 @@ void addBlockingSection(ScreenDef& def, const CalculatorSpec& spec) {
 void loadBlockingSection(App& app, const CalculatorSpec& spec) {
     if (spec.bloqueo.empty())
         return;
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     if (!st.estasDeVuelta) {
         // The method's own direction is the wall most loads stand against.
         st.tipoBloqueo = 0;

@@ -48,7 +48,7 @@ void showTransport(App& app, Transporte modo) {
 // The mode is the user's preference, shared by every calculator; a change makes the shown
 // results stale.
 void cambioValorTransporte(App& app, const CalculatorSpec& spec) {
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     const CalculatorState before = st;
     const int index = app.selected(kDropboxTransporte);
     if (index < 0 || index >= static_cast<int>(Transporte::Count))
@@ -86,7 +86,7 @@ std::string helpField(const CalculatorSpec& spec, const OpenSpec& help,
 // First entry writes the defaults; re-entry puts the user's values back. The lists notify their
 // change actions as a user's choice would, so a restored surface rewrites the friction.
 void loadCalculator(App& app, const CalculatorSpec& spec) {
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     // The result labels start over on every entry, and the advice with them.
     st.avisos.clear();
     const Transporte modo = transporteElegido(app);
@@ -134,7 +134,7 @@ void loadCalculator(App& app, const CalculatorSpec& spec) {
 }
 
 void cambioValorSuperficie(App& app, const CalculatorSpec& spec) {
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     const CalculatorState before = st;
     int index = app.selected("DropboxSuperficie");
     app.log("Selección superficie: " + formatInt(index));
@@ -147,7 +147,7 @@ void cambioValorSuperficie(App& app, const CalculatorSpec& spec) {
 }
 
 void cambioValorTipoCarga(App& app, const CalculatorSpec& spec) {
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     int index = app.selected("DropboxTipoCarga");
     app.log("Selección tipo de carga: " + formatInt(index));
     st.seleccionTipoCarga = index;
@@ -212,7 +212,7 @@ void finEdicion(App& app, const CalculatorSpec& spec, const InputSpec& edit);
 // The advice's one tap: the field takes its other reading, as if typed, and the calculation runs
 // again.
 void usarOtraLectura(App& app, const CalculatorSpec& spec) {
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     if (st.lecturasMiles.empty())
         return;
     const auto [quantity, value] = st.lecturasMiles.front();
@@ -230,7 +230,7 @@ void usarOtraLectura(App& app, const CalculatorSpec& spec) {
 // A text that does not read as a number keeps the stored value; the advice says so, as long as
 // the screen shows that kept value.
 void finEdicion(App& app, const CalculatorSpec& spec, const InputSpec& edit) {
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     const std::string element = inputElement(edit.quantity);
     if (edit.tracesName)
         app.log(endEditHandler(edit.quantity));
@@ -238,17 +238,13 @@ void finEdicion(App& app, const CalculatorSpec& spec, const InputSpec& edit) {
     try {
         store(app, edit, st, element);
     } catch (const NotANumber& e) {
-        clearStaleResults(app, spec, before);
-        const Aviso aviso = avisoTextoNoValido(e.typed, e.kept, e.element.substr(5));
-        replaceAdvice(app, spec, kTextoNoValido, aviso);
-        markFieldText(app, e.element, aviso.texto);
+        adviseUnreadText(app, spec, before, e.element, e.typed, e.kept);
         throw;
     }
     recordThousands(st, quantityName(edit.quantity),
                     readField(app.text(element), fieldQuantity(element)));
     clearStaleResults(app, spec, before);
-    replaceAdvice(app, spec, kTextoNoValido, std::nullopt);
-    markFieldText(app, element, std::nullopt);
+    adviseReadText(app, spec, element);
     if (edit.edit == EditKind::LC)
         replaceAdvice(app, spec, kLcAjustada, avisoLcAjustada(st));
     if (takesLashingRating(edit))
@@ -378,7 +374,7 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     def.onLoad = {"Cargar"};
     addAngleCapture(def, spec);
     def.handlers["Cargar"] = [&spec](App& app) {
-        const bool firstEntry = !app.session()[spec.id].estasDeVuelta;
+        const bool firstEntry = !stateOf(app.session(), spec.id).estasDeVuelta;
         loadCalculator(app, spec);
         loadBlockingSection(app, spec);
         if (offersLashings(spec))

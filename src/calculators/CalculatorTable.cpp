@@ -73,13 +73,13 @@ std::vector<int> firstPictures(int count) {
     return v;
 }
 
-std::vector<StateFieldSpec> pairFields() {
+std::vector<StateFieldSpec> pairFields(float CalculatorState::*resultado) {
     using S = CalculatorState;
     return {{"angulob", &S::angulob},
             {"stf", &S::stf},
             {"ancho", &S::ancho},
             {"alto", &S::alto},
-            {"resultado", &S::resultado}};
+            {"resultado", resultado}};
 }
 
 InputSpec input(Quantity q) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "base/CalculatorState.h"
 #include "base/Equipment.h"
 #include "base/ReportKeys.h"
 #include "calculators/Answer.h"
 #include "calculators/Blocking.h"
+#include "calculators/CalculatorState.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/Quantity.h"
 
@@ -138,8 +138,14 @@ struct CalculatorSpec {
     std::string backHandler{}; // the action of the screen's back button
     std::string exitScreen{};  // non-empty: the action "Salir" opens it
     std::vector<ResultLabelSpec> results{};
+    // The method's state, its own type (`newState<XYZState>`); nullptr: the common one.
+    std::unique_ptr<MethodState> (*newState)() = nullptr;
+    // The formula on the state's inputs, into the state's record of the calculation: the angles
+    // it used go back into the inputs. The calculate action runs it once, and the labels, the
+    // advice and the print read what it recorded.
+    void (*evaluate)(CalculatorState&) = nullptr;
     void (*compute)(App&) = nullptr;
-    // The advice on the last computation, from the class's stored values.
+    // The advice on the last computation, from the class's stored values and record.
     Avisos (*advice)(const CalculatorState&) = nullptr;
     // The inputs the advice checks, field by field; nullptr: none.
     const Reglas* rules = nullptr;

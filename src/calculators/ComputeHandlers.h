@@ -8,15 +8,6 @@ namespace trinca {
 
 class App;
 
-// The calculate action of each calculator screen, named in its row of the calculator table.
-void calcularAmarresASED(App& app);
-void calcularAmarresASEV(App& app);
-void calcularAmarresASEVL(App& app);
-void calcularAmarresADD(App& app);
-void calcularAmarresADR(App& app);
-void calcularAmarresAEB(App& app);
-void calcularAmarresAPR(App& app);
-
 // The mode the user chose (the preference); a missing or unknown value is the road.
 Transporte transporteElegido(App& app);
 

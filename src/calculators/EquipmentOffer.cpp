@@ -99,7 +99,7 @@ void loadLashingOffer(App& app, const CalculatorSpec& spec, bool firstEntry) {
     const auto list = loadEquipment(app.prefs(), logTo(app));
     const auto chosen = chosenLashing(app.prefs(), logTo(app));
     if (firstEntry && chosen) {
-        CalculatorState& st = app.session()[spec.id];
+        CalculatorState& st = stateOf(app.session(), spec.id);
         for (const InputSpec* in : ratedInputs(spec)) {
             const float v = ratingFor(spec, *in, *chosen);
             app.setText(inputElement(in->quantity), formatFloat(v));

@@ -35,13 +35,13 @@ std::string chosen(const std::vector<std::string>& options, std::int32_t index) 
 // so no report opens on half-written results.
 void printCalculation(App& app, const CalculatorSpec& spec) {
     const PrintSpec& print = spec.print;
-    store(app, app.session()[spec.id], print.inputs);
+    store(app, stateOf(app.session(), spec.id), print.inputs);
     app.prefs().setString(reportkeys::kImpresion, print.reportCode);
     if (print.storesOrigin)
         app.prefs().setString(reportkeys::kOrigenAS, spec.code);
     if (spec.compute)
         computeWithAdvice(app, spec);
-    const CalculatorState& st = app.session()[spec.id];
+    const CalculatorState& st = stateOf(app.session(), spec.id);
     store(app, st, print.results);
     const std::string transport =
         st.transporte == Transporte::Carretera

@@ -97,7 +97,7 @@ void markFieldData(App& app, const CalculatorSpec& spec, const CalculatorState& 
 
 void computeWithAdvice(App& app, const CalculatorSpec& spec) {
     spec.compute(app);
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     st.avisos = spec.advice ? spec.advice(st) : Avisos{};
     avisosBloqueo(spec, st, st.avisos);
     showBlocking(app, spec);
@@ -119,7 +119,7 @@ void markFieldText(App& app, const std::string& element, const std::optional<std
 }
 
 bool clearStaleResults(App& app, const CalculatorSpec& spec, const CalculatorState& before) {
-    CalculatorState& st = app.session()[spec.id];
+    CalculatorState& st = stateOf(app.session(), spec.id);
     if (!inputsDiffer(spec, before, st))
         return false;
     for (const auto& r : spec.results)
@@ -134,15 +134,28 @@ bool clearStaleResults(App& app, const CalculatorSpec& spec, const CalculatorSta
 
 void replaceAdvice(App& app, const CalculatorSpec& spec, const std::string& code,
                    const std::optional<Aviso>& aviso) {
-    Avisos& avisos = app.session()[spec.id].avisos;
+    Avisos& avisos = stateOf(app.session(), spec.id).avisos;
     std::erase_if(avisos, [&](const Aviso& a) { return a.codigo == code; });
     if (aviso)
         avisos.insert(avisos.begin(), *aviso);
     show(app, avisos);
 }
 
+void adviseUnreadText(App& app, const CalculatorSpec& spec, const CalculatorState& before,
+                      const std::string& element, const std::string& typed, float kept) {
+    clearStaleResults(app, spec, before);
+    const Aviso aviso = avisoTextoNoValido(typed, kept, element.substr(5));
+    replaceAdvice(app, spec, kTextoNoValido, aviso);
+    markFieldText(app, element, aviso.texto);
+}
+
+void adviseReadText(App& app, const CalculatorSpec& spec, const std::string& element) {
+    replaceAdvice(app, spec, kTextoNoValido, std::nullopt);
+    markFieldText(app, element, std::nullopt);
+}
+
 void clearAdvice(App& app, const CalculatorSpec& spec) {
-    app.session()[spec.id].avisos.clear();
+    stateOf(app.session(), spec.id).avisos.clear();
     show(app, {});
     showAnswer(app, "");
 }

@@ -6,7 +6,7 @@
 namespace trinca {
 
 void returnToCalculator(App& app, Calc id) {
-    app.session()[id].estasDeVuelta = true;
+    stateOf(app.session(), id).estasDeVuelta = true;
     app.loadScreen("Screen" + app.session().pantalla.value_or(""));
 }
 

@@ -50,11 +50,11 @@ std::optional<std::string> describeState(const Session& session, std::string_vie
     }
     for (const CalculatorSpec& spec : calculatorSpecs()) {
         if (className == spec.sheetOwner())
-            return field == "cliente" ? std::optional<std::string>(session.cliente(spec.id))
+            return field == "cliente" ? std::optional<std::string>(clienteOf(session, spec.id))
                                       : std::nullopt;
         if (className != spec.className())
             continue;
-        const S& s = session[spec.id];
+        const S& s = stateOf(session, spec.id);
         for (const auto& f : commonFields())
             if (field == f.name)
                 return describe(s, f.member);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/CalculatorState.h"
+#include "calculators/CalculatorState.h"
 
 #include <optional>
 #include <string>

@@ -40,20 +40,20 @@ ScreenDef technicalSheetScreen(const CalculatorSpec& calculator, std::string cli
     def.onLoad = {"Cargar"};
     def.handlers["Cargar"] = [spec, cliente](App& app) {
         if (!cliente.empty())
-            app.session().cliente(spec->id) = cliente;
+            clienteOf(app.session(), spec->id) = cliente;
         app.element(kImage);
         if (app.session().pantalla != spec->code)
             return;
-        int index = app.session()[spec->id].seleccionTipoCarga;
+        int index = stateOf(app.session(), spec->id).seleccionTipoCarga;
         if (index >= 0 && index < spec->sheetImages)
             app.setImage(kImage, "fichas_tecnicas/" + sheetName(*spec, index));
     };
     def.handlers["DescargarPDF"] = [spec](App& app) {
-        int index = app.session()[spec->id].seleccionTipoCarga;
+        int index = stateOf(app.session(), spec->id).seleccionTipoCarga;
         if (index < 0 || index >= kLinkedSheets)
             return;
         app.openUrl(Settings::sitioFabricante() + "/wp-content/uploads/fichas/" +
-                    app.session().cliente(spec->id) + "/" + sheetName(*spec, index) + ".pdf");
+                    clienteOf(app.session(), spec->id) + "/" + sheetName(*spec, index) + ".pdf");
     };
     const Calc id = calculator.id;
     def.handlers["CerrarPantalla"] = [id](App& app) { returnToCalculator(app, id); };

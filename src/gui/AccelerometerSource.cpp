@@ -1,41 +1,33 @@
 #include "gui/AccelerometerSource.h"
 
-#include <QAccelerometer>
+#include "gui/Modules.h"
 
 namespace trinca {
 
-namespace {
-// QtSensors reports m/s² with gravity pointing out of the screen when lying flat; the core
-// reads g with the opposite sign, as the phone runtimes it was made for do.
-constexpr double kStandardGravity = 9.80665;
-} // namespace
-
 AccelerometerSource::AccelerometerSource(QObject* parent) : QObject(parent) {}
 
+AccelerometerSource::~AccelerometerSource() = default;
+
 void AccelerometerSource::connectOnce() const {
-    if (sensor_)
+    if (tried_)
         return;
-    auto* self = const_cast<AccelerometerSource*>(this);
-    sensor_ = new QAccelerometer(self);
-    sensor_->setAccelerationMode(QAccelerometer::Combined);
-    available_ = sensor_->connectToBackend() && sensor_->start();
+    tried_ = true;
+    using Open = AccelerometerReader* (*)();
+    if (auto open = reinterpret_cast<Open>(moduleEntry(
+            TRINCA_SENSORS_MODULE_NAME, kAccelerometerEntry, "no se pueden leer los sensores")))
+        reader_.reset(open());
 }
 
 bool AccelerometerSource::available() const {
     connectOnce();
-    return available_;
+    return reader_ && reader_->available();
 }
 
 Acceleration AccelerometerSource::reading() const {
     if (override_)
         return *override_;
     connectOnce();
-    if (!available_ || !sensor_->reading())
-        return {};
-    const QAccelerometerReading* r = sensor_->reading();
-    return {static_cast<float>(-r->x() / kStandardGravity),
-            static_cast<float>(-r->y() / kStandardGravity),
-            static_cast<float>(-r->z() / kStandardGravity)};
+    return reader_ ? reader_->reading() : Acceleration{};
 }
 
 } // namespace trinca

@@ -1,33 +1,31 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "gui/AccelerometerReader.h"
 
 #include <QObject>
+#include <memory>
 #include <optional>
-
-class QAccelerometer;
 
 namespace trinca {
 
-// The device's accelerometer through QtSensors, in units of g with the signs the core's tilt
-// formulas expect (lying on its back the device reads z = -1). A reading given by a script
-// replaces the sensor from then on.
+// The accelerometer the core reads. Looking for a sensor backend loads QtSensors and its
+// plugins: done on first use, not while starting up. A reading given by a script replaces the
+// sensor from then on.
 class AccelerometerSource : public QObject {
     Q_OBJECT
   public:
     explicit AccelerometerSource(QObject* parent = nullptr);
+    ~AccelerometerSource() override;
 
-    // False when no backend answers, e.g. on a desktop without a sensor.
     bool available() const;
     Acceleration reading() const;
     void setOverride(Acceleration a) { override_ = a; }
 
   private:
-    // Looking for a backend loads plugins: done on first use, not while starting up.
     void connectOnce() const;
 
-    mutable QAccelerometer* sensor_ = nullptr;
-    mutable bool available_ = false;
+    mutable std::unique_ptr<AccelerometerReader> reader_;
+    mutable bool tried_ = false;
     std::optional<Acceleration> override_;
 };
 

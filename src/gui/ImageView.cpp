@@ -1,7 +1,6 @@
 #include "gui/ImageView.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace trinca {
 
@@ -29,12 +28,8 @@ void ImageView::setFile(const QString& file) {
     bitmap_ = QImage();
     aspect_ = 0;
     if (file.endsWith(".svg", Qt::CaseInsensitive)) {
-        auto r = std::make_unique<QSvgRenderer>(file);
-        QSizeF s = r->viewBoxF().size();
-        if (r->isValid() && s.width() > 0 && s.height() > 0) {
-            aspect_ = s.height() / s.width();
-            svg_ = std::move(r);
-        }
+        if ((svg_ = openVectorPicture(file)))
+            aspect_ = svg_->size().height() / svg_->size().width();
     } else if (!file.isEmpty() && bitmap_.load(file) && bitmap_.width() > 0) {
         aspect_ = double(bitmap_.height()) / bitmap_.width();
     }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "gui/VectorPicture.h"
+
 #include <QImage>
 #include <QWidget>
 #include <memory>
-
-class QSvgRenderer;
 
 namespace trinca {
 
@@ -33,7 +33,7 @@ class ImageView : public QWidget {
     QRectF pictureRect() const;
 
     QString file_;
-    std::unique_ptr<QSvgRenderer> svg_;
+    std::unique_ptr<VectorPicture> svg_;
     QImage bitmap_;
     double aspect_ = 0; // height / width of the picture
 };

@@ -1,11 +1,9 @@
 #include "gui/PdfViewer.h"
 
 #include "gui/GuiTexts.h"
+#include "gui/Modules.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
-#include <QLibrary>
 #include <QVBoxLayout>
 
 namespace trinca {
@@ -15,27 +13,9 @@ namespace {
 using Create = PdfViewer* (*)(const DocumentsFolder&, QWidget*);
 constexpr const char* kViewerProperty = "trincaVisorPdf";
 
-// Only in the program's own prefix (PREFIX/bin/trinca → PREFIX/lib/trinca/), never a folder
-// found by name or one compiled in: whoever could write there could replace the program too. The
-// build tree is laid out alike for its programs.
-QString moduleFile() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" TRINCA_PDF_MODULE_FROM_BIN
-                                                                    "/" TRINCA_PDF_MODULE_NAME);
-}
-
 Create loadFactory() {
-    static const Create create = [] {
-        const QString file = moduleFile();
-        QString failure = QStringLiteral("no está instalado en %1").arg(file);
-        if (QFile::exists(file)) {
-            QLibrary library(file);
-            if (auto f = reinterpret_cast<Create>(library.resolve(kPdfViewerEntry)))
-                return f; // the library stays loaded for the rest of the run
-            failure = library.errorString();
-        }
-        qWarning("trinca: no se puede cargar el visor de PDF (%s)", qPrintable(failure));
-        return Create(nullptr);
-    }();
+    static const auto create = reinterpret_cast<Create>(
+        moduleEntry(TRINCA_PDF_MODULE_NAME, kPdfViewerEntry, "no se puede cargar el visor de PDF"));
     return create;
 }
 

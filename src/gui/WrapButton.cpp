@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTextOption>
 
 namespace trinca {
@@ -57,11 +56,8 @@ void WrapButton::setPicture(const QString& file) {
         return;
     pictureFile_ = file;
     picture_.reset();
-    if (!file.isEmpty()) {
-        auto r = std::make_unique<QSvgRenderer>(file);
-        if (r->isValid())
-            picture_ = std::move(r);
-    }
+    if (!file.isEmpty())
+        picture_ = openVectorPicture(file);
     changed();
 }
 

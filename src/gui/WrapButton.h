@@ -1,12 +1,12 @@
 #pragma once
 
+#include "gui/VectorPicture.h"
+
 #include <QPushButton>
 #include <QStaticText>
 #include <array>
 #include <memory>
 #include <utility>
-
-class QSvgRenderer;
 
 namespace trinca {
 
@@ -56,7 +56,7 @@ class WrapButton : public QPushButton {
     QString text_;
     QString detail_;
     QString pictureFile_;
-    std::unique_ptr<QSvgRenderer> picture_;
+    std::unique_ptr<VectorPicture> picture_;
     Qt::Alignment alignment_ = Qt::AlignCenter;
     bool underlined_ = false;
     mutable Block main_;

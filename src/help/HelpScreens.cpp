@@ -88,7 +88,8 @@ ScreenDef instructionScreen(const CalculatorSpec& spec) {
         app.element("ImagenInstruccion");
         if (app.session().pantalla != row->code)
             return;
-        std::string path = instructionImage(*row, app.session()[row->id].seleccionTipoCarga);
+        std::string path =
+            instructionImage(*row, stateOf(app.session(), row->id).seleccionTipoCarga);
         if (!path.empty())
             app.setImage("ImagenInstruccion", path);
     };

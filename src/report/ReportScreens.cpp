@@ -368,7 +368,7 @@ void cerrar(App& app) {
         return;
     const CalculatorSpec* spec = *printed;
     // The report closes to its calculator by name, whatever method code the menu last stored.
-    app.session()[spec->id].estasDeVuelta = true;
+    stateOf(app.session(), spec->id).estasDeVuelta = true;
     app.loadScreen(spec->screenName());
 }
 

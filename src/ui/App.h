@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/CalculatorState.h"
+#include "base/Session.h"
 #include "platform/DeveloperLog.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/History.h"

@@ -2,6 +2,7 @@
 // input, the capture's size and completeness, the state without an accelerometer.
 #include "FullDisk.h"
 #include "app/Appearance.h"
+#include "calculators/CalculatorState.h"
 #include "gui/AccelerometerSource.h"
 #include "gui/CaptureWriter.h"
 #include "gui/MainWindow.h"
@@ -10,6 +11,7 @@
 #include "gui/ReportPdf.h"
 #include "gui/ScreenRenderer.h"
 #include "gui/Theme.h"
+#include "gui/VectorPicture.h"
 #include "gui/WidgetInputDriver.h"
 #include "gui/WrapButton.h"
 #include "platform/DeveloperLog.h"
@@ -188,6 +190,7 @@ class WidgetTest : public QObject {
     void reportPdfIsOneA4PageOfSelectableTextWrittenWhole();
     void reportFilesAreCompleteWhenShared();
     void reportFilesThatCannotBeWrittenAreSaidAndNeverSharedStale();
+    void drawingsOpenThroughTheirLibrary();
     void noAccelerometerMeansNoReadings();
     void accelerometerReadsInG();
 };
@@ -520,7 +523,7 @@ void WidgetTest::helpsSitBesideTheirFieldsAndUnusedFieldsFoldAway() {
     QVERIFY(!window.onscreen("InputAncho"));
     driver.type("InputAncho", "2,5");
     QVERIFY(ancho->isVisible());
-    QCOMPARE(app.session()[Calc::AmarresAPR].ancho, 2.5f);
+    QCOMPARE(stateOf(app.session(), Calc::AmarresAPR).ancho, 2.5f);
     QTest::mouseClick(fold, Qt::LeftButton);
     QVERIFY(!ancho->isVisible());
 
@@ -794,6 +797,27 @@ void WidgetTest::reportFilesThatCannotBeWrittenAreSaidAndNeverSharedStale() {
         auto* b = window.renderer().widget(button);
         QVERIFY(b && !b->isEnabled());
     }
+}
+
+// SVG drawings come from the library loaded on first use; anything else is no drawing.
+void WidgetTest::drawingsOpenThroughTheirLibrary() {
+    const auto arrow = openVectorPicture(":/estilo/flecha.svg");
+    QVERIFY(arrow);
+    QVERIFY(!arrow->size().isEmpty());
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        arrow->render(&p, image.rect());
+    }
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            drawn += qAlpha(image.pixel(x, y)) > 0;
+    QVERIFY(drawn > 0);
+    for (const char* notADrawing :
+         {":/estilo/no-existe.svg", TRINCA_TEST_FIXTURES "/../CMakeLists.txt"})
+        QVERIFY2(!openVectorPicture(notADrawing), notADrawing);
 }
 
 void WidgetTest::noAccelerometerMeansNoReadings() {

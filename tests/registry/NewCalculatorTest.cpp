@@ -18,16 +18,20 @@ namespace {
 
 constexpr Calc kNueva = static_cast<Calc>(kCalcCount);
 
+// The new method's own state: the common fields and its result.
+struct NuevaState : CalculatorState {
+    float resultado = 0.0f;
+};
+
 // A direct lashing that needs masa / 100 daN: a formula of its own, so the result shows that
 // the row's compute action ran and not a built-in one.
 void calcularNueva(App& app) {
-    CalculatorState& st = app.session()[kNueva];
+    NuevaState& st = stateAs<NuevaState>(app.session(), kNueva);
     st.resultado = st.masa / 100.0f;
     app.setText("TextResultado", "LC: " + formatInt(shownCount(st.resultado)) + " daN");
 }
 
 CalculatorSpec nuevaRow() {
-    using S = CalculatorState;
     CalculatorSpec row = calculatorSpec(Calc::AmarresADD); // the texts and lists of a direct one
     row.id = kNueva;
     row.key = "NUE";
@@ -35,16 +39,23 @@ CalculatorSpec nuevaRow() {
     row.methodTitle = "Amarre nuevo";
     row.helps = {{"AbrirAyudaMasa", "AyudaMasaNUE", "Ayuda: masa de la carga"}};
     row.results = {{"TextResultado", "Pulse CALCULAR."}};
+    row.newState = newState<NuevaState>;
+    row.evaluate = nullptr;
     row.compute = calcularNueva;
     row.advice = nullptr; // the diagonal lashing's advice is not the new method's
     row.rules = nullptr;
     row.sidewaysCapacity = nullptr;
+    // Its own figures where the copied row names the diagonal lashing's.
+    row.cifra = [](const CalculatorState& s) {
+        return CifraMetodo{Cifra::Trincas, stateAs<NuevaState>(s).resultado, 0.0f};
+    };
+    row.print.results = {{reportkeys::kResultadoValorADD, ownField(&NuevaState::resultado)}};
     row.print.reportCode = "NUE";
     row.print.screen = "ImpresionNUE";
-    row.stateFields = {{"resultado", &S::resultado}};
+    row.stateFields = {{"resultado", ownField(&NuevaState::resultado)}};
     row.cliName = "NUE";
     row.cliOrder = 100; // after every built-in method
-    row.cliResults = {{"resultado", &S::resultado}};
+    row.cliResults = {{"resultado", ownField(&NuevaState::resultado)}};
     row.instructionCode = "ADR";
     row.instructionPictures = {4, 3, 2, 1, 0};
     return row;
@@ -89,7 +100,7 @@ TEST_F(NewCalculator, HelpInstructionAndSheetReturnToIt) {
     EXPECT_EQ(app->element("ImagenFicha").image, "fichas_tecnicas/ficha_ADD_01");
     app->userCall("CerrarPantalla");
     EXPECT_EQ(app.screen(), "ScreenNUE_QN");
-    EXPECT_TRUE(app->session()[kNueva].estasDeVuelta);
+    EXPECT_TRUE(stateOf(app->session(), kNueva).estasDeVuelta);
 }
 
 TEST_F(NewCalculator, PrintsItsReportAndTheReportClosesToIt) {

@@ -82,11 +82,11 @@ TEST(AccelerometerInput, CapturesLandInTheFieldAndTheStoredAngleOfTheirClass) {
         t->advanceFrames(1);
         t->invoke(c.handler);
         EXPECT_EQ(t.text(c.element), "90.01");
-        EXPECT_EQ(t->session()[c.owner].*c.field, 90.01f);
+        EXPECT_EQ(stateOf(t->session(), c.owner).*c.field, 90.01f);
         EXPECT_EQ(t.text(c.otherElement), c.otherText);
         EXPECT_EQ(t.text("TextResultado"), result);
         const Calc other = c.owner == Calc::Amarres ? Calc::AmarresAEB : Calc::Amarres;
-        EXPECT_EQ(t->session()[other].*c.field, 0.0f);
+        EXPECT_EQ(stateOf(t->session(), other).*c.field, 0.0f);
         EXPECT_EQ(t.log().find("FijarValorBeta") != std::string::npos,
                   std::string(c.handler) == "FijarValorBeta");
     }
@@ -120,7 +120,7 @@ TEST(AccelerometerInput, TheTiltIsNotKeptWhenTheScreenChanges) {
     t->advanceFrames(1);
     t->userCall("FijarValor");
     EXPECT_EQ(t.text("InputAngulo"), "30");
-    EXPECT_EQ(t->session()[Calc::Amarres].angulo, 30.0f);
+    EXPECT_EQ(stateOf(t->session(), Calc::Amarres).angulo, 30.0f);
 }
 
 // Screens without one of the two angle fields, to see how the component fails.
@@ -162,8 +162,8 @@ TEST_F(AccelerometerFailure, WithoutTheAlphaFieldNeitherCaptureWorks) {
     app->invoke("FijarValor");
     app->invoke("FijarValorBeta");
     EXPECT_EQ(app->text("InputAnguloB"), "12");
-    EXPECT_EQ(app->session()[Calc::Amarres].angulo, 0.0f);
-    EXPECT_EQ(app->session()[Calc::Amarres].angulob, 0.0f);
+    EXPECT_EQ(stateOf(app->session(), Calc::Amarres).angulo, 0.0f);
+    EXPECT_EQ(stateOf(app->session(), Calc::Amarres).angulob, 0.0f);
     log.flush();
     EXPECT_NE(readWholeFile(dir.path() / "log.txt").value_or("").find("InputAngulo"),
               std::string::npos);
@@ -172,10 +172,10 @@ TEST_F(AccelerometerFailure, WithoutTheAlphaFieldNeitherCaptureWorks) {
 TEST_F(AccelerometerFailure, WithoutTheBetaFieldTheAlphaCaptureStillWorks) {
     start("SinBeta");
     app->invoke("FijarValorBeta");
-    EXPECT_EQ(app->session()[Calc::Amarres].angulob, 0.0f);
+    EXPECT_EQ(stateOf(app->session(), Calc::Amarres).angulob, 0.0f);
     app->invoke("FijarValor");
     EXPECT_EQ(app->text("InputAngulo"), "20.24");
-    EXPECT_EQ(app->session()[Calc::Amarres].angulo, 20.24f);
+    EXPECT_EQ(stateOf(app->session(), Calc::Amarres).angulo, 20.24f);
 }
 
 } // namespace

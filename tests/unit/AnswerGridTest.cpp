@@ -180,7 +180,7 @@ TEST(AnswerGrid, EveryConsumerReadsOneAnswerThatHonoursTheAdvice) {
                 args.push_back(value);
             }
             t->userCall(spec.computeHandler());
-            const CalculatorState st = t->session()[g.id];
+            const CalculatorState st = stateOf(t->session(), g.id);
 
             bool labelImposible = false;
             double floor = 0.0;

@@ -10,6 +10,12 @@
 #include "calculators/FormulaAPR.h"
 #include "calculators/FormulaAS.h"
 #include "calculators/FormulaASED.h"
+#include "calculators/methods/ADD/ADD.h"
+#include "calculators/methods/ADR/ADR.h"
+#include "calculators/methods/AEB/AEB.h"
+#include "calculators/methods/APR/APR.h"
+#include "calculators/methods/AS/AS.h"
+#include "calculators/methods/ASED/ASED.h"
 
 #include <algorithm>
 #include <bit>
@@ -52,7 +58,7 @@ TEST(BlockingScreen, WorkedExampleOnTopOverLashing) {
     Calculator calc(Calc::Amarres);
     calc.type({{"Masa", "10000"}, {"Rozamiento", "0.45"}, {"Angulo", "90"}, {"STF", "350"}});
     calc.compute();
-    const float sinBloqueo = calc.state().resultado;
+    const float sinBloqueo = stateAs<ASEDState>(calc.state()).resultado;
     EXPECT_EQ(answerOf(calc).valor, 14);
 
     conocida(calc, "5000");
@@ -64,6 +70,9 @@ TEST(BlockingScreen, WorkedExampleOnTopOverLashing) {
     EXPECT_TRUE(hasCode(calc.state().avisos, kBloqueoSujeta));
     EXPECT_TRUE(hasCode(calc.state().avisos, kMinimoDos));
     EXPECT_TRUE(hasCode(calc.state().avisos, kBloqueoDescontado));
+    // Another force makes the answer stale, as any input's change does.
+    calc.app().userType("InputFuerzaBloqueo", "4000");
+    EXPECT_FALSE(calc.app().element("TextRespuesta").visible);
 
     // A code L headboard, credited conservatively (0.4 · m · g = 3 924 daN), holds it as well.
     pared(calc, 0, "27000");
@@ -74,7 +83,7 @@ TEST(BlockingScreen, WorkedExampleOnTopOverLashing) {
     // Back to no blocking: the very same bits as before.
     calc.app().userSelect("DropboxBloqueo", 0);
     calc.compute();
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(calc.state().resultado),
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(stateAs<ASEDState>(calc.state()).resultado),
               std::bit_cast<std::uint32_t>(sinBloqueo));
     EXPECT_EQ(answerOf(calc).valor, 14);
     EXPECT_FALSE(hasCode(calc.state().avisos, kBloqueoDescontado));
@@ -94,14 +103,18 @@ TEST(BlockingScreen, EachMethodSubtractsTheBlockingOfItsDirections) {
     const std::vector<Case> cases = {
         {Calc::Amarres,
          {{"Masa", "10000"}, {"Rozamiento", "0.3"}},
-         [](const S& s) { return std::vector<float>{s.resultado}; },
+         [](const S& c) {
+             const auto& s = stateAs<ASEDState>(c);
+             return std::vector<float>{s.resultado};
+         },
          [](const S& s, float f, float) {
              return std::vector<float>{
                  computeASED({s.rozamiento, s.masa, s.angulo, s.stf, s.transporte, f}).resultado};
          }},
         {Calc::AmarresASEV,
          {{"Masa", "10000"}, {"Rozamiento", "0.3"}},
-         [](const S& s) {
+         [](const S& c) {
+             const auto& s = stateAs<ASState>(c);
              return std::vector<float>{s.asedl_resultado, s.asedt_resultado};
          },
          [](const S& s, float f, float c) {
@@ -111,7 +124,10 @@ TEST(BlockingScreen, EachMethodSubtractsTheBlockingOfItsDirections) {
          }},
         {Calc::AmarresADD,
          {{"Masa", "10000"}},
-         [](const S& s) { return std::vector<float>{s.resultado}; },
+         [](const S& c) {
+             const auto& s = stateAs<ADDState>(c);
+             return std::vector<float>{s.resultado};
+         },
          [](const S& s, float f, float) {
              return std::vector<float>{
                  computeADD({s.rozamiento, s.masa, s.angulo, s.angulob, s.transporte, f})
@@ -119,7 +135,8 @@ TEST(BlockingScreen, EachMethodSubtractsTheBlockingOfItsDirections) {
          }},
         {Calc::AmarresADR,
          {{"Masa", "10000"}},
-         [](const S& s) {
+         [](const S& c) {
+             const auto& s = stateAs<ADRState>(c);
              return std::vector<float>{s.bloqueo_longitudinal, s.bloqueo_transversal,
                                        s.sin_bloqueo};
          },
@@ -129,7 +146,10 @@ TEST(BlockingScreen, EachMethodSubtractsTheBlockingOfItsDirections) {
          }},
         {Calc::AmarresAEB,
          {{"Masa", "10000"}},
-         [](const S& s) { return std::vector<float>{s.resultado}; },
+         [](const S& c) {
+             const auto& s = stateAs<AEBState>(c);
+             return std::vector<float>{s.resultado};
+         },
          [](const S& s, float, float c) {
              return std::vector<float>{
                  computeAEB({s.rozamiento, s.masa, s.angulo, s.angulob, s.stf, s.transporte, c})
@@ -137,7 +157,10 @@ TEST(BlockingScreen, EachMethodSubtractsTheBlockingOfItsDirections) {
          }},
         {Calc::AmarresAPR,
          {{"Masa", "10000"}},
-         [](const S& s) { return std::vector<float>{s.resultado}; },
+         [](const S& c) {
+             const auto& s = stateAs<APRState>(c);
+             return std::vector<float>{s.resultado};
+         },
          [](const S& s, float f, float) {
              return std::vector<float>{
                  computeAPR({s.rozamiento, s.masa, s.angulo, s.angulob, s.stf, s.transporte, f})

@@ -1,4 +1,5 @@
 #include "ComputeTest.h"
+#include "calculators/methods/ADD/ADD.h"
 
 namespace trinca::test {
 namespace {
@@ -52,7 +53,7 @@ TEST(ComputeADD, ScreenShowsTheCapacityAndStoresTheRecommendation) {
                 ? "PRECISARÁ 4 TRINCAS DE UNA LC: imposible"
                 : std::string("PRECISARÁ 4 TRINCAS DE UNA LC DE ") + c.label + " (daN)*";
         EXPECT_EQ(calc.labels(), std::vector<std::string>{label});
-        const CalculatorState& st = calc.state();
+        const ADDState& st = calc.state<ADDState>();
         expectNear(st.resultado, c.resultado, c.tolerance, "resultado");
         EXPECT_EQ(calc.pref("resultadoADD"),
                   c.recomendado ? c.recomendado : formatFloat(st.resultado_recomendado));
@@ -88,7 +89,7 @@ TEST(ComputeADD, TraceLinesInOrder) {
 
 TEST(ComputeADD, MissingLabelStopsBeforeTheRecommendation) {
     BareScreen bare(Calc::AmarresADD, {});
-    CalculatorState& st = bare.state(Calc::AmarresADD);
+    ADDState& st = bare.state<ADDState>(Calc::AmarresADD);
     st.rozamiento = 0.3f;
     st.masa = 8000.0f;
     st.angulo = 45.0f;

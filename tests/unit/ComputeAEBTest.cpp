@@ -1,4 +1,5 @@
 #include "ComputeTest.h"
+#include "calculators/methods/AEB/AEB.h"
 
 namespace trinca::test {
 namespace {
@@ -48,7 +49,7 @@ TEST(ComputeAEB, ScreenShowsAndStoresThePairs) {
                   std::vector<std::string>{countLabel(
                       "PARES DE AMARRES NECESARIOS: ", c.shown ? c.shown : c.pares, " PARES")});
         EXPECT_EQ(calc.pref("resultadoAEB"), c.pares);
-        expectNear(calc.state().resultado, c.resultado, c.tolerance, "resultado");
+        expectNear(calc.state<AEBState>().resultado, c.resultado, c.tolerance, "resultado");
     }
 }
 
@@ -82,7 +83,7 @@ TEST(ComputeAEB, TraceLinesInOrder) {
 TEST(ComputeAEB, MissingLabelStopsAfterTheTrace) {
     BareScreen bare(Calc::AmarresAEB, {});
     bare.app().prefs().setString("resultadoAEB", "7");
-    CalculatorState& st = bare.state(Calc::AmarresAEB);
+    AEBState& st = bare.state<AEBState>(Calc::AmarresAEB);
     st.rozamiento = 0.45f;
     st.masa = 1000.0f;
     st.angulo = 70.0f;

@@ -1,4 +1,5 @@
 #include "ComputeTest.h"
+#include "calculators/methods/APR/APR.h"
 
 #include <cmath>
 
@@ -48,7 +49,7 @@ TEST(ComputeAPR, ScreenShowsAndStoresThePairs) {
                   std::vector<std::string>{countLabel(
                       "PARES DE CINTAS NECESARIAS: ", c.shown ? c.shown : c.pares, " PARES.")});
         EXPECT_EQ(calc.pref("resultadoAPR"), c.pares);
-        expectNear(calc.state().resultado, c.resultado, c.tolerance, "resultado");
+        expectNear(calc.state<APRState>().resultado, c.resultado, c.tolerance, "resultado");
     }
 }
 
@@ -67,7 +68,7 @@ TEST(ComputeAPR, VerticalStrapDependsOnSinglePrecision) {
     const double bloque2 = std::cos(25.0 * 0.017453292) * (std::cos(radianes) * f);
     const double enDoble = (1000.0 * 9.81 * 0.8) / bloque2;
     EXPECT_GT(enDoble, 0.0);
-    EXPECT_LT(calc.state().resultado, 0.0f);
+    EXPECT_LT(calc.state<APRState>().resultado, 0.0f);
     EXPECT_EQ(calc.state().angulo, 90.0f);
 }
 
@@ -95,7 +96,7 @@ TEST(ComputeAPR, TraceLinesInOrder) {
 TEST(ComputeAPR, MissingLabelStopsBeforeTheSelectionTrace) {
     BareScreen bare(Calc::AmarresAPR, {});
     bare.app().prefs().setString("resultadoAPR", "7");
-    CalculatorState& st = bare.state(Calc::AmarresAPR);
+    APRState& st = bare.state<APRState>(Calc::AmarresAPR);
     st.rozamiento = 0.45f;
     st.masa = 1000.0f;
     st.angulo = 70.0f;

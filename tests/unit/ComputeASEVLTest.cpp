@@ -1,4 +1,6 @@
 #include "ComputeTest.h"
+#include "calculators/methods/AS/AS.h"
+#include "calculators/methods/ASEVL/ASEVL.h"
 
 namespace trinca::test {
 namespace {
@@ -40,7 +42,7 @@ TEST(ComputeASEVL, AgreesWithTheASLongitudinalCase) {
     Calculator as(Calc::AmarresASEV);
     as.type({{"Alto", "3"}});
     as.compute();
-    EXPECT_NEAR(as.state().asevl_resultado, 1.8269, 5e-5);
+    EXPECT_NEAR(as.state<ASState>().asevl_resultado, 1.8269, 5e-5);
 }
 
 TEST(ComputeASEVL, AngleFallbackIsStored) {
@@ -56,7 +58,7 @@ TEST(ComputeASEVL, AngleFallbackIsStored) {
 TEST(ComputeASEVL, MissingLabelKeepsThePreviousText) {
     BareScreen bare(Calc::AmarresASEVL, {});
     bare.app().prefs().setString("resultadoAS", "7");
-    CalculatorState& st = bare.state(Calc::AmarresASEVL);
+    ASEVLState& st = bare.state<ASEVLState>(Calc::AmarresASEVL);
     st.masa = 1000.0f;
     st.stf = 500.0f;
     st.alto = 3.0f;

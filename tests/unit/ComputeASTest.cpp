@@ -1,9 +1,10 @@
 #include "ComputeTest.h"
+#include "calculators/methods/AS/AS.h"
 
 namespace trinca::test {
 namespace {
 
-using S = CalculatorState;
+using S = ASState;
 
 struct Field {
     float S::*member;
@@ -112,7 +113,7 @@ TEST(ComputeAS, ScreenShowsAndStoresTheCounts) {
         EXPECT_EQ(calc.labels(), asLabels(c));
         EXPECT_EQ(calc.pref("resultadoAS"), storedCount(c.recomendado));
         for (const auto& f : c.fields)
-            expectNear(calc.state().*f.member, f.value, f.tolerance, f.name);
+            expectNear(calc.state<ASState>().*f.member, f.value, f.tolerance, f.name);
     }
 }
 
@@ -179,7 +180,7 @@ TEST(ComputeAS, MissingLabelStopsAtItsStep) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         BareScreen bare(Calc::AmarresASEV, c.labels);
-        S& st = bare.state(Calc::AmarresASEV);
+        S& st = bare.state<ASState>(Calc::AmarresASEV);
         st = S{};
         st.rozamiento = 0.45f;
         st.masa = 1000.0f;

@@ -99,7 +99,10 @@ class Calculator {
     }
 
     App& app() { return app_.app(); }
-    CalculatorState& state() { return app().session()[spec_.id]; }
+    // The calculator's state; with its unit's type, its results too.
+    template <class State = CalculatorState> State& state() {
+        return static_cast<State&>(stateOf(app().session(), spec_.id));
+    }
     const CalculatorSpec& spec() const { return spec_; }
 
     void type(const std::vector<Typed>& fields) {
@@ -157,7 +160,9 @@ class BareScreen {
     }
 
     App& app() { return *app_; }
-    CalculatorState& state(Calc id) { return app_->session()[id]; }
+    template <class State = CalculatorState> State& state(Calc id) {
+        return static_cast<State&>(stateOf(app_->session(), id));
+    }
     void compute() { app_->invoke(handler_); }
     std::string log() {
         log_.flush();

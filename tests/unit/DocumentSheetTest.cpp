@@ -47,7 +47,7 @@ TEST(TechnicalSheet, ImageAndLinkFollowTheLoadTypeWithinEachClassRange) {
         SCOPED_TRACE(spec.className() + " " + std::to_string(c.index));
         TestApp t;
         t->session().pantalla = spec.code;
-        t->session()[c.calc].seleccionTipoCarga = c.index;
+        stateOf(t->session(), c.calc).seleccionTipoCarga = c.index;
         t->loadScreen(spec.sheetScreen());
         EXPECT_EQ(shownImage(t.app()), c.image);
         t->userCall("DescargarPDF");
@@ -62,7 +62,7 @@ TEST(TechnicalSheet, OnlyTheClassMethodCodeExactlyShowsItsSheetButTheLinkIgnores
         TestApp t;
         if (std::string(pantalla) != "(unset)")
             t->session().pantalla = pantalla;
-        t->session()[Calc::Amarres].seleccionTipoCarga = 2;
+        stateOf(t->session(), Calc::Amarres).seleccionTipoCarga = 2;
         t->loadScreen("FichasTecnicas");
         EXPECT_EQ(shownImage(t.app()), "(layout)");
         t->userCall("DescargarPDF");
@@ -73,13 +73,13 @@ TEST(TechnicalSheet, OnlyTheClassMethodCodeExactlyShowsItsSheetButTheLinkIgnores
 TEST(TechnicalSheet, ClosingReturnsToTheCalculatorOfTheCurrentCodeWithItsFlagSet) {
     TestApp t;
     t.toCalculator("AbrirPantallaADD");
-    t->session()[Calc::AmarresADD].seleccionTipoCarga = 6;
+    stateOf(t->session(), Calc::AmarresADD).seleccionTipoCarga = 6;
     t->userCall("AbrirPantallaFichaTecnica");
     EXPECT_EQ(t.screen(), "FichasTecnicasADD");
     t->userCall("CerrarPantalla");
     EXPECT_EQ(t.screen(), "ScreenADD_QN");
-    EXPECT_TRUE(t->session()[Calc::AmarresADD].estasDeVuelta);
-    EXPECT_FALSE(t->session()[Calc::Amarres].estasDeVuelta);
+    EXPECT_TRUE(stateOf(t->session(), Calc::AmarresADD).estasDeVuelta);
+    EXPECT_FALSE(stateOf(t->session(), Calc::Amarres).estasDeVuelta);
 }
 
 TEST(TechnicalSheet, AClientCodeStoredOnTheScreenReplacesTheDefaultInTheAddress) {
@@ -93,7 +93,7 @@ TEST(TechnicalSheet, AClientCodeStoredOnTheScreenReplacesTheDefaultInTheAddress)
     DirectoryDocumentsFolder documents(dir.path());
     App app(catalog, Services{prefs, platform, log, documents, dir.path()}, "FichasTecnicasAEB");
     app.start();
-    app.session()[Calc::AmarresAEB].seleccionTipoCarga = 2;
+    stateOf(app.session(), Calc::AmarresAEB).seleccionTipoCarga = 2;
     app.userCall("DescargarPDF");
     EXPECT_EQ(app.lastUrl().value_or(""), sheetUrl("transportes-ejemplo", "ficha_AEB_02.pdf"));
     EXPECT_EQ(describeState(app.session(), "FichasTecnicasAEB", "cliente"), "transportes-ejemplo");

@@ -1,4 +1,5 @@
 #include "TestApp.h"
+#include "calculators/CalculatorState.h"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +52,12 @@ TEST(HelpInstruction, ThePictureOfTheChosenLoadType) {
         t.toCalculator(c.menuAction);
         const std::string calculator = t.screen();
         // Indices no list offers come from an earlier choice in the stored state.
-        t->session()[c.id].seleccionTipoCarga = c.loadType;
+        stateOf(t->session(), c.id).seleccionTipoCarga = c.loadType;
         t->userCall("AbrirPantallaInstruccion");
         EXPECT_EQ(shownImage(t), c.image);
         t->userCall("CerrarPantalla");
         EXPECT_EQ(t.screen(), calculator);
-        EXPECT_TRUE(t->session()[c.id].estasDeVuelta);
+        EXPECT_TRUE(stateOf(t->session(), c.id).estasDeVuelta);
     }
 }
 
@@ -78,13 +79,13 @@ TEST(HelpInstruction, TheListChoiceReachesThePictureAndTheValuesComeBack) {
 TEST(HelpInstruction, AnotherMethodCodeLeavesTheLayoutPicture) {
     TestApp t;
     t.toCalculator("AbrirPantallaASEVL");
-    t->session()[Calc::AmarresASEV].seleccionTipoCarga = 2;
+    stateOf(t->session(), Calc::AmarresASEV).seleccionTipoCarga = 2;
     t->loadScreen("ScreenInstruccionASEV");
     EXPECT_EQ(shownImage(t), "(layout)");
     t->userCall("CerrarPantalla");
     EXPECT_EQ(t.screen(), "ScreenASEVL");
-    EXPECT_TRUE(t->session()[Calc::AmarresASEV].estasDeVuelta);
-    EXPECT_FALSE(t->session()[Calc::AmarresASEVL].estasDeVuelta);
+    EXPECT_TRUE(stateOf(t->session(), Calc::AmarresASEV).estasDeVuelta);
+    EXPECT_FALSE(stateOf(t->session(), Calc::AmarresASEVL).estasDeVuelta);
 
     TestApp fresh; // pantalla never set
     fresh->loadScreen("ScreenInstruccion");

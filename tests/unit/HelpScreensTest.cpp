@@ -83,7 +83,7 @@ TEST(HelpScreens, EachHelpClosesToItsCalculatorWithTheValuesRestored) {
             EXPECT_FALSE(t.text("TextoAyuda").empty());
             t->userCall("CerrarPantalla");
             EXPECT_EQ(t.screen(), m.screen);
-            EXPECT_TRUE(t->session()[m.id].estasDeVuelta);
+            EXPECT_TRUE(stateOf(t->session(), m.id).estasDeVuelta);
             EXPECT_EQ(t.text("InputMasa"), "1234");
         }
         EXPECT_EQ(opened, m.helps);
@@ -128,7 +128,8 @@ TEST(HelpScreens, ReducirClosesToTheCalculatorThatOpenedIt) {
         EXPECT_EQ(t.screen(), m.screen);
         EXPECT_EQ(t.text("InputMasa"), "4321");
         for (const Method& other : methods())
-            EXPECT_EQ(t->session()[other.id].estasDeVuelta, other.id == m.id) << other.screen;
+            EXPECT_EQ(stateOf(t->session(), other.id).estasDeVuelta, other.id == m.id)
+                << other.screen;
     }
 }
 
@@ -139,8 +140,8 @@ TEST(HelpScreens, CloseFollowsTheMethodCodeNotTheOpenScreen) {
     t->loadScreen("AyudaMasaADD");
     t->userCall("CerrarPantalla");
     EXPECT_EQ(t.screen(), "ScreenADR");
-    EXPECT_TRUE(t->session()[Calc::AmarresADD].estasDeVuelta);
-    EXPECT_FALSE(t->session()[Calc::AmarresADR].estasDeVuelta);
+    EXPECT_TRUE(stateOf(t->session(), Calc::AmarresADD).estasDeVuelta);
+    EXPECT_FALSE(stateOf(t->session(), Calc::AmarresADR).estasDeVuelta);
 }
 
 // What a driver must find on each kind of help, and a picture that ships with the application.

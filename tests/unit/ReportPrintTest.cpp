@@ -1,6 +1,12 @@
 #include "TestApp.h"
 #include "base/NumberText.h"
 #include "calculators/StateQuery.h"
+#include "calculators/methods/ADD/ADD.h"
+#include "calculators/methods/ADR/ADR.h"
+#include "calculators/methods/AEB/AEB.h"
+#include "calculators/methods/APR/APR.h"
+#include "calculators/methods/AS/AS.h"
+#include "calculators/methods/ASED/ASED.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "report/ImpresionCalculos.h"
 
@@ -123,41 +129,40 @@ TEST(ReportPrint, ResultsAreTheComputedFieldsAndTheReportShowsThem) {
         Calc calc;
         std::vector<std::pair<const char*, float CalculatorState::*>> results;
     };
-    using S = CalculatorState;
     const Case cases[] = {
         {"AbrirPantallaAEB",
          "ImpresionAEB",
          Calc::AmarresAEB,
-         {{"resultadoAEB_valor", &S::resultado}}},
+         {{"resultadoAEB_valor", ownField(&AEBState::resultado)}}},
         {"AbrirPantallaAPR",
          "ImpresionAPR",
          Calc::AmarresAPR,
-         {{"resultadoAPR_valor", &S::resultado}}},
+         {{"resultadoAPR_valor", ownField(&APRState::resultado)}}},
         {"AbrirPantallaASEV",
          "ImpresionAS",
          Calc::AmarresASEV,
-         {{"asedl_resultado", &S::asedl_resultado},
-          {"asedt_resultado", &S::asedt_resultado},
-          {"asevl_resultado", &S::asevl_resultado},
-          {"asevt1_resultado", &S::asevt1_resultado},
-          {"asevt2_resultado", &S::asevt2_resultado}}},
+         {{"asedl_resultado", ownField(&ASState::asedl_resultado)},
+          {"asedt_resultado", ownField(&ASState::asedt_resultado)},
+          {"asevl_resultado", ownField(&ASState::asevl_resultado)},
+          {"asevt1_resultado", ownField(&ASState::asevt1_resultado)},
+          {"asevt2_resultado", ownField(&ASState::asevt2_resultado)}}},
         {"AbrirPantallaASED",
          "ImpresionASED",
          Calc::Amarres,
-         {{"resultadoASED_valor", &S::resultado}}},
+         {{"resultadoASED_valor", ownField(&ASEDState::resultado)}}},
         {"AbrirPantallaADR",
          "ImpresionADR",
          Calc::AmarresADR,
-         {{"resultadoADR_long", &S::bloqueo_longitudinal},
-          {"resultadoADR_transv", &S::bloqueo_transversal},
-          {"resultadoADR_sin", &S::sin_bloqueo}}},
+         {{"resultadoADR_long", ownField(&ADRState::bloqueo_longitudinal)},
+          {"resultadoADR_transv", ownField(&ADRState::bloqueo_transversal)},
+          {"resultadoADR_sin", ownField(&ADRState::sin_bloqueo)}}},
     };
     for (const auto& c : cases) {
         TestApp t;
         t.toCalculator(c.menuAction);
         t->userType("InputMasa", "4321");
         t->userCall(c.print);
-        const CalculatorState& st = t->session()[c.calc];
+        const CalculatorState& st = stateOf(t->session(), c.calc);
         for (const auto& [key, field] : c.results) {
             EXPECT_EQ(pref(t, key), "float:" + formatFloat(st.*field)) << key;
             EXPECT_NE(t.text("despliegue").find(" = " + formatFloat(st.*field)), std::string::npos)
@@ -182,7 +187,7 @@ TEST(ReportPrint, AboveTheFloorBothKeysHoldTheCapacityWithItsDecimals) {
     t.toCalculator("AbrirPantallaADD");
     t->userType("InputMasa", "5000");
     t->userCall("ImpresionADD");
-    const float resultado = t->session()[Calc::AmarresADD].resultado;
+    const float resultado = stateAs<ADDState>(t->session(), Calc::AmarresADD).resultado;
     ASSERT_GT(resultado, 2000.0f);
     EXPECT_EQ(pref(t, "add_resultado"), "float:" + formatFloat(resultado));
     EXPECT_EQ(pref(t, "resultadoADD"), "string:" + formatFloat(resultado));

@@ -1,5 +1,5 @@
 #include "TestApp.h"
-#include "base/CalculatorState.h"
+#include "calculators/CalculatorState.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -269,7 +269,7 @@ TEST(ReportScreen, CloseReturnsToTheCalculatorThatPrinted) {
         r.app().advanceTime(2'000'000);
         r.app().userCall("Cerrar");
         EXPECT_EQ(r.screen(), c.screen) << c.code;
-        EXPECT_TRUE(r.app().session()[c.calc].estasDeVuelta) << c.code;
+        EXPECT_TRUE(stateOf(r.app().session(), c.calc).estasDeVuelta) << c.code;
     }
 }
 

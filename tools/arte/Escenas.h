@@ -2,7 +2,7 @@
 
 #include "Cargas.h"
 #include "Svg.h"
-#include "base/CalculatorState.h"
+#include "calculators/CalculatorState.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 // Direct diagonal lashing: the lashing capacity each of four lashings needs.
+#include "calculators/methods/ADD/ADD.h"
+
 #include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
-#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/FormulaADD.h"
 #include "calculators/MethodParts.h"
 
 #include <algorithm>
@@ -22,16 +22,11 @@ namespace k = reportkeys;
 
 const Reglas kReglas{{kMasa, kRozamiento}, {kVertical, kCruzado}, true, {}};
 
-Avisos advice(const S& st) {
-    const FormulaADDResult r = computeADD({st.rozamiento, st.masa, st.angulo, st.angulob,
-                                           st.transporte, bcEnSentido(st, Pared::Cabecera)});
-    const bool imp = esImposible(r.resultado) || directoImposible(r.bloque1, r.bloque3);
-    S usado = st;
-    usado.angulo = r.angulo;
-    usado.angulob = r.angulob;
-    return avisos(kReglas, usado, imp, [&](Avisos& out) {
-        const double costado = lcCostadoEN(usado);
-        const std::int32_t delante = mostrada(r.resultado);
+Avisos advice(const S& s) {
+    const ADDState& st = stateAs<ADDState>(s);
+    return avisos(kReglas, st, st.imposible, [&](Avisos& out) {
+        const double costado = lcCostadoEN(st);
+        const std::int32_t delante = mostrada(st.ultimo.resultado);
         if (costado > static_cast<double>(delante)) {
             const std::string lc = enteroAgrupado(costado);
             out.push_back({kCostado, fill(avisoText(AvisoText::CostadoEN), {lc, entero(delante)})});
@@ -41,8 +36,11 @@ Avisos advice(const S& st) {
 }
 
 CifraMetodo cifra(const S& s) {
-    return {Cifra::Trincas, s.resultado, 0.0f};
+    return {Cifra::Trincas, stateAs<ADDState>(s).resultado, 0.0f};
 }
+
+constexpr auto kResultado = ownField(&ADDState::resultado);
+constexpr auto kRecomendado = ownField(&ADDState::resultado_recomendado);
 
 } // namespace
 
@@ -65,6 +63,8 @@ CalculatorSpec methodADD() {
         .volverPro = screens::kSeleccionAmarres,
         .backHandler = kVolverPro,
         .results = {{"TextResultado", calcText(T::PulseLC)}},
+        .newState = newState<ADDState>,
+        .evaluate = evaluateADD,
         .compute = calcularAmarresADD,
         .advice = advice,
         .rules = &kReglas,
@@ -77,15 +77,14 @@ CalculatorSpec methodADD() {
                              {k::kMasaADD, &S::masa},
                              {k::kAnguloA1ADD, &S::angulo},
                              {k::kAnguloA2ADD, &S::angulob}},
-                  .results = {{k::kResultadoValorADD, &S::resultado}}},
+                  .results = {{k::kResultadoValorADD, kResultado}}},
         .loadTypes = calcList(CalcList::TiposADD),
         .stateFields = {{"angulob", &S::angulob},
-                        {"resultado", &S::resultado},
-                        {"resultado_recomendado", &S::resultado_recomendado}},
+                        {"resultado", kResultado},
+                        {"resultado_recomendado", kRecomendado}},
         .cliName = "ADD",
         .cliOrder = 3,
-        .cliResults = {{"resultado", &S::resultado},
-                       {"resultado_recomendado", &S::resultado_recomendado}},
+        .cliResults = {{"resultado", kResultado}, {"resultado_recomendado", kRecomendado}},
         .sheetCode = "ADD",
         .sheetImages = 5,
         .instructionCode = "ADD",

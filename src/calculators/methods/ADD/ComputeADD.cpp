@@ -2,18 +2,26 @@
 #include "calculators/Advice.h"
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/FormulaADD.h"
+#include "calculators/methods/ADD/ADD.h"
 #include "ui/App.h"
 
 namespace trinca {
 
-void calcularAmarresADD(App& app) {
-    CalculatorState& st = app.session()[Calc::AmarresADD];
-    st.transporte = transporteElegido(app);
-    const FormulaADDResult r = computeADD({st.rozamiento, st.masa, st.angulo, st.angulob,
-                                           st.transporte, bcEnSentido(st, Pared::Cabecera)});
+void evaluateADD(CalculatorState& s) {
+    ADDState& st = stateAs<ADDState>(s);
+    const FormulaADDResult r =
+        computeADD({st.rozamiento, st.masa, st.angulo, st.angulob, st.transporte, bcEnSentido(st, Pared::Cabecera)});
+    st.ultimo = r;
+    st.imposible = esImposible(r.resultado) || directoImposible(r.bloque1, r.bloque3);
     st.angulo = r.angulo;
     st.angulob = r.angulob;
+}
+
+void calcularAmarresADD(App& app) {
+    ADDState& st = stateAs<ADDState>(app.session(), Calc::AmarresADD);
+    st.transporte = transporteElegido(app);
+    evaluateADD(st);
+    const FormulaADDResult& r = st.ultimo;
     st.resultado = r.resultado;
 
     app.log("rozamiento = " + formatFloat(st.rozamiento));
@@ -28,7 +36,7 @@ void calcularAmarresADD(App& app) {
     // The label shows the computed capacity; only the stored text carries the 2000 daN floor.
     app.setText("TextResultado",
                 etiquetaCuenta(CalcText::CapacidadADD, CalcText::CapacidadADDImposible, r.resultado,
-                               directoImposible(r.bloque1, r.bloque3)));
+                               st.imposible));
     st.resultado_recomendado = r.resultado_recomendado;
     app.prefs().setString("resultadoADD", formatFloat(r.resultado_recomendado));
 }

@@ -1,12 +1,12 @@
 // Direct straight lashing: the lashing capacity needed lengthwise, sideways and without blocking.
+#include "calculators/methods/ADR/ADR.h"
+
 #include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
-#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/FormulaADR.h"
 #include "calculators/MethodParts.h"
 
 namespace trinca {
@@ -21,22 +21,20 @@ namespace k = reportkeys;
 const Reglas kReglas{
     {kMasa, kRozamiento}, {kVertical}, true, Otras{AvisoText::OtrasADR, std::nullopt}};
 
-Avisos advice(const S& st) {
-    const FormulaADRResult r =
-        computeADR({st.rozamiento, st.masa, st.angulo, st.transporte,
-                    bcEnSentido(st, Pared::Lateral), bcEnSentido(st, Pared::Cabecera)});
-    const bool imp = esImposible(r.r1) || esImposible(r.r2) || esImposible(r.r3) ||
-                     directoImposible(r.bloque3, r.d);
-    S usado = st;
-    usado.angulo = r.angulo;
-    return avisos(kReglas, usado, imp, [&](Avisos& out) {
-        directoExcesivoLC(static_cast<double>(mostrada(r.r3)), out);
+Avisos advice(const S& s) {
+    const ADRState& st = stateAs<ADRState>(s);
+    return avisos(kReglas, st, st.imposible, [&](Avisos& out) {
+        directoExcesivoLC(static_cast<double>(mostrada(st.ultimo.r3)), out);
     });
 }
 
 CifraMetodo cifra(const S& s) {
-    return {Cifra::LCAmarre, s.sin_bloqueo, 0.0f};
+    return {Cifra::LCAmarre, stateAs<ADRState>(s).sin_bloqueo, 0.0f};
 }
+
+constexpr auto kLongitudinal = ownField(&ADRState::bloqueo_longitudinal);
+constexpr auto kTransversal = ownField(&ADRState::bloqueo_transversal);
+constexpr auto kSinBloqueo = ownField(&ADRState::sin_bloqueo);
 
 } // namespace
 
@@ -60,6 +58,8 @@ CalculatorSpec methodADR() {
         .results = {{"TextResultado", calcText(T::PulseLC)},
                     {"TextResultadoLong", ""},
                     {"TextResultadoSin", ""}},
+        .newState = newState<ADRState>,
+        .evaluate = evaluateADR,
         .compute = calcularAmarresADR,
         .advice = advice,
         .rules = &kReglas,
@@ -70,15 +70,15 @@ CalculatorSpec methodADR() {
                   .inputs = {{k::kRozamientoADR, &S::rozamiento},
                              {k::kMasaADR, &S::masa},
                              {k::kAnguloADR, &S::angulo}},
-                  .results = {{k::kResultadoLongADR, &S::bloqueo_longitudinal},
-                              {k::kResultadoTransvADR, &S::bloqueo_transversal},
-                              {k::kResultadoSinADR, &S::sin_bloqueo}}},
+                  .results = {{k::kResultadoLongADR, kLongitudinal},
+                              {k::kResultadoTransvADR, kTransversal},
+                              {k::kResultadoSinADR, kSinBloqueo}}},
         .loadTypes = calcList(CalcList::TiposADR),
         .cliName = "ADR",
         .cliOrder = 4,
-        .cliResults = {{"bloqueo_longitudinal", &S::bloqueo_longitudinal},
-                       {"bloqueo_transversal", &S::bloqueo_transversal},
-                       {"sin_bloqueo", &S::sin_bloqueo}},
+        .cliResults = {{"bloqueo_longitudinal", kLongitudinal},
+                       {"bloqueo_transversal", kTransversal},
+                       {"sin_bloqueo", kSinBloqueo}},
         .sheetCode = "ADR",
         .sheetImages = 5,
         .instructionCode = "ADR",

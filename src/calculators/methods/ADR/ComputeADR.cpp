@@ -2,18 +2,25 @@
 #include "calculators/Advice.h"
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/FormulaADR.h"
+#include "calculators/methods/ADR/ADR.h"
 #include "ui/App.h"
 
 namespace trinca {
 
-void calcularAmarresADR(App& app) {
-    CalculatorState& st = app.session()[Calc::AmarresADR];
-    st.transporte = transporteElegido(app);
-    const FormulaADRResult r =
-        computeADR({st.rozamiento, st.masa, st.angulo, st.transporte,
-                    bcEnSentido(st, Pared::Lateral), bcEnSentido(st, Pared::Cabecera)});
+void evaluateADR(CalculatorState& s) {
+    ADRState& st = stateAs<ADRState>(s);
+    const FormulaADRResult r = computeADR({st.rozamiento, st.masa, st.angulo, st.transporte, bcEnSentido(st, Pared::Lateral), bcEnSentido(st, Pared::Cabecera)});
+    st.ultimo = r;
+    st.imposible = esImposible(r.r1) || esImposible(r.r2) || esImposible(r.r3) ||
+                   directoImposible(r.bloque3, r.d);
     st.angulo = r.angulo;
+}
+
+void calcularAmarresADR(App& app) {
+    ADRState& st = stateAs<ADRState>(app.session(), Calc::AmarresADR);
+    st.transporte = transporteElegido(app);
+    evaluateADR(st);
+    const FormulaADRResult& r = st.ultimo;
     // Kept for the one-shot calculation's JSON; the screen shows the rounded forces.
     st.bloqueo_longitudinal = r.r1;
     st.bloqueo_transversal = r.r2;

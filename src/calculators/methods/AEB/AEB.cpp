@@ -1,12 +1,12 @@
 // Loop lashing: how many pairs of loops, each lashing of the LC in the rated-force field.
+#include "calculators/methods/AEB/AEB.h"
+
 #include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
-#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/FormulaAEB.h"
 #include "calculators/MethodParts.h"
 #include "calculators/Trig.h"
 
@@ -44,20 +44,20 @@ void ramaDeAbajo(const S& st, float angulo, std::int32_t pares, Avisos& out) {
         out.push_back({kBucleRama, fill(avisoText(A::BucleRamaBasta), {a})});
 }
 
-Avisos advice(const S& st) {
-    const FormulaAEBResult r = computeAEB({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf,
-                                           st.transporte, bcEnSentido(st, Pared::Lateral)});
-    const bool imp = esImposible(r.resultado) || directoImposible(r.bloque1 * r.bloque2, r.bloque3);
-    return avisos(kReglas, st, imp, [&](Avisos& out) {
-        const std::int32_t pares = mostrada(r.resultado);
+Avisos advice(const S& s) {
+    const AEBState& st = stateAs<AEBState>(s);
+    return avisos(kReglas, st, st.imposible, [&](Avisos& out) {
+        const std::int32_t pares = mostrada(st.ultimo.resultado);
         directoExcesivoPares(pares, out);
-        ramaDeAbajo(st, r.angulo, pares, out);
+        ramaDeAbajo(st, st.ultimo.angulo, pares, out);
     });
 }
 
 CifraMetodo cifra(const S& s) {
-    return {Cifra::ParesBucle, s.resultado, s.stf};
+    return {Cifra::ParesBucle, stateAs<AEBState>(s).resultado, s.stf};
 }
+
+constexpr auto kResultado = ownField(&AEBState::resultado);
 
 } // namespace
 
@@ -83,6 +83,8 @@ CalculatorSpec methodAEB() {
         .volverPro = screens::kSeleccionAmarres,
         .backHandler = kVolverPro,
         .results = {{"TextResultado", calcText(T::PulsePares)}},
+        .newState = newState<AEBState>,
+        .evaluate = evaluateAEB,
         .compute = calcularAmarresAEB,
         .advice = advice,
         .rules = &kReglas,
@@ -95,16 +97,16 @@ CalculatorSpec methodAEB() {
                              {k::kAnguloA1AEB, &S::angulo},
                              {k::kAnguloA2AEB, &S::angulob},
                              {k::kLCAEB, &S::stf}},
-                  .results = {{k::kResultadoValorAEB, &S::resultado}}},
+                  .results = {{k::kResultadoValorAEB, kResultado}}},
         .loadTypes = calcList(CalcList::TiposAEB),
-        .stateFields = pairFields(),
+        .stateFields = pairFields(kResultado),
         // FijarValorB does what FijarValorB_AEB does; the button carries the latter.
         .tiltCaptures = {{"FijarValor_AEB", "InputAngulo", &S::angulo},
                          {"FijarValorB_AEB", "InputAnguloB", &S::angulob},
                          {"FijarValorB", "InputAnguloB", &S::angulob, nullptr, false}},
         .cliName = "AEB",
         .cliOrder = 5,
-        .cliResults = {{"resultado", &S::resultado}},
+        .cliResults = {{"resultado", kResultado}},
         .sheetCode = "AEB",
         .sheetImages = 8,
         .instructionCode = "AEB",

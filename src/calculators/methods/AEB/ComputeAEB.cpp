@@ -2,19 +2,27 @@
 #include "calculators/Advice.h"
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/FormulaAEB.h"
+#include "calculators/methods/AEB/AEB.h"
 #include "ui/App.h"
 
 namespace trinca {
 
 // The LC of one lashing is entered in the STF field on this screen.
-void calcularAmarresAEB(App& app) {
-    CalculatorState& st = app.session()[Calc::AmarresAEB];
-    st.transporte = transporteElegido(app);
-    const FormulaAEBResult r = computeAEB({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf,
-                                           st.transporte, bcEnSentido(st, Pared::Lateral)});
+void evaluateAEB(CalculatorState& s) {
+    AEBState& st = stateAs<AEBState>(s);
+    const FormulaAEBResult r =
+        computeAEB({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf, st.transporte, bcEnSentido(st, Pared::Lateral)});
+    st.ultimo = r;
+    st.imposible = esImposible(r.resultado) || directoImposible(r.bloque1 * r.bloque2, r.bloque3);
     st.angulo = r.angulo;
     st.angulob = r.angulob;
+}
+
+void calcularAmarresAEB(App& app) {
+    AEBState& st = stateAs<AEBState>(app.session(), Calc::AmarresAEB);
+    st.transporte = transporteElegido(app);
+    evaluateAEB(st);
+    const FormulaAEBResult& r = st.ultimo;
     st.resultado = r.resultado;
 
     app.log("seleccionSuperficie = " + formatInt(st.seleccionSuperficie));
@@ -35,9 +43,8 @@ void calcularAmarresAEB(App& app) {
     app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
 
     const std::string pares = formatInt(shownCount(r.resultado));
-    app.setText("TextResultado",
-                etiquetaCuenta(CalcText::ParesAEB, CalcText::ParesAEBImposible, r.resultado,
-                               directoImposible(r.bloque1 * r.bloque2, r.bloque3)));
+    app.setText("TextResultado", etiquetaCuenta(CalcText::ParesAEB, CalcText::ParesAEBImposible,
+                                                r.resultado, st.imposible));
     app.prefs().setString("resultadoAEB", pares);
 }
 

@@ -1,12 +1,12 @@
 // Spring lashing: how many pairs of lashings, each of the LC in the rated-force field.
+#include "calculators/methods/APR/APR.h"
+
 #include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
-#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/FormulaAPR.h"
 #include "calculators/MethodParts.h"
 
 namespace trinca {
@@ -23,20 +23,17 @@ const Reglas kReglas{{kMasa, kRozamiento, kLCenSTF},
                      false,
                      Otras{AvisoText::OtrasAPR, T::TituloAEB}};
 
-Avisos advice(const S& st) {
-    const FormulaAPRResult r = computeAPR({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf,
-                                           st.transporte, bcEnSentido(st, Pared::Cabecera)});
-    const bool imp = esImposible(r.resultado) || directoImposible(r.bloque1, r.bloque2);
-    S usado = st;
-    usado.angulo = r.angulo;
-    usado.angulob = r.angulob;
-    return avisos(kReglas, usado, imp,
-                  [&](Avisos& out) { directoExcesivoPares(mostrada(r.resultado), out); });
+Avisos advice(const S& s) {
+    const APRState& st = stateAs<APRState>(s);
+    return avisos(kReglas, st, st.imposible,
+                  [&](Avisos& out) { directoExcesivoPares(mostrada(st.ultimo.resultado), out); });
 }
 
 CifraMetodo cifra(const S& s) {
-    return {Cifra::ParesMuelle, s.resultado, s.stf};
+    return {Cifra::ParesMuelle, stateAs<APRState>(s).resultado, s.stf};
 }
+
+constexpr auto kResultado = ownField(&APRState::resultado);
 
 } // namespace
 
@@ -62,6 +59,8 @@ CalculatorSpec methodAPR() {
         .volverPro = screens::kSeleccionAmarres,
         .backHandler = kVolverPro,
         .results = {{"TextResultado", calcText(T::PulsePares)}},
+        .newState = newState<APRState>,
+        .evaluate = evaluateAPR,
         .compute = calcularAmarresAPR,
         .advice = advice,
         .rules = &kReglas,
@@ -74,12 +73,12 @@ CalculatorSpec methodAPR() {
                              {k::kAnguloAAPR, &S::angulo},
                              {k::kAnguloBAPR, &S::angulob},
                              {k::kLCAPR, &S::stf}},
-                  .results = {{k::kResultadoValorAPR, &S::resultado}}},
+                  .results = {{k::kResultadoValorAPR, kResultado}}},
         .loadTypes = calcList(CalcList::TiposAPR),
-        .stateFields = pairFields(),
+        .stateFields = pairFields(kResultado),
         .cliName = "APR",
         .cliOrder = 6,
-        .cliResults = {{"resultado", &S::resultado}},
+        .cliResults = {{"resultado", kResultado}},
         .sheetCode = "APR",
         .sheetImages = 8,
         .instructionCode = "APR",

@@ -2,19 +2,27 @@
 #include "calculators/Advice.h"
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/FormulaAPR.h"
+#include "calculators/methods/APR/APR.h"
 #include "ui/App.h"
 
 namespace trinca {
 
 // The LC of one strap is entered in the STF field on this screen.
-void calcularAmarresAPR(App& app) {
-    CalculatorState& st = app.session()[Calc::AmarresAPR];
-    st.transporte = transporteElegido(app);
-    const FormulaAPRResult r = computeAPR({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf,
-                                           st.transporte, bcEnSentido(st, Pared::Cabecera)});
+void evaluateAPR(CalculatorState& s) {
+    APRState& st = stateAs<APRState>(s);
+    const FormulaAPRResult r =
+        computeAPR({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf, st.transporte, bcEnSentido(st, Pared::Cabecera)});
+    st.ultimo = r;
+    st.imposible = esImposible(r.resultado) || directoImposible(r.bloque1, r.bloque2);
     st.angulo = r.angulo;
     st.angulob = r.angulob;
+}
+
+void calcularAmarresAPR(App& app) {
+    APRState& st = stateAs<APRState>(app.session(), Calc::AmarresAPR);
+    st.transporte = transporteElegido(app);
+    evaluateAPR(st);
+    const FormulaAPRResult& r = st.ultimo;
     st.resultado = r.resultado;
 
     app.log("Resultado bloque1 = " + formatFloat(r.bloque1));
@@ -23,9 +31,8 @@ void calcularAmarresAPR(App& app) {
     app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
 
     const std::string pares = formatInt(shownCount(r.resultado));
-    app.setText("TextResultado",
-                etiquetaCuenta(CalcText::ParesAPR, CalcText::ParesAPRImposible, r.resultado,
-                               directoImposible(r.bloque1, r.bloque2)));
+    app.setText("TextResultado", etiquetaCuenta(CalcText::ParesAPR, CalcText::ParesAPRImposible,
+                                                r.resultado, st.imposible));
 
     app.log("seleccionSuperficie = " + formatInt(st.seleccionSuperficie));
     app.log("seleccionSuelo = " + formatInt(st.seleccionSuelo));

@@ -1,13 +1,13 @@
 // Top-over lashing against sliding and tipping, sideways and lengthwise: the lashings for each
 // case and the count to use.
+#include "calculators/methods/AS/AS.h"
+
 #include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
-#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/FormulaAS.h"
 #include "calculators/MethodParts.h"
 
 namespace trinca {
@@ -24,21 +24,27 @@ const Reglas kReglas{{kMasa, kRozamiento, kSTF, kLC, kAncho, kAlto, kLargo},
                      false,
                      {}};
 
-Avisos advice(const S& st) {
-    const FormulaASResult r = computeAS(
-        {st.rozamiento, st.masa, st.angulo, st.stf, st.lc, st.ancho, st.alto, st.largo,
-         st.transporte, bcEnSentido(st, Pared::Cabecera), bcEnSentido(st, Pared::Lateral)});
-    const bool imposibleAS = esImposible(r.asev_resultado) || esImposible(r.ased_resultado) ||
-                             esImposible(r.as_resultado);
-    Avisos out = avisos(kReglas, st, imposibleAS,
-                        [&](Avisos& o) { porEncima(st, r.angulo, mostrada(r.as_resultado), o); });
+Avisos advice(const S& s) {
+    const ASState& st = stateAs<ASState>(s);
+    Avisos out = avisos(kReglas, st, st.imposible, [&](Avisos& o) {
+        porEncima(st, st.ultimo.angulo, mostrada(st.ultimo.as_resultado), o);
+    });
     lcAjustadaPrimero(st, out);
     return out;
 }
 
 CifraMetodo cifra(const S& s) {
-    return {Cifra::Amarres, s.as_resultado, s.stf};
+    return {Cifra::Amarres, stateAs<ASState>(s).as_resultado, s.stf};
 }
+
+constexpr auto k_asevt1_resultado = ownField(&ASState::asevt1_resultado);
+constexpr auto k_asevt2_resultado = ownField(&ASState::asevt2_resultado);
+constexpr auto k_asevl_resultado = ownField(&ASState::asevl_resultado);
+constexpr auto k_asev_resultado = ownField(&ASState::asev_resultado);
+constexpr auto k_asedl_resultado = ownField(&ASState::asedl_resultado);
+constexpr auto k_asedt_resultado = ownField(&ASState::asedt_resultado);
+constexpr auto k_ased_resultado = ownField(&ASState::ased_resultado);
+constexpr auto k_as_resultado = ownField(&ASState::as_resultado);
 
 } // namespace
 
@@ -66,6 +72,8 @@ CalculatorSpec methodAS() {
         .results = {{"TextResultadoASEVL", calcText(T::PulseAmarres)},
                     {"TextResultadoASED", ""},
                     {"TextResultadoAS", ""}},
+        .newState = newState<ASState>,
+        .evaluate = evaluateAS,
         .compute = calcularAmarresASEV,
         .advice = advice,
         .rules = &kReglas,
@@ -82,35 +90,35 @@ CalculatorSpec methodAS() {
                              {k::kAlto, &S::alto},
                              {k::kAncho, &S::ancho},
                              {k::kLargo, &S::largo}},
-                  .results = {{k::kAsedl, &S::asedl_resultado},
-                              {k::kAsedt, &S::asedt_resultado},
-                              {k::kAsevl, &S::asevl_resultado},
-                              {k::kAsevt1, &S::asevt1_resultado},
-                              {k::kAsevt2, &S::asevt2_resultado}}},
+                  .results = {{k::kAsedl, k_asedl_resultado},
+                              {k::kAsedt, k_asedt_resultado},
+                              {k::kAsevl, k_asevl_resultado},
+                              {k::kAsevt1, k_asevt1_resultado},
+                              {k::kAsevt2, k_asevt2_resultado}}},
         .loadTypes = calcList(CalcList::TiposVuelco),
         .stateFields = {{"stf", &S::stf},
                         {"lc", &S::lc},
                         {"ancho", &S::ancho},
                         {"alto", &S::alto},
                         {"largo", &S::largo},
-                        {"asevt1_resultado", &S::asevt1_resultado},
-                        {"asevt2_resultado", &S::asevt2_resultado},
-                        {"asevl_resultado", &S::asevl_resultado},
-                        {"asev_resultado", &S::asev_resultado},
-                        {"asedl_resultado", &S::asedl_resultado},
-                        {"asedt_resultado", &S::asedt_resultado},
-                        {"ased_resultado", &S::ased_resultado},
-                        {"as_resultado", &S::as_resultado}},
+                        {"asevt1_resultado", k_asevt1_resultado},
+                        {"asevt2_resultado", k_asevt2_resultado},
+                        {"asevl_resultado", k_asevl_resultado},
+                        {"asev_resultado", k_asev_resultado},
+                        {"asedl_resultado", k_asedl_resultado},
+                        {"asedt_resultado", k_asedt_resultado},
+                        {"ased_resultado", k_ased_resultado},
+                        {"as_resultado", k_as_resultado}},
         .cliName = "AS",
         .cliOrder = 1,
-        .cliResults = {{"asevt1_resultado", &S::asevt1_resultado},
-                       {"asevt2_resultado", &S::asevt2_resultado},
-                       {"asevl_resultado", &S::asevl_resultado},
-                       {"asev_resultado", &S::asev_resultado},
-                       {"asedl_resultado", &S::asedl_resultado},
-                       {"asedt_resultado", &S::asedt_resultado},
-                       {"ased_resultado", &S::ased_resultado},
-                       {"as_resultado", &S::as_resultado}},
+        .cliResults = {{"asevt1_resultado", k_asevt1_resultado},
+                       {"asevt2_resultado", k_asevt2_resultado},
+                       {"asevl_resultado", k_asevl_resultado},
+                       {"asev_resultado", k_asev_resultado},
+                       {"asedl_resultado", k_asedl_resultado},
+                       {"asedt_resultado", k_asedt_resultado},
+                       {"ased_resultado", k_ased_resultado},
+                       {"as_resultado", k_as_resultado}},
         .sheetCode = "ASEV",
         .sheetImages = 8,
         // The tipping screens show the sliding pictures; the tall loads take the nearest one.

@@ -2,7 +2,7 @@
 #include "calculators/Advice.h"
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/FormulaAS.h"
+#include "calculators/methods/AS/AS.h"
 #include "ui/App.h"
 
 namespace trinca {
@@ -10,13 +10,20 @@ namespace trinca {
 // The results are stored in three stages, each just before the label that shows it, so that a
 // screen without one of the labels keeps the results of the stages it did reach and nothing of
 // the later ones.
-void calcularAmarresASEV(App& app) {
-    CalculatorState& st = app.session()[Calc::AmarresASEV];
-    st.transporte = transporteElegido(app);
-    const FormulaASResult r = computeAS(
-        {st.rozamiento, st.masa, st.angulo, st.stf, st.lc, st.ancho, st.alto, st.largo,
-         st.transporte, bcEnSentido(st, Pared::Cabecera), bcEnSentido(st, Pared::Lateral)});
+void evaluateAS(CalculatorState& s) {
+    ASState& st = stateAs<ASState>(s);
+    const FormulaASResult r = computeAS({st.rozamiento, st.masa, st.angulo, st.stf, st.lc, st.ancho, st.alto, st.largo, st.transporte, bcEnSentido(st, Pared::Cabecera), bcEnSentido(st, Pared::Lateral)});
+    st.ultimo = r;
+    st.imposible = esImposible(r.asev_resultado) || esImposible(r.ased_resultado) ||
+                   esImposible(r.as_resultado);
     st.angulo = r.angulo;
+}
+
+void calcularAmarresASEV(App& app) {
+    ASState& st = stateAs<ASState>(app.session(), Calc::AmarresASEV);
+    st.transporte = transporteElegido(app);
+    evaluateAS(st);
+    const FormulaASResult& r = st.ultimo;
 
     app.log("Estos son los valores para ASEVL:");
     app.log("masa = " + formatFloat(st.masa));

@@ -1,4 +1,6 @@
 // Top-over lashing against sliding lengthwise: how many lashings, each tensioned with its STF.
+#include "calculators/methods/ASED/ASED.h"
+
 #include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
@@ -6,7 +8,6 @@
 #include "calculators/AdviceRules.h"
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/FormulaASED.h"
 #include "calculators/MethodParts.h"
 
 namespace trinca {
@@ -35,20 +36,22 @@ void costadoManda(const S& st, std::int32_t longitudinal, Avisos& out) {
                                        {modo, entero(costado), entero(longitudinal)})});
 }
 
-Avisos advice(const S& st) {
-    const FormulaASEDResult r = computeASED({st.rozamiento, st.masa, st.angulo, st.stf,
-                                             st.transporte, bcEnSentido(st, Pared::Cabecera)});
-    return avisos(kReglas, st, esImposible(r.resultado), [&](Avisos& out) {
+Avisos advice(const S& s) {
+    const ASEDState& st = stateAs<ASEDState>(s);
+    const FormulaASEDResult& r = st.ultimo;
+    return avisos(kReglas, st, st.imposible, [&](Avisos& out) {
         // Blocked forward, the blocking's advice weighs sideways and rearward itself.
-        if (!esImposible(r.resultado) && !(bcEnSentido(st, Pared::Cabecera) > 0.0f))
+        if (!(bcEnSentido(st, Pared::Cabecera) > 0.0f))
             costadoManda(st, mostrada(r.resultado), out);
         porEncima(st, r.angulo, mostrada(r.resultado), out);
     });
 }
 
 CifraMetodo cifra(const S& s) {
-    return {Cifra::Amarres, s.resultado, s.stf};
+    return {Cifra::Amarres, stateAs<ASEDState>(s).resultado, s.stf};
 }
+
+constexpr auto kResultado = ownField(&ASEDState::resultado);
 
 } // namespace
 
@@ -66,13 +69,15 @@ CalculatorSpec methodASED() {
         .illustrations = 8,
         .restoresLoadType = true,
         .tracesEachDefault = true,
-        .helps = {help("Transporte", "AyudaTransporte"), help("Bloqueo", "AyudaBloqueo"),
-                  help("Rozamiento", "AyudaRozamiento"), help("Masa", "AyudaMasa"),
-                  help("Angulo", "AyudaAngulo"), help("STF", "AyudaSTF")},
+        .helps = {help("Transporte", "AyudaTransporte"), help("Bloqueo", "AyudaBloqueo"), help("Rozamiento", "AyudaRozamiento"),
+                  help("Masa", "AyudaMasa"), help("Angulo", "AyudaAngulo"),
+                  help("STF", "AyudaSTF")},
         .volverFree = screens::kSeleccionAmarresFree,
         .volverPro = screens::kSeleccionAmarresPro,
         .backHandler = kVolverPro,
         .results = {{"TextResultado", calcText(T::PulseAmarres)}},
+        .newState = newState<ASEDState>,
+        .evaluate = evaluateASED,
         .compute = calcularAmarresASED,
         .advice = advice,
         .rules = &kReglas,
@@ -84,14 +89,14 @@ CalculatorSpec methodASED() {
                              {k::kMasaASED, &S::masa},
                              {k::kAnguloASED, &S::angulo},
                              {k::kSTFASED, &S::stf}},
-                  .results = {{k::kResultadoValorASED, &S::resultado}}},
+                  .results = {{k::kResultadoValorASED, kResultado}}},
         .loadTypes = calcList(CalcList::TiposFriccion),
         .stateFields = {{"angulob", &S::angulob}, {"stf", &S::stf}},
         .tiltCaptures = {{"FijarValor", "InputAngulo", &S::angulo},
                          {"FijarValorBeta", "InputAnguloB", &S::angulob, "FijarValorBeta"}},
         .cliName = "ASED",
         .cliOrder = 0,
-        .cliResults = {{"resultado", &S::resultado}},
+        .cliResults = {{"resultado", kResultado}},
         .sheetCode = "ASED",
         .sheetImages = 8,
         .instructionCode = "ASED",

@@ -2,17 +2,25 @@
 #include "calculators/Advice.h"
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/FormulaASED.h"
+#include "calculators/methods/ASED/ASED.h"
 #include "ui/App.h"
 
 namespace trinca {
 
-void calcularAmarresASED(App& app) {
-    CalculatorState& st = app.session()[Calc::Amarres];
-    st.transporte = transporteElegido(app);
-    FormulaASEDResult r = computeASED({st.rozamiento, st.masa, st.angulo, st.stf, st.transporte,
-                                       bcEnSentido(st, Pared::Cabecera)});
+void evaluateASED(CalculatorState& s) {
+    ASEDState& st = stateAs<ASEDState>(s);
+    const FormulaASEDResult r =
+        computeASED({st.rozamiento, st.masa, st.angulo, st.stf, st.transporte, bcEnSentido(st, Pared::Cabecera)});
+    st.ultimo = r;
+    st.imposible = esImposible(r.resultado);
     st.angulo = r.angulo;
+}
+
+void calcularAmarresASED(App& app) {
+    ASEDState& st = stateAs<ASEDState>(app.session(), Calc::Amarres);
+    st.transporte = transporteElegido(app);
+    evaluateASED(st);
+    const FormulaASEDResult& r = st.ultimo;
     // Kept for the one-shot calculation's JSON; the screen shows the rounded count.
     st.resultado = r.resultado;
     app.log("Resultado amarres = " + formatFloat(r.resultado));

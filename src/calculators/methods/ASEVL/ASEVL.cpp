@@ -1,11 +1,12 @@
 // Top-over lashing against tipping forward: how many lashings, each tensioned with its STF.
+#include "calculators/methods/ASEVL/ASEVL.h"
+
 #include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/FormulaASEVL.h"
 #include "calculators/MethodParts.h"
 
 namespace trinca {
@@ -22,18 +23,20 @@ const Reglas kReglas{{kMasa, kSTF, kAlto, kLargo},
                      false,
                      Otras{AvisoText::OtrasASEVL, T::TituloASEV}};
 
-Avisos advice(const S& st) {
-    const FormulaASEVLResult r =
-        computeASEVL({st.masa, st.angulo, st.stf, st.alto, st.largo, st.transporte});
-    Avisos out = avisos(kReglas, st, esImposible(r.resultado),
-                        [&](Avisos& o) { porEncima(st, r.angulo, mostrada(r.resultado), o); });
+Avisos advice(const S& s) {
+    const ASEVLState& st = stateAs<ASEVLState>(s);
+    Avisos out = avisos(kReglas, st, st.imposible, [&](Avisos& o) {
+        porEncima(st, st.ultimo.angulo, mostrada(st.ultimo.resultado), o);
+    });
     lcAjustadaPrimero(st, out);
     return out;
 }
 
 CifraMetodo cifra(const S& s) {
-    return {Cifra::Amarres, s.resultado, s.stf};
+    return {Cifra::Amarres, stateAs<ASEVLState>(s).resultado, s.stf};
 }
+
+constexpr auto k_resultado = ownField(&ASEVLState::resultado);
 
 } // namespace
 
@@ -59,6 +62,8 @@ CalculatorSpec methodASEVL() {
         .volverPro = screens::kSeleccionAmarresPro,
         .backHandler = kVolverPro,
         .results = {{"TextResultadoASEVL", calcText(T::PulseAmarres)}},
+        .newState = newState<ASEVLState>,
+        .evaluate = evaluateASEVL,
         .compute = calcularAmarresASEVL,
         .advice = advice,
         .rules = &kReglas,
@@ -78,7 +83,7 @@ CalculatorSpec methodASEVL() {
                              {k::kAlto, &S::alto},
                              {k::kAncho, &S::ancho},
                              {k::kLargo, &S::largo}},
-                  .results = {{k::kResultadoValorASEVL, &S::resultado}}},
+                  .results = {{k::kResultadoValorASEVL, k_resultado}}},
         .loadTypes = calcList(CalcList::TiposVuelco),
         .stateFields = {{"stf", &S::stf},
                         {"lc", &S::lc},
@@ -87,7 +92,7 @@ CalculatorSpec methodASEVL() {
                         {"ancho", &S::ancho}},
         .cliName = "ASEVL",
         .cliOrder = 2,
-        .cliResults = {{"resultado", &S::resultado}},
+        .cliResults = {{"resultado", k_resultado}},
         // No sheet carries the code ASEVL: the longitudinal method shows the AS sheets.
         .sheetCode = "ASEV",
         .sheetImages = 8,

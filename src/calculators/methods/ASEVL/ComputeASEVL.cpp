@@ -1,17 +1,25 @@
 #include "base/NumberText.h"
 #include "calculators/Advice.h"
 #include "calculators/ComputeHandlers.h"
-#include "calculators/FormulaASEVL.h"
+#include "calculators/methods/ASEVL/ASEVL.h"
 #include "ui/App.h"
 
 namespace trinca {
 
-void calcularAmarresASEVL(App& app) {
-    CalculatorState& st = app.session()[Calc::AmarresASEVL];
-    st.transporte = transporteElegido(app);
+void evaluateASEVL(CalculatorState& s) {
+    ASEVLState& st = stateAs<ASEVLState>(s);
     const FormulaASEVLResult r =
         computeASEVL({st.masa, st.angulo, st.stf, st.alto, st.largo, st.transporte});
+    st.ultimo = r;
+    st.imposible = esImposible(r.resultado);
     st.angulo = r.angulo;
+}
+
+void calcularAmarresASEVL(App& app) {
+    ASEVLState& st = stateAs<ASEVLState>(app.session(), Calc::AmarresASEVL);
+    st.transporte = transporteElegido(app);
+    evaluateASEVL(st);
+    const FormulaASEVLResult& r = st.ultimo;
     // Kept for the print action only; the calculator screen shows the rounded count.
     st.resultado = r.resultado;
 

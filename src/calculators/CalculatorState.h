@@ -1,12 +1,14 @@
 #pragma once
 
 #include "base/Aviso.h"
+#include "base/Session.h"
 #include "base/Transporte.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -26,9 +28,10 @@ enum class Calc {
 };
 inline constexpr std::size_t kCalcCount = 7; // the built-in ones
 
-// What one calculator class keeps for the whole run. Each class uses the fields its method
-// needs; the others stay 0.
-struct CalculatorState {
+// What every calculator screen keeps for the whole run: the choices of its lists, the values of
+// its fields (the quantities of the shared presets; a screen uses those it shows) and its advice.
+// Each method's unit derives its own state from it, with its results.
+struct CalculatorState : MethodState {
     std::int32_t seleccionSuperficie = 0;
     std::int32_t seleccionTipoCarga = 0;
     std::int32_t seleccionSuelo = 0;
@@ -55,20 +58,6 @@ struct CalculatorState {
     bool contraLados = false;
     float fuerzaBloqueo = 0.0f;
 
-    float resultado = 0.0f;
-    float resultado_recomendado = 0.0f;
-    float asevt1_resultado = 0.0f;
-    float asevt2_resultado = 0.0f;
-    float asevl_resultado = 0.0f;
-    float asev_resultado = 0.0f;
-    float asedl_resultado = 0.0f;
-    float asedt_resultado = 0.0f;
-    float ased_resultado = 0.0f;
-    float as_resultado = 0.0f;
-    float bloqueo_longitudinal = 0.0f;
-    float bloqueo_transversal = 0.0f;
-    float sin_bloqueo = 0.0f;
-
     // The LC as typed at the last end-of-editing that stored one, before the 2-10 x STF bounds;
     // unset until then and after first-entry defaults.
     std::optional<float> lcTecleada;
@@ -83,24 +72,34 @@ struct CalculatorState {
 using StateMember = std::variant<float CalculatorState::*, std::int32_t CalculatorState::*,
                                  bool CalculatorState::*>;
 
-// Class-wide values that live for one run: a restart is a new Session.
-struct Session {
-    std::optional<std::string> pantalla; // method code of AmarresMenu; unset at start
-    // The history entry the next report screen shows instead of the last print, if any.
-    std::optional<std::int64_t> informeHistorial;
+// A field of a method's own state, where the tables name the fields of every method's state: it
+// is only ever applied to that method's state.
+template <class State, class T> constexpr T CalculatorState::*ownField(T State::*member) {
+    static_assert(std::is_base_of_v<CalculatorState, State>);
+    return static_cast<T CalculatorState::*>(member);
+}
 
-    Session();
-    // A class beyond the built-in ones gets its state on first use.
-    CalculatorState& operator[](Calc c);
-    const CalculatorState& operator[](Calc c) const;
-    // The client code of a technical-sheet class.
-    std::string& cliente(Calc c);
-    const std::string& cliente(Calc c) const;
+// A calculator's state in the session, made on first use as its unit says.
+CalculatorState& stateOf(Session& session, Calc id);
+// The same; a class not used yet reads as its first entry would find it.
+const CalculatorState& stateOf(const Session& session, Calc id);
+// A method's state as its own type: only for the unit whose state it is.
+template <class State> State& stateAs(Session& session, Calc id) {
+    return static_cast<State&>(stateOf(session, id));
+}
+template <class State> const State& stateAs(const CalculatorState& st) {
+    return static_cast<const State&>(st);
+}
+template <class State> State& stateAs(CalculatorState& st) {
+    return static_cast<State&>(st);
+}
+// The client code of a calculator's technical sheets.
+std::string& clienteOf(Session& session, Calc id);
+const std::string& clienteOf(const Session& session, Calc id);
 
-  private:
-    void reserve(Calc c);
-    std::vector<CalculatorState> calc_;
-    std::vector<std::string> cliente_;
-};
+// A new state of the given type, as a unit names its maker.
+template <class State> std::unique_ptr<MethodState> newState() {
+    return std::make_unique<State>();
+}
 
 } // namespace trinca

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "calculators/CalculatorState.h"
+#include "calculators/FormulaADD.h"
+
+namespace trinca {
+
+class App;
+
+// What the diagonal lashing's calculator keeps: the common fields and the record of its last
+// calculation.
+struct ADDState : CalculatorState {
+    FormulaADDResult ultimo{}; // the formula's values
+    bool imposible = false;    // no capacity of such lashings holds the load
+    // The capacity, unrounded, and the recommended one, as the state query and the JSON name them.
+    float resultado = 0.0f;
+    float resultado_recomendado = 0.0f;
+};
+
+// The formula on the state's inputs, into its record; the angles it used go back.
+void evaluateADD(CalculatorState& st);
+// The calculate action: the formula once, then the labels and the trace from its record.
+void calcularAmarresADD(App& app);
+
+} // namespace trinca

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "calculators/CalculatorState.h"
+#include "calculators/FormulaADR.h"
+
+namespace trinca {
+
+class App;
+
+// What the straight lashing's calculator keeps: the common fields and the record of its last
+// calculation.
+struct ADRState : CalculatorState {
+    FormulaADRResult ultimo{}; // the formula's values
+    bool imposible = false;    // no capacity of such lashings holds the load
+    // The three capacities, unrounded, as the state query and the JSON name them.
+    float bloqueo_longitudinal = 0.0f;
+    float bloqueo_transversal = 0.0f;
+    float sin_bloqueo = 0.0f;
+};
+
+// The formula on the state's inputs, into its record; the angle it used goes back.
+void evaluateADR(CalculatorState& st);
+// The calculate action: the formula once, then the labels and the trace from its record.
+void calcularAmarresADR(App& app);
+
+} // namespace trinca

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "calculators/CalculatorState.h"
+#include "calculators/FormulaAEB.h"
+
+namespace trinca {
+
+class App;
+
+// What the loop lashing's calculator keeps: the common fields and the record of its last
+// calculation.
+struct AEBState : CalculatorState {
+    FormulaAEBResult ultimo{}; // the formula's values
+    bool imposible = false;    // no number of such pairs holds the load
+    float resultado = 0.0f;    // the pairs, unrounded, as the state query and the JSON name them
+};
+
+// The formula on the state's inputs, into its record; the angles it used go back.
+void evaluateAEB(CalculatorState& st);
+// The calculate action: the formula once, then the labels and the trace from its record.
+void calcularAmarresAEB(App& app);
+
+} // namespace trinca

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "calculators/CalculatorState.h"
+#include "calculators/FormulaAS.h"
+
+namespace trinca {
+
+class App;
+
+// What the sliding-and-tipping calculator keeps: the common fields, the record of its last
+// calculation and its results as its labels showed them.
+struct ASState : CalculatorState {
+    FormulaASResult ultimo{}; // the formula's values
+    bool imposible = false;   // no number of such lashings holds the load
+    // The results, unrounded, stored stage by stage as the labels show them, under the names
+    // of the state query and the JSON.
+    float asevt1_resultado = 0.0f;
+    float asevt2_resultado = 0.0f;
+    float asevl_resultado = 0.0f;
+    float asev_resultado = 0.0f;
+    float asedl_resultado = 0.0f;
+    float asedt_resultado = 0.0f;
+    float ased_resultado = 0.0f;
+    float as_resultado = 0.0f;
+};
+
+// The formula on the state's inputs, into its record; the angle it used goes back.
+void evaluateAS(CalculatorState& st);
+// The calculate action: the formula once, then the labels and the trace from its record.
+void calcularAmarresASEV(App& app);
+
+} // namespace trinca

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "calculators/CalculatorState.h"
+#include "calculators/FormulaASEVL.h"
+
+namespace trinca {
+
+class App;
+
+// What the forward-tipping calculator keeps: the common fields and the record of its last
+// calculation.
+struct ASEVLState : CalculatorState {
+    FormulaASEVLResult ultimo{}; // the formula's values
+    bool imposible = false;      // no number of such lashings holds the load
+    float resultado = 0.0f;      // the count, unrounded, as the state query and the JSON name it
+};
+
+// The formula on the state's inputs, into its record; the angle it used goes back.
+void evaluateASEVL(CalculatorState& st);
+// The calculate action: the formula once, then the labels and the trace from its record.
+void calcularAmarresASEVL(App& app);
+
+} // namespace trinca
