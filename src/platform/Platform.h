@@ -38,6 +38,11 @@ class Platform {
     // The wall clock, seconds since the epoch: what a report's date says.
     virtual std::int64_t wallClock() const { return static_cast<std::int64_t>(std::time(nullptr)); }
     virtual Acceleration acceleration() = 0;
+    // Whether the device can tell where it is; without it nothing offers the position.
+    virtual bool canLocate() const { return false; }
+    // Asks the device for its position, with the user's permission; the front end hands the
+    // answer to App::positionFound or App::positionFailed when it comes.
+    virtual void requestPosition() {}
     // Whether the device has an accelerometer at all; without one the angle capture is off.
     virtual bool accelerometerAvailable() const { return true; }
     virtual BuildKind buildKind() const = 0;

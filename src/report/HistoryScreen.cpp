@@ -4,6 +4,7 @@
 #include "base/TextTable.h"
 #include "calculators/CalculatorTable.h"
 #include "platform/LocalTime.h"
+#include "report/Identification.h"
 #include "report/ReportTextTable.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
@@ -28,6 +29,9 @@ void cargar(App& app) {
         row.title =
             fill(reportText(ReportText::HistorialFila), {formatLocalDateTime(e.time), e.method});
         row.detail = e.unreadable.empty() ? e.summary : reportText(ReportText::EntradaDanada);
+        if (e.record && e.unreadable.empty())
+            if (const std::string id = identificationLine(e.record->identification); !id.empty())
+                row.detail += "\n" + id;
         if (!e.filesFailure.empty())
             row.detail += "\n" + fill(reportText(ReportText::SinImagenNiPdf), {e.filesFailure});
         row.text = row.title + "\n" + row.detail;

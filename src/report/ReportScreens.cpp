@@ -11,6 +11,7 @@
 #include "platform/MapPreferenceStore.h"
 #include "report/HandOff.h"
 #include "report/HistoryScreen.h"
+#include "report/Identification.h"
 #include "report/ReportModel.h"
 #include "report/ReportTextTable.h"
 #include "report/ReportTexts.h"
@@ -33,6 +34,7 @@ using namespace layout;
 
 constexpr const char* kTituloInforme = "tituloInforme";
 constexpr const char* kCabecera = "cabecera";
+constexpr const char* kIdentificacion = "identificacion";
 constexpr const char* kDatosIntroducidos = "datosIntroducidos";
 constexpr const char* kDespliegue = "despliegue";
 constexpr const char* kResultado = "resultado";
@@ -55,6 +57,9 @@ constexpr const char* kLayout = "layout";
 constexpr const char* kEntrada = "entrada";
 // Set when that entry could not be read back whole: nothing of it is shared.
 constexpr const char* kDanada = "danada";
+// The print shown, as the screen completes it, and its files.
+constexpr const char* kRegistro = "registro";
+constexpr const char* kArchivos = "archivos";
 
 constexpr long long kTiempoMicros = 2'000'000;
 constexpr int kCaptureScale = 4;
@@ -98,18 +103,23 @@ void tiempo(App& app) {
         app.setVisible(kBorrar, true);
 }
 
-void show(App& app, const ReportDocument& doc) {
+void showTexts(App& app, const ReportDocument& doc) {
     app.setText(kTituloInforme, doc.text(ReportBlockKind::Title));
     app.setText(kCabecera, doc.text(ReportBlockKind::Header));
     app.setText(kDatosIntroducidos, doc.text(ReportBlockKind::Data));
     app.setText(kDespliegue, doc.text(ReportBlockKind::Formula));
     app.setText(kResultado, doc.text(ReportBlockKind::Result));
-    for (auto [name, kind] : {std::pair{kPalabras, ReportBlockKind::Words},
+    for (auto [name, kind] : {std::pair{kIdentificacion, ReportBlockKind::Identification},
+                              std::pair{kPalabras, ReportBlockKind::Words},
                               std::pair{kConsejos, ReportBlockKind::Advice},
                               std::pair{kNotas, ReportBlockKind::Notes}}) {
         app.setText(name, doc.text(kind));
         app.setVisible(name, !doc.text(kind).empty());
     }
+}
+
+void show(App& app, const ReportDocument& doc) {
+    showTexts(app, doc);
     app.startSequence(TimedSequence{"Tiempo", {{kTiempoMicros, tiempo}}, true});
 }
 
@@ -224,6 +234,8 @@ std::string valueText(const PreferenceValue& v) {
 // there would read as 0. It shows what could be read, says what could not, and shares nothing.
 void showDamaged(App& app, const HistoryEntry& entry) {
     app.screen().locals[kDanada] = true;
+    showIdentificationForm(app, {}, false);
+    app.setVisible(kIdentificacion, false);
     app.setTitle(reportText(ReportText::EntradaDanada));
     app.setText(kTituloInforme, reportText(ReportText::EntradaDanada));
     std::string header;
@@ -283,6 +295,8 @@ void cargarDelHistorial(App& app, std::int64_t id) {
         return;
     }
     const PrintRecord record = entryRecord(*entry);
+    // As it was printed: its identification is part of the record kept.
+    showIdentificationForm(app, record.identification, false);
     std::optional<ReportDocument> doc;
     if (const CalculatorSpec* spec = reportCalculator(record)) {
         app.screen().locals[kCalculator] = spec;
@@ -307,17 +321,22 @@ void cargar(App& app) {
     // from: this screen, its image and PDF, and the history, which keeps it as it was.
     const std::string code = app.prefs().getString(reportkeys::kImpresion);
     app.screen().locals[kQueImprimir] = code;
-    const PrintRecord record = recordFromHandOff(app.prefs(), code);
+    PrintRecord record = recordFromHandOff(app.prefs(), code);
     std::optional<ReportDocument> doc;
-    if (const CalculatorSpec* spec = reportCalculator(record)) {
+    const CalculatorSpec* spec = reportCalculator(record);
+    if (spec) {
+        record.identification = startingIdentification(app, *spec);
         app.screen().locals[kCalculator] = spec;
         app.screen().locals[kLayout] = spec->print.layout;
         doc = buildReport(record, spec->print.layout);
         show(app, *doc);
     }
+    showIdentificationForm(app, record.identification, spec != nullptr);
     const std::shared_ptr<ReportFiles> files = requestFiles(app, code, doc ? &*doc : nullptr);
+    app.screen().locals[kArchivos] = files;
     if (!doc)
         return;
+    app.screen().locals[kRegistro] = record;
     HistoryEntry entry;
     entry.time = app.platform().wallClock();
     entry.code = code;
@@ -343,6 +362,37 @@ void cargar(App& app) {
     }
     if (const std::string notKept = history.notKeptReason(); !notKept.empty())
         notice(app, fill(reportText(ReportText::HistorialSoloEstaSesion), {notKept}));
+}
+
+// The user completed the identification: the print's record takes it, and so do the report
+// shown, its files written again and its history entry; the driver and plates are remembered.
+void finEdicionIdentificacion(App& app) {
+    PrintRecord* record = app.screen().local<PrintRecord>(kRegistro);
+    const CalculatorSpec* const* spec = app.screen().local<const CalculatorSpec*>(kCalculator);
+    if (!record || !spec || reopened(app))
+        return;
+    const PrintIdentification id = typedIdentification(app);
+    rememberIdentification(app, id);
+    if (id == record->identification)
+        return;
+    record->identification = id;
+    const ReportDocument doc = buildReport(*record, (*spec)->print.layout);
+    showTexts(app, doc);
+    auto* previous = app.screen().local<std::shared_ptr<ReportFiles>>(kArchivos);
+    const std::int64_t entry = previous && *previous ? (*previous)->entry : 0;
+    const std::shared_ptr<ReportFiles> files = requestFiles(app, fileCode(app), &doc);
+    files->entry = entry;
+    app.screen().locals[kArchivos] = files;
+    if (entry == 0)
+        return;
+    try {
+        app.history().updateRecord(entry, *record, doc.text(ReportBlockKind::Words));
+    } catch (const std::exception& e) {
+        const auto* why = dynamic_cast<const HistoryWriteError*>(&e);
+        app.log(std::string("Historial: no se pudo guardar la identificación: ") + e.what());
+        notice(app, fill(reportText(ReportText::NoSePudoGuardarEnHistorial),
+                         {why ? why->reason() : diskWriteReason(EIO)}));
+    }
 }
 
 void compartirCalculo(App& app) {
@@ -396,24 +446,34 @@ ScreenDef reportScreen(const char* name) {
     def.name = name;
     def.title = reportText(ReportText::InformeTitulo);
     def.owner = "ImpresionCalculosFinal";
+    def.back = "Cerrar";
     def.elements = {
         // First, where the user reads it at once.
         hiddenLabel(kAvisoGuardado),
         label(kTituloInforme, "", Style::Heading),
         label(kCabecera, "", Style::Paragraph),
+        hiddenLabel(kIdentificacion),
         label(kDatosIntroducidos, "", Style::Paragraph),
         label(kDespliegue, "", Style::Paragraph),
         label(kResultado, reportText(ReportText::Resultado), Style::Result),
         label(kPalabras, "", Style::Result),
         label(kConsejos, "", Style::Paragraph),
         label(kNotas, "", Style::Paragraph),
-        hiddenButton(kCompartir, reportText(ReportText::Compartir), "CompartirCalculo"),
-        hiddenButton(kCompartirPDF, reportText(ReportText::CompartirPDF), "CompartirPDF"),
-        hiddenButton(kCerrar, reportText(ReportText::Cerrar), "Cerrar", Style::Secondary),
-        hiddenButton(kBorrar, reportText(ReportText::BorrarDelHistorial), "BorrarInforme",
-                     Style::Link),
     };
+    // Before sharing, the user may say who and what the print is about.
+    addIdentificationForm(def, "FinEdicionIdentificacion");
+    // One prominent action, the document; the image beside it, second.
+    for (Element e : {
+             hiddenButton(kCompartirPDF, reportText(ReportText::CompartirPDF), "CompartirPDF"),
+             hiddenButton(kCompartir, reportText(ReportText::Compartir), "CompartirCalculo",
+                          Style::Secondary),
+             hiddenButton(kCerrar, reportText(ReportText::Cerrar), "Cerrar", Style::Link),
+             hiddenButton(kBorrar, reportText(ReportText::BorrarDelHistorial), "BorrarInforme",
+                          Style::Link),
+         })
+        def.elements.push_back(std::move(e));
     def.onLoad = {"Cargar"};
+    def.handlers["FinEdicionIdentificacion"] = finEdicionIdentificacion;
     def.handlers["Cargar"] = cargar;
     def.handlers["CompartirCalculo"] = compartirCalculo;
     def.handlers["CompartirPDF"] = compartirPDF;

@@ -92,6 +92,21 @@ enum class ReportText {
     IdentReferenciaCarga,
     IdentLugar,
     IdentConductor,
+    // The identification form of the report screen
+    IdentificacionTitulo,
+    CaptionMatriculaTractora,
+    CaptionMatriculaRemolque,
+    CaptionCarroceria,
+    CaptionReferenciaCarga,
+    CaptionLugar,
+    CaptionConductor,
+    UsarPosicion,
+    Posicion,    // {1} latitude, {2} longitude, each with its hemisphere
+    SinPosicion, // {1} why
+    Norte,
+    Sur,
+    Este,
+    Oeste,
     Count
 };
 

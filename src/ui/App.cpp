@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 namespace trinca {
 
@@ -360,6 +361,28 @@ void App::fileWritten(const std::string& path, const std::string& error) {
     it->second.pop_front();
     touched();
     dispatch("ArchivoEscrito", [&](App& app) { then(app, error); });
+}
+
+void App::requestPosition(PositionListener then) {
+    positionListener_ = std::move(then);
+    services_.platform.requestPosition();
+}
+
+void App::positionFound(double latitude, double longitude) {
+    if (PositionListener then = std::exchange(positionListener_, {})) {
+        touched();
+        dispatch("PosicionEncontrada", [&](App& app) {
+            then(app, Position{latitude, longitude}, std::string());
+        });
+    }
+}
+
+void App::positionFailed(const std::string& why) {
+    log("Sin posición: " + why);
+    if (PositionListener then = std::exchange(positionListener_, {})) {
+        touched();
+        dispatch("PosicionEncontrada", [&](App& app) { then(app, std::nullopt, why); });
+    }
 }
 
 void App::whenFileWritten(const std::string& fileName, FileListener then) {

@@ -130,6 +130,18 @@ class App {
     // told, on whatever screen is shown then. Listeners for one file wait in the order they
     // came, as a front end writes the requests for one file in order.
     void whenFileWritten(const std::string& fileName, FileListener then);
+    // Asks the device for its position; `then` runs as one user action when the front end
+    // tells it (degrees; nothing when the user or the device refused, with why, for the user).
+    // A later request replaces a pending one.
+    struct Position {
+        double latitude = 0.0;
+        double longitude = 0.0;
+    };
+    using PositionListener =
+        std::function<void(App&, std::optional<Position>, const std::string& why)>;
+    void requestPosition(PositionListener then);
+    void positionFound(double latitude, double longitude);
+    void positionFailed(const std::string& why);
     // Shows the user a short message now, and logs it.
     void tellUser(const std::string& message);
     void quit();
@@ -204,6 +216,7 @@ class App {
     std::vector<std::string> pdfs_;
     MemoryHistory ownHistory_;
     std::map<std::string, std::deque<FileListener>> fileListeners_;
+    PositionListener positionListener_;
     std::vector<std::string> toldUser_;
     bool toldUnsaved_ = false;
 };

@@ -23,6 +23,68 @@ void printADD(TestApp& t, const std::string& masa) {
     t->userCall("ImpresionADD");
 }
 
+// The identification completed on the report screen is kept in the print's entry: its row says
+// it, and the entry reopens with it whatever is typed for later prints.
+TEST(ReportHistory, TheIdentificationGivenIsKeptWithThePrint) {
+    TempDir dir;
+    {
+        TestApp t(dir.path());
+        t.toCalculator("AbrirPantallaADD");
+        printADD(t, "3000");
+        t->userType("matriculaTractora", "1234 BCD");
+        t->userType("referenciaCarga", "Albarán 77");
+        t->userType("conductor", "  Ana Pérez ");
+        EXPECT_EQ(t.text("identificacion"), "Matrícula de la tractora: 1234 BCD\nReferencia de la "
+                                            "carga: Albarán 77\nConductor: Ana Pérez");
+        const std::vector<HistoryEntry> entries = t->history().list();
+        ASSERT_EQ(entries.size(), 1u);
+        ASSERT_TRUE(entries[0].record);
+        EXPECT_EQ(entries[0].record->identification.conductor, "Ana Pérez");
+        t->advanceTime(2'100'000);
+        t->userCall("Cerrar");
+        // The next print starts with the plate and driver, not this load's reference.
+        printADD(t, "4000");
+        EXPECT_EQ(t.text("referenciaCarga"), "");
+        t->userType("matriculaTractora", "9999 ZZZ");
+    }
+    TestApp t(dir.path());
+    t->loadScreen("Historial");
+    const std::vector<Row>& listed = t->element("listaHistorial").rows;
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_NE(listed[0].detail.find("\n9999 ZZZ · Ana Pérez"), std::string::npos)
+        << listed[0].detail;
+    EXPECT_NE(listed[1].detail.find("\n1234 BCD · Albarán 77 · Ana Pérez"), std::string::npos)
+        << listed[1].detail;
+    t->userRow("listaHistorial", 2);
+    EXPECT_NE(t.text("identificacion").find("1234 BCD"), std::string::npos);
+    EXPECT_FALSE(t->element("matriculaTractora").visible);
+}
+
+// The place from the device's position, where the front end can locate: degrees to five
+// decimals with their hemispheres; a refusal leaves the place as it was.
+TEST(ReportHistory, ThePlaceCanBeTheDevicesPosition) {
+    TempDir dir;
+    TestApp t(dir.path());
+    t.toCalculator("AbrirPantallaADD");
+    printADD(t, "3000");
+    // The headless front end cannot locate: nothing offers it.
+    EXPECT_FALSE(t->element("BotonUbicacion").visible);
+    const auto useThePosition = t->screen().def->handlers.at("UsarUbicacion");
+    useThePosition(t.app());
+    t->positionFailed("no se dio permiso para conocer la posición");
+    EXPECT_EQ(t.text("lugar"), "");
+    useThePosition(t.app());
+    t->positionFound(40.416775, -3.703790);
+    EXPECT_EQ(t.text("lugar"), "40,41678 N, 3,70379 O");
+    EXPECT_EQ(t.text("identificacion"), "Lugar: 40,41678 N, 3,70379 O");
+    // An answer that comes after the report was left changes nothing.
+    useThePosition(t.app());
+    t->advanceTime(2'100'000);
+    t->userCall("Cerrar");
+    t->positionFound(-33.9, 151.2);
+    EXPECT_EQ(t.screen(), "ScreenADD_QN");
+}
+
 TEST(ReportHistory, EachPrintIsKeptAndReopensAsPrintedOnItsOwnScreen) {
     TempDir dir;
     {

@@ -313,6 +313,15 @@ EMSCRIPTEN_KEEPALIVE void trinca_file_written(const char* path, const char* erro
     forward([&] { app().fileWritten(path, error); });
 }
 
+// The device's position the core asked for, in degrees, or why there is none.
+EMSCRIPTEN_KEEPALIVE void trinca_position_found(double latitude, double longitude) {
+    forward([&] { app().positionFound(latitude, longitude); });
+}
+
+EMSCRIPTEN_KEEPALIVE void trinca_position_failed(const char* why) {
+    forward([&] { app().positionFailed(why); });
+}
+
 EMSCRIPTEN_KEEPALIVE void trinca_edit(const char* name, const char* text) {
     forward([&] { app().userEdit(name, text); });
 }

@@ -41,6 +41,17 @@ EM_JS(void, hostPdf, (const char* path, const char* blocksJson), {
 });
 // clang-format on
 
+// A page whose browser can locate it; never the node twin.
+// clang-format off
+EM_JS(int, hostCanLocate, (), {
+    return Module.trincaHost && Module.trincaHost.locate ? 1 : 0;
+});
+EM_JS(void, hostLocate, (), {
+    if (Module.trincaHost && Module.trincaHost.locate)
+        Module.trincaHost.locate();
+});
+// clang-format on
+
 // clang-format off
 EM_JS(void, hostQuit, (), {
     if (Module.trincaHost && Module.trincaHost.quit)
@@ -92,6 +103,14 @@ void WebPlatform::requestPdf(const std::string& path, const ReportDocument& repo
                 kinds[static_cast<int>(b.kind)] + "\",\"text\":" + jsonString(b.text) + "}";
     json += "]";
     hostPdf(path.c_str(), json.c_str());
+}
+
+bool WebPlatform::canLocate() const {
+    return hostCanLocate() != 0;
+}
+
+void WebPlatform::requestPosition() {
+    hostLocate();
 }
 
 void WebPlatform::quit() {

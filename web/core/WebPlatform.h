@@ -19,6 +19,8 @@ class WebPlatform final : public Platform {
     void requestPdf(const std::string& path, const ReportDocument& report) override;
     Acceleration acceleration() override { return acceleration_; }
     bool accelerometerAvailable() const override { return accelerometer_; }
+    bool canLocate() const override;
+    void requestPosition() override;
     BuildKind buildKind() const override { return kind_; }
     void quit() override;
     // A page shows it for a moment; without a page it goes to standard error, as headless.

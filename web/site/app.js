@@ -138,6 +138,22 @@ function makeHost(Module, renderer, refresh) {
     refresh();
   };
   const busy = (on) => ($("ocupado").hidden = !on);
+  // The position, only when the user taps for it and the browser has the user's permission.
+  const locate = navigator.geolocation
+    ? () =>
+        navigator.geolocation.getCurrentPosition(
+          (p) => {
+            Module.ccall("trinca_position_found", null, ["number", "number"], [p.coords.latitude, p.coords.longitude]);
+            refresh();
+          },
+          (e) => {
+            const why = e.code === e.PERMISSION_DENIED ? "no se dio permiso para conocer la posición" : "el teléfono no sabe dónde está";
+            Module.ccall("trinca_position_failed", null, ["string"], [why]);
+            refresh();
+          },
+          { enableHighAccuracy: true, timeout: 20000, maximumAge: 60000 },
+        )
+    : undefined;
   const reports = new Map();
   const exists = (p) => {
     try {
@@ -148,6 +164,7 @@ function makeHost(Module, renderer, refresh) {
     }
   };
   return {
+    locate,
     pdf(path, blocks) {
       reports.set(path, blocks);
     },
