@@ -1,6 +1,7 @@
 #include "app/Calcular.h"
 
 #include "app/CommandLineTexts.h"
+#include "base/JsonText.h"
 #include "base/NumberText.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
@@ -45,40 +46,6 @@ const InputSpec* inputFor(const CalculatorSpec& spec, const std::string& option)
     return nullptr;
 }
 
-std::string jsonString(const std::string& text) {
-    static const char* const kHex = "0123456789abcdef";
-    std::string out = "\"";
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xF];
-            } else {
-                out += ch; // UTF-8 passes through: JSON text is UTF-8
-            }
-        }
-    }
-    return out + "\"";
-}
-
 // JSON has no infinities or NaN; they are the strings "inf", "-inf" and "nan", so that a reader
 // still tells a saturated count (+inf) from a meaningless one (NaN). A double here is a whole
 // number of daN.
@@ -89,14 +56,8 @@ std::string jsonNumber(double value) {
         return value > 0 ? "\"inf\"" : "\"-inf\"";
     return enteroGrande(value);
 }
-
-std::string jsonNumber(float value) {
-    if (std::isnan(value))
-        return "\"nan\"";
-    if (std::isinf(value))
-        return value > 0 ? "\"inf\"" : "\"-inf\"";
-    return formatFloat(value);
-}
+// The float form beside it (base/JsonText.h), so that both overloads are found here.
+using trinca::jsonNumber;
 
 using NamedValues = std::vector<std::pair<std::string, float>>;
 
@@ -195,6 +156,8 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out,
         throw std::runtime_error(fill(commandLineText(CommandLineText::MetodoDesconocido),
                                       {args[0], calcularMethods()}));
     const CalculatorSpec& spec = *method;
+    if (spec.calcular)
+        return spec.calcular({args.begin() + 1, args.end()}, out, startApp);
 
     int superficie = -1;
     bool json = false;

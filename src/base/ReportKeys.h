@@ -6,7 +6,7 @@ namespace trinca {
 
 // Which formula a report develops. ASEVL prints under the report code "AS" but has a layout of
 // its own: it computes only the longitudinal tipping case.
-enum class ReportLayout { AEB, ADD, APR, AS, ASEVL, ASED, ADR };
+enum class ReportLayout { AEB, ADD, APR, AS, ASEVL, ASED, ADR, COMPLETA };
 
 } // namespace trinca
 
@@ -18,6 +18,13 @@ inline constexpr const char* kCodeADD = "ADD";
 inline constexpr const char* kCodeAEB = "AEB";
 inline constexpr const char* kCodeAPR = "APR";
 inline constexpr const char* kCodeAS = "AS";
+inline constexpr const char* kCodeCOMPLETA = "COMPLETA";
+
+// The whole-load check hands over its report's blocks as texts: its list of groups has no fixed
+// set of values.
+inline constexpr const char* kDatosCOMPLETA = "completaDatos";
+inline constexpr const char* kBalanceCOMPLETA = "completaBalance";
+inline constexpr const char* kResultadoCOMPLETA = "completaResultado";
 
 inline constexpr const char* kRozamientoADD = "rozamientoADD";
 inline constexpr const char* kMasaADD = "masaADD";

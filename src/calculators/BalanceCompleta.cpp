@@ -10,8 +10,8 @@ namespace trinca {
 
 namespace {
 
-bool esVuelco(Sentido s) {
-    return s == Sentido::VuelcoCostado || s == Sentido::VuelcoLongitudinal;
+bool esVuelco(SentidoBalance s) {
+    return s == SentidoBalance::VuelcoCostado || s == SentidoBalance::VuelcoLongitudinal;
 }
 
 bool esDirecto(TipoGrupo t) {
@@ -19,7 +19,7 @@ bool esDirecto(TipoGrupo t) {
 }
 
 // What one strap, lashing or pair of the group holds in direction s, N.
-float porUnidad(const GrupoAmarres& g, Sentido s, float rozamiento, float fs) {
+float porUnidad(const GrupoAmarres& g, SentidoBalance s, float rozamiento, float fs) {
     const float alfa = g.alfa * kGradosARadianes;
     const float beta = g.beta * kGradosARadianes;
     const float senoAlfa = sinf32(alfa);
@@ -37,7 +37,7 @@ float porUnidad(const GrupoAmarres& g, Sentido s, float rozamiento, float fs) {
     float factor = 0.0f;
     switch (g.tipo) {
     case TipoGrupo::Diagonal: {
-        const float horizontal = s == Sentido::Costado ? sinf32(beta) : cosf32(beta);
+        const float horizontal = s == SentidoBalance::Costado ? sinf32(beta) : cosf32(beta);
         factor = cosenoAlfa * horizontal + friccion;
         break;
     }
@@ -68,11 +68,11 @@ std::int32_t actuan(const GrupoAmarres& g) {
     return g.tipo == TipoGrupo::Diagonal ? g.cantidad / 2 : g.cantidad;
 }
 
-Direccion direccionDe(Sentido s) {
+Direccion direccionDe(SentidoBalance s) {
     switch (s) {
-    case Sentido::Atras:
+    case SentidoBalance::Atras:
         return Direccion::Atras;
-    case Sentido::Costado:
+    case SentidoBalance::Costado:
         return Direccion::Costado;
     default:
         return Direccion::Adelante;
@@ -83,15 +83,15 @@ struct Coef {
     float c, cz, fs;
 };
 
-Coef coeficientesDe(Sentido s, const Coeficientes& k) {
+Coef coeficientesDe(SentidoBalance s, const Coeficientes& k) {
     switch (s) {
-    case Sentido::Adelante:
+    case SentidoBalance::Adelante:
         return {k.adelante, k.czLongitudinal, 1.25f};
-    case Sentido::Atras:
+    case SentidoBalance::Atras:
         return {k.atras, k.czLongitudinal, 1.1f};
-    case Sentido::Costado:
+    case SentidoBalance::Costado:
         return {k.costado, k.czCostado, 1.1f};
-    case Sentido::VuelcoCostado:
+    case SentidoBalance::VuelcoCostado:
         return {k.costado, k.czCostadoVuelco, 1.1f};
     default:
         return {k.adelanteVuelco, k.czLongitudinal, 1.25f};
@@ -137,14 +137,14 @@ Anadido anadir(const BalanceInputs& in, const BalanceSentido& b, bool hayDirecto
 
 } // namespace
 
-bool actuaEn(const GrupoAmarres& g, Sentido s) {
+bool actuaEn(const GrupoAmarres& g, SentidoBalance s) {
     switch (g.tipo) {
     case TipoGrupo::PorEncima:
         return true;
     case TipoGrupo::Diagonal:
         return !esVuelco(s);
     case TipoGrupo::Bucle:
-        return s == Sentido::Costado;
+        return s == SentidoBalance::Costado;
     case TipoGrupo::Muelle:
         return !esVuelco(s) && g.direccion != Direccion::Costado && g.direccion == direccionDe(s);
     case TipoGrupo::Recto:
@@ -160,13 +160,13 @@ BalanceResult computeBalance(const BalanceInputs& in) {
     out.cumpleTodo = true;
     for (std::size_t i = 0; i < kSentidos; ++i) {
         BalanceSentido& b = out.sentidos[i];
-        b.sentido = static_cast<Sentido>(i);
+        b.sentido = static_cast<SentidoBalance>(i);
         const Coef co = coeficientesDe(b.sentido, k);
         b.c = co.c;
         b.cz = co.cz;
         b.fs = co.fs;
         const bool vuelco = esVuelco(b.sentido);
-        const float brazo = b.sentido == Sentido::VuelcoCostado ? in.ancho : in.largo;
+        const float brazo = b.sentido == SentidoBalance::VuelcoCostado ? in.ancho : in.largo;
         b.comprobado = !vuelco || (in.alto > 0.0f && brazo > 0.0f);
         if (!b.comprobado)
             continue;

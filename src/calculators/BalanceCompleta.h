@@ -33,8 +33,8 @@ namespace trinca {
 // weight and the top-over straps count: direct lashings and blocking are left out, on the safe
 // side. sin and cos are those of Trig.h; an angle is taken as given (0° holds nothing).
 
-enum class Sentido { Adelante, Atras, Costado, VuelcoCostado, VuelcoLongitudinal, Count };
-inline constexpr std::size_t kSentidos = static_cast<std::size_t>(Sentido::Count);
+enum class SentidoBalance { Adelante, Atras, Costado, VuelcoCostado, VuelcoLongitudinal, Count };
+inline constexpr std::size_t kSentidos = static_cast<std::size_t>(SentidoBalance::Count);
 
 enum class TipoGrupo { PorEncima, Diagonal, Muelle, Bucle, Recto, Count };
 
@@ -82,7 +82,7 @@ struct Anadido {
 };
 
 struct BalanceSentido {
-    Sentido sentido = Sentido::Adelante;
+    SentidoBalance sentido = SentidoBalance::Adelante;
     bool comprobado = false; // tipping only with the dimensions it needs
     float c = 0.0f;
     float cz = 0.0f;
@@ -107,6 +107,6 @@ struct BalanceResult {
 BalanceResult computeBalance(const BalanceInputs& in);
 
 // Whether a group of that kind (and way) can act in a direction at all.
-bool actuaEn(const GrupoAmarres& g, Sentido s);
+bool actuaEn(const GrupoAmarres& g, SentidoBalance s);
 
 } // namespace trinca

@@ -453,7 +453,8 @@ ScreenDef methodMenu(const std::string& name) {
 
 void addCalculatorScreens(ScreenCatalog& catalog) {
     for (const CalculatorSpec& spec : calculatorSpecs())
-        catalog.add(spec.screenName(), [&spec] { return calculatorScreen(spec); });
+        catalog.add(spec.screenName(),
+                    [&spec] { return spec.screen ? spec.screen(spec) : calculatorScreen(spec); });
 }
 
 void addMethodMenuScreens(ScreenCatalog& catalog) {

@@ -24,9 +24,10 @@ enum class Calc {
     AmarresAEB,
     AmarresAPR,
     AmarresASEV,
-    AmarresASEVL
+    AmarresASEVL,
+    AmarresCOMPLETA
 };
-inline constexpr std::size_t kCalcCount = 7; // the built-in ones
+inline constexpr std::size_t kCalcCount = 8; // the built-in ones
 
 // What every calculator screen keeps for the whole run: the choices of its lists, the values of
 // its fields (the quantities of the shared presets; a screen uses those it shows) and its advice.

@@ -18,14 +18,15 @@ CalculatorSpec methodAEB();
 CalculatorSpec methodAPR();
 CalculatorSpec methodAS();
 CalculatorSpec methodASEVL();
+CalculatorSpec methodCOMPLETA();
 
 namespace {
 
 using T = CalcText;
 using L = CalcList;
 
-constexpr CalculatorSpec (*kMethods[])() = {methodASED, methodADD, methodADR,  methodAEB,
-                                            methodAPR,  methodAS,  methodASEVL};
+constexpr CalculatorSpec (*kMethods[])() = {methodASED, methodADD, methodADR,   methodAEB,
+                                            methodAPR,  methodAS,  methodASEVL, methodCOMPLETA};
 
 std::deque<CalculatorSpec> buildSpecs() {
     std::deque<CalculatorSpec> v;

@@ -9,6 +9,8 @@
 #include "calculators/Quantity.h"
 
 #include <deque>
+#include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 namespace trinca {
 
 class App;
+struct ScreenDef;
 
 enum class EditKind {
     Plain, // parse and store
@@ -154,6 +157,11 @@ struct CalculatorSpec {
     double (*sidewaysCapacity)(const CalculatorState&) = nullptr;
     // The method's own figure from the class's stored results, which its answer starts from.
     CifraMetodo (*cifra)(const CalculatorState&) = nullptr;
+    // A screen of the method's own instead of the shared calculator form, and the one-shot
+    // calculation that drives it (options of its own, after the method's name).
+    ScreenDef (*screen)(const CalculatorSpec&) = nullptr;
+    int (*calcular)(const std::vector<std::string>& args, std::ostream& out,
+                    const std::function<App&()>& startApp) = nullptr;
     PrintSpec print{};
     std::vector<std::string> loadTypes{};
     std::vector<StateFieldSpec> stateFields{}; // beyond the ones every class has

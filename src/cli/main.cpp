@@ -55,6 +55,24 @@ const char* const kHelp =
       también cuando no es mayor que la del resultado); con bloqueo, "bloqueo": su tipo y los
       daN que se restan en cada sentido. Infinito y no-número se escriben
       como "inf", "-inf" y "nan".
+
+  trinca-cli calcular COMPLETA [--masa KG] [--rozamiento X] [--superficie N] [--alfombrilla]
+                               [--alto M --ancho M --largo M] [--transporte MODO]
+                               [--carroceria L|XL --carga-util KG --contra delante,atras,lados]
+                               [--cintas N/STF/α] [--diagonales N/LC/α/β]
+                               [--muelle PARES/LC/α/β/delante|atras] [--bucle PARES/LC/α/β]
+                               [--rectos N/LC/α/delante|atras|lados]
+                               [--bloqueo BC/delante|atras|lados] [--json]
+      La comprobación completa: cada dirección (delante, atrás, los lados y, con el alto y el
+      ancho o el largo, el vuelco) con la fricción, las cintas por encima, los amarres directos
+      y el bloqueo juntos. Cada opción de grupo añade un grupo a la lista (6 como mucho; sin
+      ninguna, la pantalla deja su grupo inicial); sus valores van separados por «/».
+      --carroceria y --carga-util dan las paredes del vehículo (EN 12642) y --contra las que toca
+      la carga. Escribe la respuesta, una línea por dirección y lo que falta en cada una que no
+      cumple. --json escribe un objeto en una línea: "inputs", "errores" (los campos que no se
+      leen), "sentidos" (por dirección: "requerido" y "aportado" en N sin redondear, "razon",
+      "cumple" y "anadir", los amarres del primer grupo que bastan, o null), "respuesta" y
+      "avisos".
       Métodos: )";
 
 int runScriptCommand(const std::vector<std::string>& args) {

@@ -104,6 +104,16 @@ enum class HelpText {
     Ayuda,
     VolverAlCalculo,
     InstruccionesTitulo,
+    CompletaTitulo,
+    CompletaTexto,
+    CompletaFormula,
+    CompletaFormulaTitulo,
+    CompletaVuelcoTitulo,
+    CompletaVuelco,
+    CompletaParedesTitulo,
+    CompletaParedes,
+    CompletaAnadirTitulo,
+    CompletaAnadir,
     Count
 };
 

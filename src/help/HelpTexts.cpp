@@ -200,7 +200,21 @@ static HelpContent ayudaBloqueo() {
     return c;
 }
 
+// The whole-load check: how its balance is made, tipping, the walls and what it adds.
+static HelpContent completa() {
+    using H = HelpText;
+    HelpContent c{helpText(H::CompletaTitulo), {}};
+    c.sections.push_back({"", helpText(H::CompletaTexto)});
+    c.sections.push_back({helpText(H::CompletaFormulaTitulo), helpText(H::CompletaFormula)});
+    c.sections.push_back({helpText(H::CompletaVuelcoTitulo), helpText(H::CompletaVuelco)});
+    c.sections.push_back({helpText(H::CompletaParedesTitulo), helpText(H::CompletaParedes)});
+    c.sections.push_back({helpText(H::CompletaAnadirTitulo), helpText(H::CompletaAnadir)});
+    return c;
+}
+
 HelpContent helpContent(const std::string& topic, const CalculatorSpec* calc) {
+    if (topic == "COMPLETA")
+        return completa();
     if (topic == "Transporte")
         return transporte();
     if (topic == "Bloqueo")
@@ -227,7 +241,7 @@ HelpContent helpContent(const std::string& topic, const CalculatorSpec* calc) {
 }
 
 std::string helpPicture(const std::string& topic, const CalculatorSpec* calc) {
-    if (topic == "Reducir" || topic == "Transporte" || topic == "Bloqueo")
+    if (topic == "Reducir" || topic == "Transporte" || topic == "Bloqueo" || topic == "COMPLETA")
         return "";
     // The loop's β, seen from above, with a loop straight across.
     if (topic == "AnguloB" && isLoop(calc))

@@ -60,6 +60,9 @@ std::vector<Key> layoutKeys(ReportLayout layout) {
     case ReportLayout::ADR:
         return {{k::kMasaADR},          {k::kRozamientoADR},      {k::kAnguloADR},
                 {k::kResultadoLongADR}, {k::kResultadoTransvADR}, {k::kResultadoSinADR}};
+    case ReportLayout::COMPLETA:
+        return {
+            {k::kDatosCOMPLETA, true}, {k::kBalanceCOMPLETA, true}, {k::kResultadoCOMPLETA, true}};
     }
     return {};
 }

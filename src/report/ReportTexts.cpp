@@ -169,6 +169,10 @@ ReportTexts reportTexts(const PrintRecord& record, ReportLayout layout) {
         return reportTextsASED(record);
     case ReportLayout::ADR:
         return reportTextsADR(record);
+    case ReportLayout::COMPLETA:
+        // The check hands over its blocks whole: what its list of groups held.
+        return {record.text(k::kDatosCOMPLETA), record.text(k::kBalanceCOMPLETA),
+                record.text(k::kResultadoCOMPLETA)};
     }
     return {};
 }

@@ -129,6 +129,8 @@ ResultWords storedResultWords(const PrintRecord& r, ReportLayout layout) {
         return topOver(r.number(k::kResultadoValorASED), r.number(k::kSTFASED), false, "");
     case ReportLayout::ADR:
         return adr(r);
+    case ReportLayout::COMPLETA:
+        return {r.text(k::kResultadoCOMPLETA), ""};
     }
     return {};
 }

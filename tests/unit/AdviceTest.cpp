@@ -46,6 +46,8 @@ CalculatorState defaults(Calc id) {
         s.stf = 500.0f;
         s.ancho = s.alto = s.largo = 1.0f;
         break;
+    case Calc::AmarresCOMPLETA:
+        break;
     }
     return s;
 }

@@ -19,7 +19,7 @@ G porEncima(int n, float stf, float alfa) {
 
 // One direction's balance as worked out by hand (N), with the addition expected when it fails.
 struct Lado {
-    Sentido sentido;
+    SentidoBalance sentido;
     double requerido;
     double base;
     std::vector<double> aportes; // each group's total, in the order of the balance
@@ -67,70 +67,70 @@ const std::vector<Caso>& casos() {
         // Rearward and sideways: 0.5·m·g = 49 050 against 44 145 + 11 · 3 150/1.1 = 31 500.
         {"worked example with the headboard",
          conCabecera(carga(10000, 0.45f, {porEncima(11, 350, 90)}), 5000),
-         {{Sentido::Adelante, 78480, 44145, {27720}, 50000, true},
-          {Sentido::Atras, 49050, 44145, {31500}, 0, true},
-          {Sentido::Costado, 49050, 44145, {31500}, 0, true}}},
+         {{SentidoBalance::Adelante, 78480, 44145, {27720}, 50000, true},
+          {SentidoBalance::Atras, 49050, 44145, {31500}, 0, true},
+          {SentidoBalance::Costado, 49050, 44145, {31500}, 0, true}}},
         // Without it, 71 865 < 78 480: 6 615 N are missing, 6 615/2 520 = 2.6 -> 3 more (14).
         {"worked example without the headboard",
          carga(10000, 0.45f, {porEncima(11, 350, 90)}),
-         {{Sentido::Adelante, 78480, 44145, {27720}, 0, false, 3}}},
+         {{SentidoBalance::Adelante, 78480, 44145, {27720}, 0, false, 3}}},
         // 5 000 kg, µ 0.3, four diagonal lashings LC 2 000 at α 30°, β 30°: two act each way.
         // Friction 0.75·0.3·5 000·9.81 = 11 036.25. Forward: 2 · 20 000·(0.75 + 0.225·0.5)
         // = 34 500 against 39 240. Sideways: 2 · 20 000·(0.4330127 + 0.1125) = 21 820.5
         // against 24 525.
         {"diagonal lashings",
          carga(5000, 0.3f, {{T::Diagonal, 4, 2000, 30, 30, D::Adelante}}),
-         {{Sentido::Adelante, 39240, 11036.25, {34500}, 0, true},
-          {Sentido::Atras, 24525, 11036.25, {34500}, 0, true},
-          {Sentido::Costado, 24525, 11036.25, {21820.5}, 0, true}}},
+         {{SentidoBalance::Adelante, 39240, 11036.25, {34500}, 0, true},
+          {SentidoBalance::Atras, 24525, 11036.25, {34500}, 0, true},
+          {SentidoBalance::Costado, 24525, 11036.25, {21820.5}, 0, true}}},
         // 10 000 kg, µ 0.2, four diagonals LC 2 000 at 35°/20°: forward 2 · 20 000 ·
         // (0.819152·0.939693 + 0.15·0.573576) = 34 231.5; with friction 14 715 that is 48 946.5
         // against 78 480; 29 533.5/17 115.7 = 1.7 -> two more acting each way, four lashings.
         {"diagonal lashings short forward",
          carga(10000, 0.2f, {{T::Diagonal, 4, 2000, 35, 20, D::Adelante}}),
-         {{Sentido::Adelante, 78480, 14715, {34231.5}, 0, false, 4}}},
+         {{SentidoBalance::Adelante, 78480, 14715, {34231.5}, 0, false, 4}}},
         // 4 000 kg, µ 0.4, two loop pairs LC 2 500 at 45°/90°: nothing acts forward, so the
         // friction is whole, 15 696 against 31 392, and no lashing of the user's kind helps.
         // Sideways: 0.3·4 000·9.81 = 11 772 + 2 · 25 000·(0.7071068 + 1 + 0.2121320).
         {"loop pairs",
          carga(4000, 0.4f, {{T::Bucle, 2, 2500, 45, 90, D::Costado}}),
-         {{Sentido::Adelante, 31392, 15696, {}, 0, false},
-          {Sentido::Costado, 19620, 11772, {95961.94}, 0, true}}},
+         {{SentidoBalance::Adelante, 31392, 15696, {}, 0, false},
+          {SentidoBalance::Costado, 19620, 11772, {95961.94}, 0, true}}},
         // Two straight lashings forward, LC 900 at 0°: 11 772 + 2 · 9 000 = 29 772 against
         // 31 392; 1 620/9 000 -> one more. Rearward nothing acts: friction 15 696 < 19 620.
         {"straight lashings forward",
          carga(4000, 0.4f, {{T::Recto, 2, 900, 0, 0, D::Adelante}}),
-         {{Sentido::Adelante, 31392, 11772, {18000}, 0, false, 1},
-          {Sentido::Atras, 19620, 15696, {}, 0, false}}},
+         {{SentidoBalance::Adelante, 31392, 11772, {18000}, 0, false, 1},
+          {SentidoBalance::Atras, 19620, 15696, {}, 0, false}}},
         // One spring pair at the rear, LC 1 000 at 0°/0°: 11 772 + 10 000·2·(1·1 + 0) against
         // 19 620. It does not act forward, where the friction is whole and nothing can be added.
         {"spring pair rearward",
          carga(4000, 0.4f, {{T::Muelle, 1, 1000, 0, 0, D::Atras}}),
-         {{Sentido::Atras, 19620, 11772, {20000}, 0, true},
-          {Sentido::Adelante, 31392, 15696, {}, 0, false}}},
+         {{SentidoBalance::Atras, 19620, 11772, {20000}, 0, true},
+          {SentidoBalance::Adelante, 31392, 15696, {}, 0, false}}},
         // A straight group of none yet: its first lashing costs a quarter of the friction,
         // (31 392 − 15 696 + 3 924)/10 000 = 1.96 -> 2.
         {"first direct lashing",
          carga(4000, 0.4f, {{T::Recto, 0, 1000, 0, 0, D::Adelante}}),
-         {{Sentido::Adelante, 31392, 15696, {0}, 0, false, 2}}},
+         {{SentidoBalance::Adelante, 31392, 15696, {0}, 0, false, 2}}},
         // Tipping, 1 000 kg, 2 × 0.5 × 1 m, two straps STF 400 at 90°. Sideways: 0.5·2/0.5 ·
         // 1 000·9.81 = 19 620 against the weight 9 810 + 2 · 2·10·400/1.1 = 14 545.45.
         // Lengthwise: 0.8·2/1 · 9 810 = 15 696 against 9 810 + 2 · 8 000/1.25 = 12 800.
         {"tipping holds",
          conMedidas(carga(1000, 0.5f, {porEncima(2, 400, 90)}), 2, 0.5f, 1),
-         {{Sentido::VuelcoCostado, 19620, 9810, {14545.45}, 0, true},
-          {Sentido::VuelcoLongitudinal, 15696, 9810, {12800}, 0, true}}},
+         {{SentidoBalance::VuelcoCostado, 19620, 9810, {14545.45}, 0, true},
+          {SentidoBalance::VuelcoLongitudinal, 15696, 9810, {12800}, 0, true}}},
         // 0.3 m wide: 0.5·2/0.3 = 3.333333 · 9 810 = 32 700 against 24 355.45; 8 344.5/7 272.73
         // -> 2 more straps.
         {"tipping sideways fails",
          conMedidas(carga(1000, 0.5f, {porEncima(2, 400, 90)}), 2, 0.3f, 1),
-         {{Sentido::VuelcoCostado, 32700, 9810, {14545.45}, 0, false, 2}}},
+         {{SentidoBalance::VuelcoCostado, 32700, 9810, {14545.45}, 0, false, 2}}},
         // Sea area C: forward 0.4 with cz 0.2, 3 924 against 0.3·0.2·9 810 = 588.6 + 4 · 2 400;
         // sideways 0.8 with cz 1, 7 848 against 2 943 + 4 · 3 000/1.1 = 10 909.09.
         {"sea area C",
          enMar(carga(1000, 0.3f, {porEncima(4, 500, 90)})),
-         {{Sentido::Adelante, 3924, 588.6, {9600}, 0, true},
-          {Sentido::Costado, 7848, 2943, {10909.09}, 0, true}}},
+         {{SentidoBalance::Adelante, 3924, 588.6, {9600}, 0, true},
+          {SentidoBalance::Costado, 7848, 2943, {10909.09}, 0, true}}},
     };
     return kCasos;
 }
@@ -184,8 +184,9 @@ TEST(BalanceCompleta, AdditionIsTheSmallestThatHolds) {
 
 TEST(BalanceCompleta, TippingNeedsItsDimensions) {
     const BalanceResult r = computeBalance(carga(1000, 0.5f, {porEncima(2, 400, 90)}));
-    EXPECT_FALSE(r.sentidos[static_cast<std::size_t>(Sentido::VuelcoCostado)].comprobado);
-    EXPECT_FALSE(r.sentidos[static_cast<std::size_t>(Sentido::VuelcoLongitudinal)].comprobado);
+    EXPECT_FALSE(r.sentidos[static_cast<std::size_t>(SentidoBalance::VuelcoCostado)].comprobado);
+    EXPECT_FALSE(
+        r.sentidos[static_cast<std::size_t>(SentidoBalance::VuelcoLongitudinal)].comprobado);
     EXPECT_TRUE(r.cumpleTodo);
 }
 

@@ -20,6 +20,9 @@ std::size_t rank(const std::string& name) {
 TEST(CalculatorLayout, OneFieldOrderUnusedFieldsFoldedHelpsBesideTheirFields) {
     for (const auto& spec : calculatorSpecs()) {
         SCOPED_TRACE(spec.code);
+        // A method with a screen of its own lays out its own fields.
+        if (spec.screen)
+            continue;
         TestApp t;
         t.toCalculator(spec.menuHandler());
         const auto& elements = t->current()->elements;

@@ -93,6 +93,7 @@ Entrada entradaPara(Calc m, const Carga& c) {
 std::string normaPara(Calc m) {
     switch (m) {
     case Calc::Amarres:
+    case Calc::AmarresCOMPLETA:
     case Calc::AmarresASEV:
     case Calc::AmarresASEVL:
         return "Cálculo según EN 12195-1:2010 para transporte por carretera: g = 9,81 m/s², "
@@ -130,6 +131,7 @@ Ejemplo calcular(Calc m, const Entrada& e) {
     x.datos.push_back({"Masa de la carga", kg(e.masa)});
     x.datos.push_back({"Ángulo vertical α", grados(e.angulo)});
     switch (m) {
+    case Calc::AmarresCOMPLETA:
     case Calc::Amarres: {
         x.datos.push_back({"STF de cada amarre", dan(e.stf)});
         auto r = computeASED({mu, e.masa, e.angulo, e.stf});

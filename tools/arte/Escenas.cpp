@@ -247,6 +247,7 @@ void trasera(Svg& svg, Calc m, const Carga& c, double x, double y, double w, dou
     const double radio = 26;
     switch (m) {
     case Calc::Amarres:
+    case Calc::AmarresCOMPLETA:
     case Calc::AmarresASEV:
     case Calc::AmarresASEVL: {
         std::vector<Point> pts;
@@ -361,6 +362,7 @@ void lateral(Svg& svg, Calc m, const Carga& c, double x, double y, double w, dou
         return;
     switch (m) {
     case Calc::Amarres:
+    case Calc::AmarresCOMPLETA:
     case Calc::AmarresASEV:
     case Calc::AmarresASEVL: {
         int n = c.largo > 2.5 ? 3 : 2;
@@ -456,6 +458,7 @@ void superior(Svg& svg, Calc m, const Carga& c, double x, double y, double w, do
     const double r1 = yt + 2, r2 = yb - 2; // rails
     switch (m) {
     case Calc::Amarres:
+    case Calc::AmarresCOMPLETA:
     case Calc::AmarresASEV:
     case Calc::AmarresASEVL: {
         int n = c.largo > 2.5 ? 3 : 2;

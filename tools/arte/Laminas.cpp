@@ -46,6 +46,7 @@ void casilla(Svg& svg, double x, double y) {
 std::string cuandoUsar(Calc m) {
     switch (m) {
     case Calc::Amarres:
+    case Calc::AmarresCOMPLETA:
         return "Amarre por fricción: las cintas pasan por encima de la carga y la aprietan "
                "contra el piso; el rozamiento la sujeta. Va bien con rozamiento alto; con µ bajo "
                "pide muchas cintas y conviene una alfombrilla antideslizante o bloquear.";
@@ -75,6 +76,15 @@ std::string cuandoUsar(Calc m) {
 
 std::vector<std::string> pasos(Calc m) {
     switch (m) {
+    case Calc::AmarresCOMPLETA:
+        return {"Ponga la carga contra la cabecera, sin hueco, si puede. Barra el piso y, con µ "
+                "bajo, ponga una alfombrilla antideslizante.",
+                "Apunte cada medio de sujeción como un grupo: las cintas por encima, los amarres "
+                "directos y lo que bloquea la carga.",
+                "Tense cada amarre con la fuerza de su etiqueta: la STF en las cintas, la LC en "
+                "los amarres directos.",
+                "Compruebe que cumple cada dirección. Donde falte, bloquee o añada lo que dice la "
+                "pantalla."};
     case Calc::Amarres:
     case Calc::AmarresASEV:
     case Calc::AmarresASEVL:
@@ -127,6 +137,7 @@ std::vector<std::string> pasos(Calc m) {
 std::vector<std::string> comprobaciones(Calc m) {
     switch (m) {
     case Calc::Amarres:
+    case Calc::AmarresCOMPLETA:
     case Calc::AmarresASEV:
     case Calc::AmarresASEVL:
         return {"La STF de la etiqueta es la que usó en el cálculo.",
