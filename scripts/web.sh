@@ -31,7 +31,7 @@ share=$native/share/trinca
 
 # Optimised for size: a phone downloads and compiles less before the first screen.
 emcmake cmake -S . -B "$out/wasm" -DCMAKE_BUILD_TYPE=MinSizeRel \
-  -DTRINCA_WERROR="${TRINCA_WERROR:-OFF}" \
+  -DTRINCA_WERROR="${TRINCA_WERROR:-OFF}" -DTRINCA_LANGUAGE="${TRINCA_LANGUAGE:-es}" \
   -DTRINCA_DOCUMENTS_DIR="$share/documentos" >/dev/null
 cmake --build "$out/wasm" -j"$jobs"
 cp "$out/wasm/web/trinca-twin.js" web/js/trinca-cli.mjs "$out/"
@@ -45,6 +45,7 @@ site=$out/site
 rm -rf "$site"
 mkdir -p "$site/pdfjs"
 cp -r web/site/. "$site/"
+python3 tools/textos/catalogue.py --page "po/${TRINCA_LANGUAGE:-es}.po" "$site/index.html" "$site/manifest.webmanifest"
 cp "$out/wasm/web/trinca-core.mjs" "$out/wasm/web/trinca-core.wasm" "$site/"
 cp web/node_modules/pdfjs-dist/build/pdf.min.mjs web/node_modules/pdfjs-dist/build/pdf.worker.min.mjs "$site/pdfjs/"
 cp -r "$share/imagenes" "$share/documentos" "$site/"

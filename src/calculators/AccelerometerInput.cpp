@@ -65,13 +65,14 @@ void capture(App& app, Calc target, const TiltCaptureSpec& c) {
     // its load action; binding here then gives the same outcome, failures included.
     if (!f.loaded)
         bindFields(app);
-    if (!(std::string_view(c.element) == kAlpha ? f.miTexto : f.miTextob))
-        throw HandlerFailure(std::string("la captura de ángulo no tiene el campo ") + c.element);
-    app.setText(c.element, formatFloat(capturedAngle(f.pitch)));
+    const std::string element = c.element();
+    if (!(element == kAlpha ? f.miTexto : f.miTextob))
+        throw HandlerFailure("la captura de ángulo no tiene el campo " + element);
+    app.setText(element, formatFloat(capturedAngle(f.pitch)));
     // The text is read back as a typed value would be; the end-of-editing clamp is not applied.
     CalculatorState& st = stateOf(app.session(), target);
     const CalculatorState before = st;
-    st.*c.field = readNumberField(app, c.element, st.*c.field);
+    st.*c.field() = readNumberField(app, element, st.*c.field());
     clearStaleResults(app, calculatorSpec(target), before);
 }
 
@@ -134,7 +135,7 @@ void addAngleCapture(ScreenDef& def, const CalculatorSpec& spec) {
         if (!c.button)
             continue;
         for (const CaptureButton& b : kButtons) {
-            if (std::string_view(b.field) != c.element)
+            if (std::string_view(b.field) != c.element())
                 continue;
             insertAfter(def, b.field,
                         layout::button(b.name, calcText(b.caption), c.handler, Style::Secondary));

@@ -7,8 +7,8 @@
 #include "calculators/Blocking.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/CalculatorTexts.h"
-#include "calculators/FormulaAS.h"
 #include "calculators/Trig.h"
+#include "calculators/methods/AS/FormulaAS.h"
 
 #include <algorithm>
 #include <cmath>

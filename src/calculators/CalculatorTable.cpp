@@ -63,6 +63,10 @@ OpenSpec help(const std::string& topic, const std::string& screen) {
     return {"AbrirAyuda" + topic, screen, calcText(caption)};
 }
 
+OpenSpec help(Quantity q, const std::string& screen) {
+    return help(std::string(quantityName(q)), screen);
+}
+
 OpenSpec reducir() {
     return {"AbrirPantallaReducir", screens::kAyudaReducir, calcText(T::AyudaReducir)};
 }

@@ -101,10 +101,12 @@ struct PrintSpec {
 // An angle field filled from the device's tilt.
 struct TiltCaptureSpec {
     const char* handler;
-    const char* element;
-    float CalculatorState::*field;
+    Quantity quantity;           // the angle it fills
     const char* trace = nullptr; // nullptr: no debug line
     bool button = true;          // false: an action of the same effect without a button of its own
+
+    std::string element() const { return inputElement(quantity); }
+    float CalculatorState::*field() const { return quantityField(quantity); }
 };
 
 // How the lashing holds the load, which is where most help texts differ.

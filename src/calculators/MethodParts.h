@@ -12,7 +12,10 @@ namespace trinca {
 // The screens a calculator's back button opens.
 inline constexpr const char* kVolverPro = "VolverMenuAmarresPro";
 
-// The help button on `topic` ("Masa" opens "AbrirAyudaMasa") and the screen it opens.
+// The help button on a field's quantity (Masa: the action "AbrirAyudaMasa") and the screen it
+// opens.
+OpenSpec help(Quantity q, const std::string& screen);
+// The same on a topic that is not one field: "Transporte", "DimensionesASEV".
 OpenSpec help(const std::string& topic, const std::string& screen);
 // The help on reducing the lashings a load needs.
 OpenSpec reducir();

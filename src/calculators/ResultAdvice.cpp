@@ -9,6 +9,7 @@
 #include "calculators/BlockingAdvice.h"
 #include "calculators/BlockingSection.h"
 #include "calculators/CalculatorTable.h"
+#include "calculators/Quantity.h"
 #include "ui/App.h"
 
 #include <algorithm>
@@ -29,6 +30,12 @@ void showAnswer(App& app, const std::string& headline) {
         app.setVisible(kTextCalculoMetodo, !headline.empty());
 }
 
+// The unit after a mass or force, for the other reading of its field.
+const char* unitOf(std::string_view quantity) {
+    const std::optional<Quantity> q = quantityNamed(quantity);
+    return q ? quantityUnit(*q) : "";
+}
+
 // The one tap the "10.000" advice offers, while it offers it.
 void showOtherReading(App& app, const CalculatorState& st) {
     if (!app.findElement(kBotonOtraLectura))
@@ -38,9 +45,9 @@ void showOtherReading(App& app, const CalculatorState& st) {
                                      [](const Aviso& a) { return a.codigo == kPuntoMiles; });
     if (offered) {
         const auto& [quantity, value] = st.lecturasMiles.front();
-        app.setText(kBotonOtraLectura, fill(avisoText(AvisoText::UsarOtraLectura),
-                                            {formatGroupedInt(static_cast<std::int64_t>(value)),
-                                             quantity == "Masa" ? " kg" : " daN"}));
+        app.setText(kBotonOtraLectura,
+                    fill(avisoText(AvisoText::UsarOtraLectura),
+                         {formatGroupedInt(static_cast<std::int64_t>(value)), unitOf(quantity)}));
     }
     app.setVisible(kBotonOtraLectura, offered);
 }

@@ -3,13 +3,13 @@
 // result), one of each per method in the method menu's order.
 #include "TestApp.h"
 #include "calculators/CalculatorTable.h"
-#include "calculators/FormulaADD.h"
-#include "calculators/FormulaADR.h"
-#include "calculators/FormulaAEB.h"
-#include "calculators/FormulaAPR.h"
-#include "calculators/FormulaAS.h"
-#include "calculators/FormulaASED.h"
-#include "calculators/FormulaASEVL.h"
+#include "calculators/methods/ADD/FormulaADD.h"
+#include "calculators/methods/ADR/FormulaADR.h"
+#include "calculators/methods/AEB/FormulaAEB.h"
+#include "calculators/methods/APR/FormulaAPR.h"
+#include "calculators/methods/AS/FormulaAS.h"
+#include "calculators/methods/ASED/FormulaASED.h"
+#include "calculators/methods/ASEVL/FormulaASEVL.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -113,6 +113,110 @@ for name, body, plural in refused:
     code, err, files = run(body, plural)
     expect(name, code != 0 and "xx.po" in err, f"exit {code}: {err!r}")
 
+
+# The page's texts: filled into the site's copied files, escaped for each file's kind, from the
+# catalogue's own Language; the core's tables leave them alone.
+PAGE = '''msgctxt "PageText.Nombre"
+msgid "Trinca"
+msgstr "Trinca <\\"1\\"> & co"
+
+msgctxt "PageText.Vacio"
+msgid "Cargando…"
+msgstr ""
+'''
+
+
+def fill(body, files, language="xx"):
+    with tempfile.TemporaryDirectory() as out:
+        po = os.path.join(out, "xx.po")
+        with open(po, "w", encoding="utf-8") as f:
+            f.write(HEADER.format(plural=SPANISH).replace(
+                '"Content-Type', f'"Language: {language}\\n"\n"Content-Type') + body)
+        paths = []
+        for name, text in files.items():
+            paths.append(os.path.join(out, name))
+            with open(paths[-1], "w", encoding="utf-8") as f:
+                f.write(text)
+        r = subprocess.run([sys.executable, GENERATOR, "--page", po, *paths], capture_output=True,
+                           text=True)
+        filled = {}
+        for name, path in zip(files, paths):
+            with open(path, encoding="utf-8") as f:
+                filled[name] = f.read()
+        return r.returncode, r.stderr, filled
+
+
+code, err, filled = fill(PAGE, {
+    "index.html": '<html lang="{{PageText.Idioma}}"><b title="{{PageText.Nombre}}">{{PageText.Vacio}}</b>',
+    "m.webmanifest": '{"name": "{{PageText.Nombre}}", "lang": "{{PageText.Idioma}}"}'})
+expect("page", code == 0, err)
+expect("page html", filled["index.html"] ==
+       '<html lang="xx"><b title="Trinca &lt;&quot;1&quot;&gt; &amp; co">Cargando…</b>', filled)
+expect("page manifest", filled["m.webmanifest"] == '{"name": "Trinca <\\"1\\"> & co", "lang": "xx"}',
+       filled)
+code, err, files = run(PAGE)
+expect("core skips the page", code == 0 and not any("PageText" in k for k in files), err + str(files))
+for name, site in [("unknown page id", {"index.html": "{{PageText.Otro}}"}),
+                   ("not an id", {"index.html": "{{PageText.}}"}),
+                   ("unknown kind", {"a.js": "{{PageText.Nombre}}"})]:
+    code, err, _ = fill(PAGE, site)
+    expect(name, code != 0, f"exit {code}: {err!r}")
+
+# A second language is a second PO file and nothing else: every entry of the real catalogue,
+# translated, gives each table of the build the same ids in the same order, every text changed,
+# and the page's files without a placeholder left.
+if len(sys.argv) > 2:
+    source, tables, site = sys.argv[2], sys.argv[3].split(";"), sys.argv[4:]
+    with open(source, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    translated, past_header = [], False  # the header is the one entry before any msgctxt
+    for line in lines:
+        past_header = past_header or line.startswith("msgctxt")
+        if line.startswith("msgstr") and past_header:
+            head, _, _ = line.partition(" ")
+            line = f'{head} "~traducido~"'
+        if line.startswith('"Language: '):
+            line = '"Language: xx\\n"'
+        translated.append(line)
+    with tempfile.TemporaryDirectory() as out:
+        xx = os.path.join(out, "xx.po")
+        with open(xx, "w", encoding="utf-8") as f:
+            f.write("\n".join(translated))
+        outputs = {}
+        for po, sub in [(source, "es"), (xx, "xx")]:
+            r = subprocess.run([sys.executable, GENERATOR, po, os.path.join(out, sub), *tables],
+                               capture_output=True, text=True)
+            expect(f"second language {sub}", r.returncode == 0, r.stderr)
+            for root, _, names in os.walk(os.path.join(out, sub)):
+                for name in names:
+                    with open(os.path.join(root, name), encoding="utf-8") as f:
+                        rel = os.path.relpath(os.path.join(root, name), os.path.join(out, sub))
+                        outputs.setdefault(rel, {})[sub] = f.read().split("\n")[1:]
+        expect("second language tables", len(outputs) == len(",".join(tables).split(",")) + 1,
+               str(sorted(outputs)))
+        for rel, both in outputs.items():
+            if rel.endswith("PluralForm.inc"):
+                continue
+            es_ids = [l.split(",")[0] for l in both.get("es", [])]
+            xx_ids = [l.split(",")[0] for l in both.get("xx", [])]
+            expect(f"same ids in {rel}", es_ids == xx_ids and es_ids, rel)
+            expect(f"all translated in {rel}", all(
+                l.count('"') == 2 * l.count("~traducido~") for l in both.get("xx", []) if l), rel)
+        copies = {}
+        for path in site:
+            copies[os.path.basename(path)] = os.path.join(out, os.path.basename(path))
+            with open(path, encoding="utf-8") as f, open(copies[os.path.basename(path)], "w",
+                                                         encoding="utf-8") as g:
+                g.write(f.read())
+        r = subprocess.run([sys.executable, GENERATOR, "--page", xx, *copies.values()],
+                           capture_output=True, text=True)
+        expect("second language page", r.returncode == 0, r.stderr)
+        for name, path in copies.items():
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            expect(f"page {name} filled", "{{" not in text and "~traducido~" in text
+                   and ('lang="xx"' in text or '"lang": "xx"' in text), text)
+
 for f in failures:
     print(f)
 sys.exit(1 if failures else 0)

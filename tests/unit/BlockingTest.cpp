@@ -1,11 +1,11 @@
 #include "calculators/Blocking.h"
 
-#include "calculators/FormulaADD.h"
-#include "calculators/FormulaADR.h"
-#include "calculators/FormulaAEB.h"
-#include "calculators/FormulaAPR.h"
-#include "calculators/FormulaAS.h"
-#include "calculators/FormulaASED.h"
+#include "calculators/methods/ADD/FormulaADD.h"
+#include "calculators/methods/ADR/FormulaADR.h"
+#include "calculators/methods/AEB/FormulaAEB.h"
+#include "calculators/methods/APR/FormulaAPR.h"
+#include "calculators/methods/AS/FormulaAS.h"
+#include "calculators/methods/ASED/FormulaASED.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -272,8 +272,10 @@ std::string instrucciones(Calc m, const Carga& c) {
         if (i == 2) {
             bool lc = m != Calc::Amarres && m != Calc::AmarresASEV && m != Calc::AmarresASEVL;
             svg.text(36, y + 26,
-                     lc ? "cuenta la LC de la etiqueta" : "cuenta la STF de la etiqueta", kMinimo,
-                     kColorAngulo, "start", true);
+                     m == Calc::AmarresCOMPLETA ? "cuenta la STF o la LC de la etiqueta"
+                     : lc                       ? "cuenta la LC de la etiqueta"
+                                                : "cuenta la STF de la etiqueta",
+                     kMinimo, kColorAngulo, "start", true);
             y += 34;
         }
         y += 28;

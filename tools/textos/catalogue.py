@@ -10,10 +10,23 @@ catalogue's Plural-Forms. An empty msgstr keeps the source text (Spanish), as ge
 
 writes OUT/LAYER/texts/TABLE.inc for each table (the initializer of a TextTable) and
 OUT/base/texts/PluralForm.inc (the body of the function that picks a plural form).
+
+  catalogue.py --page PO FILE...
+
+fills the page's texts into the web site's copied files, in place: each {{PageText.ID}} becomes
+that entry's text, escaped for the file's kind (.html, .webmanifest or .json), and
+{{PageText.Idioma}} the catalogue's Language. These are the few
+texts the page shows before the core has started (or when it cannot start); every other text the
+page shows comes from the core. The core's build leaves the PageText entries alone.
 """
+import html
+import json
 import os
 import re
 import sys
+
+# The page's own table: filled into the site's files by --page, not compiled into the core.
+PAGE_TABLE = "PageText"
 
 
 def fail(where, message):
@@ -106,7 +119,52 @@ def write(path, text):
         f.write(text)
 
 
+def page_texts(po_path):
+    texts = {}
+    for entry, where in read_po(po_path):
+        if entry.get("msgid") == "" and "msgctxt" not in entry:
+            m = re.search(r"Language:\s*([\w-]+)", entry.get("msgstr", ""))
+            if not m:
+                fail(where, "the header has no Language")
+            texts["Idioma"] = m.group(1)
+            continue
+        m = re.fullmatch(re.escape(PAGE_TABLE) + r"\.(\w+)", entry.get("msgctxt", ""))
+        if m:
+            if m.group(1) in texts:
+                fail(where, f"{entry['msgctxt']} twice")
+            texts[m.group(1)] = entry.get("msgstr") or entry["msgid"]
+    return texts
+
+
+def fill_page(po_path, files):
+    texts = page_texts(po_path)
+    escape = {".html": lambda t: html.escape(t, quote=True),
+              ".webmanifest": lambda t: json.dumps(t, ensure_ascii=False)[1:-1],
+              ".json": lambda t: json.dumps(t, ensure_ascii=False)[1:-1]}
+    for path in files:
+        kind = os.path.splitext(path)[1]
+        if kind not in escape:
+            fail(path, "the page's texts go only into .html, .webmanifest or .json files")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+
+        def text_of(m):
+            if m.group(1) not in texts:
+                fail(path, f"no entry {PAGE_TABLE}.{m.group(1)} in {po_path}")
+            return escape[kind](texts[m.group(1)])
+
+        filled = re.sub(r"\{\{" + re.escape(PAGE_TABLE) + r"\.(\w+)\}\}", text_of, text)
+        if "{{" + PAGE_TABLE in filled:
+            fail(path, f"a {{{{{PAGE_TABLE}...}}}} that is not an id")
+        write(path, filled)
+
+
 def main(argv):
+    if len(argv) >= 2 and argv[1] == "--page":
+        if len(argv) < 4:
+            sys.exit(__doc__)
+        fill_page(argv[2], argv[3:])
+        return
     if len(argv) < 4:
         sys.exit(__doc__)
     po_path, out = argv[1], argv[2]
@@ -130,6 +188,8 @@ def main(argv):
         if not m:
             fail(where, f"the context must be TABLE.ID or TABLE.ID[N]: {context!r}")
         table, ident, index = m.group(1), m.group(2), m.group(3)
+        if table == PAGE_TABLE:
+            continue
         if table not in tables:
             fail(where, f"no table {table} in the build (tools/textos/catalogue.py's caller)")
         if "msgid_plural" in entry:

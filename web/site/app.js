@@ -469,5 +469,6 @@ function makeTestApi(Module, core, renderer, refresh, boot) {
 
 start().catch((e) => {
   console.error(e);
-  $("pagina").textContent = "No se pudo arrancar Trinca en este navegador.";
+  // The core did not start, so its texts are not there: this one was filled into the page.
+  $("pagina").textContent = $("pagina").dataset.noArranca;
 });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculators/CalculatorState.h"
-#include "calculators/FormulaADD.h"
+#include "calculators/methods/ADD/FormulaADD.h"
 
 namespace trinca {
 

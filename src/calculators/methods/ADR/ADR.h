@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculators/CalculatorState.h"
-#include "calculators/FormulaADR.h"
+#include "calculators/methods/ADR/FormulaADR.h"
 
 namespace trinca {
 

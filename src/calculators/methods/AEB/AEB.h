@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculators/CalculatorState.h"
-#include "calculators/FormulaAEB.h"
+#include "calculators/methods/AEB/FormulaAEB.h"
 
 namespace trinca {
 

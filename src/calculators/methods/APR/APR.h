@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculators/CalculatorState.h"
-#include "calculators/FormulaAPR.h"
+#include "calculators/methods/APR/FormulaAPR.h"
 
 namespace trinca {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculators/CalculatorState.h"
-#include "calculators/FormulaAS.h"
+#include "calculators/methods/AS/FormulaAS.h"
 
 namespace trinca {
 

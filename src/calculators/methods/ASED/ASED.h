@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculators/CalculatorState.h"
-#include "calculators/FormulaASED.h"
+#include "calculators/methods/ASED/FormulaASED.h"
 
 namespace trinca {
 

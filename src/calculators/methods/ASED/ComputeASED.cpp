@@ -9,8 +9,8 @@ namespace trinca {
 
 void evaluateASED(CalculatorState& s) {
     ASEDState& st = stateAs<ASEDState>(s);
-    const FormulaASEDResult r =
-        computeASED({st.rozamiento, st.masa, st.angulo, st.stf, st.transporte, bcEnSentido(st, Pared::Cabecera)});
+    const FormulaASEDResult r = computeASED({st.rozamiento, st.masa, st.angulo, st.stf,
+                                             st.transporte, bcEnSentido(st, Pared::Cabecera)});
     st.ultimo = r;
     st.imposible = esImposible(r.resultado);
     st.angulo = r.angulo;

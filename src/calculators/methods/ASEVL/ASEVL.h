@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculators/CalculatorState.h"
-#include "calculators/FormulaASEVL.h"
+#include "calculators/methods/ASEVL/FormulaASEVL.h"
 
 namespace trinca {
 

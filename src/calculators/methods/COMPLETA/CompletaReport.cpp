@@ -98,6 +98,13 @@ CompletaLineas lineasCompleta(const BalanceInputs& in, const BalanceResult& r,
         out.avisos.push_back({codigos[i], texto});
     }
     out.respuesta = fallan.empty() ? t(C::BienSujeta) : fill(t(C::Falla), {fallan});
+    int comprobadas = 0, cumplen = 0;
+    for (const BalanceSentido& b : r.sentidos) {
+        comprobadas += b.comprobado ? 1 : 0;
+        cumplen += b.comprobado && b.cumple ? 1 : 0;
+    }
+    out.cuenta =
+        fill(t(C::ResultadoCuenta), {std::to_string(cumplen), std::to_string(comprobadas)});
     for (std::size_t d = 0; d < 3; ++d)
         if (lectura.pared[d])
             out.avisos.push_back(
@@ -117,9 +124,11 @@ std::string informeDatos(const CompletaTecleado& st, const BalanceInputs& in) {
         s += "\n" + fill(t(C::InformeDatosMedidas),
                          {formatAmount(in.alto), formatAmount(in.ancho), formatAmount(in.largo)});
     if (st.carroceria > 0)
-        s += "\n" + fill(t(C::InformeDatosCarroceria),
-                         {completaList(L::Carrocerias)[static_cast<std::size_t>(st.carroceria)],
-                          st.cargaUtil});
+        s +=
+            "\n" +
+            fill(t(C::InformeDatosCarroceria),
+                 {completaList(L::Carrocerias)[static_cast<std::size_t>(st.carroceria)],
+                  formatAmount(readField(st.cargaUtil, FieldQuantity::Mass).value.value_or(0.0f))});
     const std::vector<std::string> direcciones = completaList(L::Direcciones);
     std::size_t lashing = 0;
     for (std::size_t i = 0; i < st.grupos.size(); ++i) {

@@ -14,6 +14,7 @@ namespace trinca {
 struct CompletaLineas {
     std::array<std::string, kSentidos> sentidos;
     std::string respuesta;
+    std::string cuenta; // how many of the checked directions hold
     Avisos avisos;
 };
 

@@ -288,7 +288,7 @@ void imprimir(App& app) {
     app.prefs().setString(k::kImpresion, k::kCodeCOMPLETA);
     app.prefs().setString(k::kDatosCOMPLETA, informeDatos(st, in));
     app.prefs().setString(k::kBalanceCOMPLETA, informeBalance(in, r, lectura));
-    app.prefs().setString(k::kResultadoCOMPLETA, lineas.respuesta);
+    app.prefs().setString(k::kResultadoCOMPLETA, lineas.cuenta);
     const std::string transport =
         cs.transporte == Transporte::Carretera
             ? std::string()

@@ -1,7 +1,8 @@
+#include "calculators/methods/COMPLETA/CompletaState.h"
+
 #include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/methods/COMPLETA/CompletaParedes.h"
-#include "calculators/methods/COMPLETA/CompletaState.h"
 #include "calculators/methods/COMPLETA/CompletaTexts.h"
 
 #include <cmath>

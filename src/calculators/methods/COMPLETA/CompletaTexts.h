@@ -80,6 +80,7 @@ enum class CompletaText {
     InformeBloqueo,
     InformeTiene,
     InformeVuelcoNota,
+    ResultadoCuenta,
     Cumple,
     NoCumple,
     DatosCintas,

@@ -1,4 +1,4 @@
-#include "calculators/FormulaASED.h"
+#include "calculators/methods/ASED/FormulaASED.h"
 
 #include "calculators/Trig.h"
 

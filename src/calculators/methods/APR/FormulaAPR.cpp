@@ -1,4 +1,4 @@
-#include "calculators/FormulaAPR.h"
+#include "calculators/methods/APR/FormulaAPR.h"
 
 #include "calculators/Trig.h"
 

@@ -1,4 +1,4 @@
-#include "calculators/FormulaADD.h"
+#include "calculators/methods/ADD/FormulaADD.h"
 
 #include "calculators/Trig.h"
 

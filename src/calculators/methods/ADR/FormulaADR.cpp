@@ -1,4 +1,4 @@
-#include "calculators/FormulaADR.h"
+#include "calculators/methods/ADR/FormulaADR.h"
 
 #include "calculators/Trig.h"
 

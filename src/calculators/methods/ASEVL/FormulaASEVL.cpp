@@ -1,4 +1,4 @@
-#include "calculators/FormulaASEVL.h"
+#include "calculators/methods/ASEVL/FormulaASEVL.h"
 
 #include "calculators/Trig.h"
 

@@ -1,4 +1,4 @@
-#include "calculators/FormulaAS.h"
+#include "calculators/methods/AS/FormulaAS.h"
 
 #include "calculators/Trig.h"
 

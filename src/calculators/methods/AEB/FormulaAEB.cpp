@@ -1,4 +1,4 @@
-#include "calculators/FormulaAEB.h"
+#include "calculators/methods/AEB/FormulaAEB.h"
 
 #include "calculators/Trig.h"
 
