@@ -2,7 +2,8 @@
 # with the expected output beside it. A script may name its documents folder on a first line
 # "# documents: PATH" (relative to the tests folder), its expected exit status with
 # "# status: N", a line it must write on standard error with "# error: LINE", and options for the
-# window front ends (the Qt application and the page) with "# window: OPTIONS", its size say.
+# window front ends (the Qt application and the page) with "# window: OPTIONS", its size say,
+# and files of the tests folder to put in the data folder before the run with "# data: PATH...".
 # With -DMODE=gui -DGUI=PATH it runs through `trinca --script` instead (also with -DGUI_OPTIONS
 # for the window, its size say), with -DMODE=twin -DNODE=node -DTWIN=trinca-cli.mjs through the
 # WebAssembly core under node, with -DMODE=browser -DDRIVER=run-script.mjs -DSITE=DIR through the
@@ -25,6 +26,11 @@ foreach(line IN LISTS header)
     separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# window: (.*)$")
     separate_arguments(window UNIX_COMMAND "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# data: (.*)$")
+    separate_arguments(seeds UNIX_COMMAND "${CMAKE_MATCH_1}")
+    foreach(seed IN LISTS seeds)
+      file(COPY ${TESTS}/${seed} DESTINATION ${DATA})
+    endforeach()
   endif()
 endforeach()
 if(MODE STREQUAL "gui")

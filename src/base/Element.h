@@ -1,12 +1,25 @@
 #pragma once
 
+#include "platform/Signature.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace trinca {
 
-enum class ElementKind { TextField, DropDown, CheckBox, Label, Image, Button, RowList, PdfViewer };
+// A signature pad takes strokes drawn with a finger or the mouse.
+enum class ElementKind {
+    TextField,
+    DropDown,
+    CheckBox,
+    Label,
+    Image,
+    Button,
+    RowList,
+    PdfViewer,
+    SignaturePad
+};
 
 // How a front end should present a label or button; the core never looks at it. An entry is
 // one choice of a menu, with its picture and a line saying what it is for.
@@ -83,6 +96,9 @@ struct Element {
     std::string layoutImage; // the picture the screen layout gives an image element
     std::string image;       // resource path set by a handler; empty shows the layout's picture
     bool imageSet = false;
+    // The image is a file of the writable data folder (a photo the user attached), not one of
+    // the pictures the application ships.
+    bool dataFile = false;
     bool visible = true;
     bool numeric = false;      // input fields that take a number
     std::string action;        // button tap, list or check box change
@@ -102,6 +118,11 @@ struct Element {
     // What is wrong with the field's entry, shown under it until the next valid entry.
     std::string error;
     bool enabled = true;
+    // A button that asks the user for a picture (the camera, a file chooser) rather than acting
+    // at once; the picture reaches its action through App::userPhoto.
+    bool photo = false;
+    // What a signature pad holds.
+    Signature signature;
 };
 
 } // namespace trinca

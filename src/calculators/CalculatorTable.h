@@ -2,6 +2,7 @@
 
 #include "base/Equipment.h"
 #include "base/ReportKeys.h"
+#include "base/ScreenNames.h"
 #include "calculators/Answer.h"
 #include "calculators/Blocking.h"
 #include "calculators/CalculatorState.h"
@@ -133,15 +134,16 @@ struct CalculatorSpec {
     std::string methodTitle{}; // what the menu and the title bar read
     std::string menuDetail{};  // the menu's line under the title: what the method is for
     std::vector<InputSpec> inputs{};
-    float friction13{};
-    int illustrations{};
+    // A row states only what differs from these.
+    float friction13 = 0.7f; // the µ of the friction table's index 13
+    int illustrations = 8;
     bool restoresLoadType{};
     bool tracesEachDefault = false; // the first entry traces every default it writes
     std::vector<OpenSpec> helps{};  // AbrirAyuda… and AbrirPantallaReducir
-    std::string volverFree{};
-    std::string volverPro{};
-    std::string backHandler{}; // the action of the screen's back button
-    std::string exitScreen{};  // non-empty: the action "Salir" opens it
+    std::string volverFree = screens::kSeleccionAmarresFree;
+    std::string volverPro = screens::kSeleccionAmarresPro;
+    std::string backHandler = "VolverMenuAmarresPro"; // the action of the screen's back button
+    std::string exitScreen{};                         // non-empty: the action "Salir" opens it
     std::vector<ResultLabelSpec> results{};
     // The method's state, its own type (`newState<XYZState>`); nullptr: the common one.
     std::unique_ptr<MethodState> (*newState)() = nullptr;
@@ -176,7 +178,7 @@ struct CalculatorSpec {
 
     // Technical sheets "ficha_" + sheetCode + "_NN", sheetImages of them built in.
     std::string sheetCode{};
-    int sheetImages = 0;
+    int sheetImages = 8;
     // Instruction pictures "micro/micro_" + instructionCode + "_NN": the picture of each load
     // type, by its index.
     std::string instructionCode{};

@@ -9,9 +9,6 @@ namespace trinca {
 
 // The pieces the methods' units build their rows from.
 
-// The screens a calculator's back button opens.
-inline constexpr const char* kVolverPro = "VolverMenuAmarresPro";
-
 // The help button on a field's quantity (Masa: the action "AbrirAyudaMasa") and the screen it
 // opens.
 OpenSpec help(Quantity q, const std::string& screen);

@@ -6,12 +6,14 @@
 #include "gui/ImageView.h"
 #include "gui/PdfViewer.h"
 #include "gui/ResourcePaths.h"
+#include "gui/SignaturePad.h"
 #include "gui/Theme.h"
 #include "gui/WrapButton.h"
 #include "ui/App.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -127,6 +129,18 @@ void ScreenRenderer::buttonPressed(const std::string& name) {
         return;
     std::string action = now->action;
     forward([&] { app_.userCall(action); });
+}
+
+void ScreenRenderer::photoChosen(const std::string& file) {
+    forward([&] { app_.userPhotoFile(file); });
+}
+
+void ScreenRenderer::choosePhoto(QWidget* from) {
+    const QString file = QFileDialog::getOpenFileName(
+        from ? from->window() : nullptr, guiText(GuiText::ElegirFoto), QString(),
+        guiText(GuiText::FiltroImagenes) + " (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)");
+    if (!file.isEmpty())
+        photoChosen(file.toStdString());
 }
 
 bool ScreenRenderer::sameStructure() const {
@@ -319,7 +333,8 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
     auto* box = new QVBoxLayout(c.cell);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(4);
-    if (e.kind == ElementKind::TextField || e.kind == ElementKind::DropDown) {
+    if (e.kind == ElementKind::TextField || e.kind == ElementKind::DropDown ||
+        e.kind == ElementKind::SignaturePad) {
         c.caption = new QLabel(c.cell);
         c.caption->setWordWrap(true);
         c.caption->setProperty("estilo", "leyenda");
@@ -411,8 +426,21 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
         auto* button = new WrapButton(c.cell);
         button->setProperty("estilo", Theme::styleClass(e.style));
         button->setUnderlined(e.style == Style::Link);
-        connect(button, &QPushButton::clicked, this, [this, name] { buttonPressed(name); });
+        if (e.photo)
+            connect(button, &QPushButton::clicked, this, [this, button] { choosePhoto(button); });
+        else
+            connect(button, &QPushButton::clicked, this, [this, name] { buttonPressed(name); });
         c.main = button;
+        break;
+    }
+    case ElementKind::SignaturePad: {
+        auto* pad = new SignaturePad(c.cell);
+        pad->setAccessibleDescription(guiText(GuiText::PanelFirma));
+        pad->setToolTip(guiText(GuiText::PanelFirma));
+        pad->stroked = [this, name](const SignatureStroke& stroke) {
+            forward([&] { app_.userSign(name, stroke); });
+        };
+        c.main = pad;
         break;
     }
     case ElementKind::RowList: {
@@ -544,7 +572,10 @@ void ScreenRenderer::update(Cell& c, const Element& e) {
     case ElementKind::Image: {
         auto* image = static_cast<ImageView*>(c.main);
         const std::string& path = e.imageSet ? e.image : e.layoutImage;
-        image->setFile(ResourcePaths::imageFile(imagesDir_, q(path)));
+        if (e.dataFile)
+            image->setFile(path.empty() ? QString() : q((app_.dataFolder() / path).string()));
+        else
+            image->setFile(ResourcePaths::imageFile(imagesDir_, q(path)));
         image->setAccessibleName(q(path));
         break;
     }
@@ -563,6 +594,9 @@ void ScreenRenderer::update(Cell& c, const Element& e) {
         break;
     case ElementKind::PdfViewer:
         static_cast<PdfViewer*>(c.main)->show(e.document);
+        break;
+    case ElementKind::SignaturePad:
+        static_cast<SignaturePad*>(c.main)->setSignature(e.signature);
         break;
     }
 }

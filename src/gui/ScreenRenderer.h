@@ -44,6 +44,8 @@ class ScreenRenderer : public QObject {
 
     // The widget that stands for the element on the page, or nullptr.
     QWidget* widget(const std::string& name) const;
+    // The user chose this picture file for the screen's photo button.
+    void photoChosen(const std::string& file);
     // The row buttons of a scrolling list, in the order shown.
     std::vector<QWidget*> rowWidgets(const std::string& name) const;
 
@@ -97,6 +99,8 @@ class ScreenRenderer : public QObject {
     bool sameStructure() const;
     void forward(const std::function<void()>& action);
     void buttonPressed(const std::string& name);
+    // A photo button asks for a picture file, as a phone's camera or chooser would.
+    void choosePhoto(QWidget* from);
     const Element* element(const std::string& name) const;
 
     App& app_;

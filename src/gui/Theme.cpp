@@ -95,6 +95,7 @@ QWidget { color: @texto@; font-size: 17px; }
 #barraTitulo QToolButton:pressed { background: @acentoPulsado@; border-radius: 24px; }
 #aviso { background: @nota@; color: @notaTexto@; }
 QWidget[estilo="imagen"] { background: @placa@; border-radius: 8px; }
+QWidget[estilo="firma"] { background: @superficie@; border: @linea@ solid @borde@; border-radius: 8px; }
 QLabel[estilo="titulo"] { font-size: 24px; font-weight: bold; color: @acento@; }
 QLabel[estilo="encabezado"] { font-size: 20px; font-weight: bold; color: @acento@; }
 QLabel[estilo="parrafo"] { font-size: 17px; }

@@ -1,7 +1,9 @@
 #include "gui/WidgetInputDriver.h"
 
 #include "gui/ScreenRenderer.h"
+#include "gui/SignaturePad.h"
 #include "ui/App.h"
+#include "ui/AppInputDriver.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -56,7 +58,7 @@ void WidgetInputDriver::call(const std::string& handler) {
     const ScreenInstance* s = app_.current();
     if (s) {
         for (const Element& e : s->elements) {
-            if (e.kind != ElementKind::Button || e.action != handler)
+            if (e.kind != ElementKind::Button || e.photo || e.action != handler)
                 continue;
             if (e.visible && renderer_.reveal(e.name))
                 settle_();
@@ -186,6 +188,55 @@ void WidgetInputDriver::row(const std::string& name, int oneBased) {
     QWidget* b = rows[std::size_t(oneBased - 1)];
     bringIntoView(b);
     click(b, b->rect().center());
+    settle_();
+}
+
+// The picture a file chooser would give: the core refuses a screen without a photo button in
+// use in its own words.
+void WidgetInputDriver::photo(const std::filesystem::path& file) {
+    const ScreenInstance* s = app_.current();
+    if (s)
+        for (const Element& e : s->elements) {
+            if (e.kind != ElementKind::Button || !e.photo)
+                continue;
+            auto* b = qobject_cast<QPushButton*>(renderer_.widget(e.name));
+            if (b && b->isVisible() && b->isEnabled()) {
+                app_.checkPhotoFile(file);
+                bringIntoView(b);
+                renderer_.photoChosen(file.string());
+                settle_();
+                return;
+            }
+            break;
+        }
+    app_.userPhotoFile(file);
+    warnMissing("el botón de foto");
+}
+
+// The test stroke as a mouse draws it: press, a move to each corner of the zigzag, release.
+void WidgetInputDriver::sign() {
+    const std::string name = app_.signaturePad();
+    auto* pad = name.empty() ? nullptr : qobject_cast<SignaturePad*>(renderer_.widget(name));
+    if (!pad || !pad->isVisible()) {
+        AppInputDriver(app_).sign();
+        if (!name.empty())
+            warnMissing("el panel de firma");
+        return;
+    }
+    bringIntoView(pad);
+    const SignatureStroke stroke = testSignatureStroke();
+    auto send = [pad](QEvent::Type type, const QPointF& at, Qt::MouseButton button,
+                      Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, pad->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(pad, &event);
+    };
+    for (std::size_t i = 0; i < stroke.size(); ++i) {
+        const QPointF at = pad->toWidget(stroke[i]);
+        if (i == 0)
+            send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    }
+    send(QEvent::MouseButtonRelease, pad->toWidget(stroke.back()), Qt::LeftButton, Qt::NoButton);
     settle_();
 }
 

@@ -27,6 +27,8 @@ class WidgetInputDriver final : public InputDriver {
     void check(const std::string& name, bool on) override;
     void row(const std::string& name, int oneBased) override;
     void back() override;
+    void photo(const std::filesystem::path& file) override;
+    void sign() override;
 
     // The object name of the window's back arrow, which back() taps.
     static constexpr const char* kBackButtonName = "volver";

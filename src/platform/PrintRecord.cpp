@@ -181,6 +181,10 @@ std::string serialise(const PrintRecord& record) {
         if (!v.empty())
             w.line({"identificacion", name, v});
     });
+    for (const std::string& foto : record.fotos)
+        w.line({"foto", foto});
+    if (!record.firma.empty())
+        w.line({"firma", record.firma});
     return w.text;
 }
 
@@ -220,6 +224,10 @@ std::optional<PrintRecord> parsePrintRecord(std::string_view text) {
         } else if (tag == "respuesta" && f.size() == 3 &&
                    (f[1] == "imposible" || f[1] == "posible")) {
             r.answer = PrintAnswer{f[2], f[1] == "imposible"};
+        } else if (tag == "foto" && f.size() == 2) {
+            r.fotos.push_back(f[1]);
+        } else if (tag == "firma" && f.size() == 2) {
+            r.firma = f[1];
         } else if ((tag == "cabecera" || tag == "identificacion") && f.size() == 3) {
             // A field of a later version is skipped.
             const auto take = [&](std::string_view name, std::string& field) {
@@ -232,9 +240,9 @@ std::optional<PrintRecord> parsePrintRecord(std::string_view text) {
                 identificationFields(r.identification, take);
         } else {
             // A known line of the wrong shape is damage; a line of a later version is skipped.
-            static constexpr std::string_view kTags[] = {"codigo",   "origen",        "numero",
-                                                         "texto",    "aviso",         "respuesta",
-                                                         "cabecera", "identificacion"};
+            static constexpr std::string_view kTags[] = {
+                "codigo",    "origen",   "numero",         "texto", "aviso",
+                "respuesta", "cabecera", "identificacion", "foto",  "firma"};
             for (std::string_view t : kTags)
                 if (tag == t)
                     return std::nullopt;

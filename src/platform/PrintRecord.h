@@ -61,6 +61,10 @@ struct PrintRecord {
     std::vector<std::pair<std::string, std::string>> advice; // (code, text) shown with the result
     std::optional<PrintAnswer> answer; // absent in prints made before answers existed
     PrintIdentification identification;
+    // What the user added on the report screen: the photos (file names in the data folder, at
+    // most four) and the signature in its stored form (platform/Signature.h).
+    std::vector<std::string> fotos;
+    std::string firma;
 
     // A value as the report reads it: a missing name, or a value of the other kind, reads as
     // 0 or "", as a hand-off key never written.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Signature.h"
+
 #include <string>
 #include <vector>
 
@@ -26,8 +28,19 @@ struct ReportBlock {
 
 // A finished report: what the report screen shows and what a front end prints to paper. Built
 // once by the core; every rendering draws these blocks and builds no text of its own.
+// A photo attached to the report: a JPEG as the data folder keeps it.
+struct ReportPhoto {
+    std::string file; // its name in the data folder
+    std::string jpeg;
+    int width = 0;
+    int height = 0;
+};
+
 struct ReportDocument {
     std::vector<ReportBlock> blocks;
+    // What the user added on the report screen: at most four photos, and a signature.
+    std::vector<ReportPhoto> photos;
+    Signature signature;
 
     // The text of the first block of that kind, or "" when there is none.
     const std::string& text(ReportBlockKind kind) const {

@@ -9,9 +9,11 @@
 #include "platform/AtomicFile.h"
 #include "platform/LocalTime.h"
 #include "platform/MapPreferenceStore.h"
+#include "report/AttachmentTexts.h"
 #include "report/HandOff.h"
 #include "report/HistoryScreen.h"
 #include "report/Identification.h"
+#include "report/ReportAttachments.h"
 #include "report/ReportModel.h"
 #include "report/ReportTextTable.h"
 #include "report/ReportTexts.h"
@@ -101,6 +103,8 @@ void tiempo(App& app) {
     app.setVisible(kCerrar, true);
     if (reopened(app))
         app.setVisible(kBorrar, true);
+    if (!damaged)
+        showAttachmentControls(app, true);
 }
 
 void showTexts(App& app, const ReportDocument& doc) {
@@ -303,6 +307,8 @@ void cargarDelHistorial(App& app, std::int64_t id) {
         app.screen().locals[kLayout] = spec->print.layout;
         doc = buildReport(record, spec->print.layout);
         show(app, *doc);
+        showAttachments(app, Attachments::of(record), false);
+        attachToDocument(app, *shownAttachments(app), *doc);
     }
     const std::shared_ptr<ReportFiles> files =
         requestFiles(app, entry->code, doc ? &*doc : nullptr);
@@ -337,6 +343,7 @@ void cargar(App& app) {
     if (!doc)
         return;
     app.screen().locals[kRegistro] = record;
+    showAttachments(app, {}, true);
     HistoryEntry entry;
     entry.time = app.platform().wallClock();
     entry.code = code;
@@ -376,8 +383,10 @@ void finEdicionIdentificacion(App& app) {
     if (id == record->identification)
         return;
     record->identification = id;
-    const ReportDocument doc = buildReport(*record, (*spec)->print.layout);
+    ReportDocument doc = buildReport(*record, (*spec)->print.layout);
     showTexts(app, doc);
+    if (const Attachments* attachments = shownAttachments(app))
+        attachToDocument(app, *attachments, doc);
     auto* previous = app.screen().local<std::shared_ptr<ReportFiles>>(kArchivos);
     const std::int64_t entry = previous && *previous ? (*previous)->entry : 0;
     const std::shared_ptr<ReportFiles> files = requestFiles(app, fileCode(app), &doc);
@@ -423,9 +432,46 @@ void cerrar(App& app) {
 }
 
 void borrar(App& app) {
-    if (const std::int64_t* id = app.screen().local<std::int64_t>(kEntrada))
-        app.history().remove(*id);
+    if (const std::int64_t* id = app.screen().local<std::int64_t>(kEntrada)) {
+        const bool removed = app.history().remove(*id);
+        if (const Attachments* a = shownAttachments(app); a && removed)
+            removeAttachmentFiles(app, *a);
+    }
     app.loadScreen(screens::kHistorial);
+}
+
+// The photos or the signature changed: the PDF is written again with them, and the image stays
+// the report as it was printed.
+void printAgain(App& app, const Attachments& attachments) {
+    PrintRecord* record = app.screen().local<PrintRecord>(kRegistro);
+    const CalculatorSpec* const* spec = app.screen().local<const CalculatorSpec*>(kCalculator);
+    if (!record || !spec || reopened(app))
+        return;
+    attachments.keepIn(*record);
+    ReportDocument doc = buildReport(*record, (*spec)->print.layout);
+    auto* previous = app.screen().local<std::shared_ptr<ReportFiles>>(kArchivos);
+    const std::int64_t entry = previous && *previous ? (*previous)->entry : 0;
+    if (entry != 0) {
+        try {
+            app.history().updateRecord(entry, *record, doc.text(ReportBlockKind::Words));
+        } catch (const std::exception& e) {
+            const auto* why = dynamic_cast<const HistoryWriteError*>(&e);
+            app.log(std::string("Historial: no se pudieron guardar las fotos o la firma: ") +
+                    e.what());
+            notice(app, fill(attachmentText(AttachmentText::AdjuntosNoGuardados),
+                             {why ? why->reason() : diskWriteReason(EIO)}));
+        }
+    }
+    attachToDocument(app, attachments, doc);
+    auto files = std::make_shared<ReportFiles>();
+    files->screen = app.screenSerial();
+    files->expected = 1;
+    files->entry = entry;
+    const std::string name = pdfName(fileCode(app));
+    app.whenFileWritten(name, [files](App& a, const std::string& error) {
+        fileWritten(a, files, {kCompartirPDF}, error);
+    });
+    app.requestPdf(name, doc);
 }
 
 Element hiddenButton(const char* name, const std::string& text, const char* action,
@@ -460,6 +506,8 @@ ScreenDef reportScreen(const char* name) {
         label(kConsejos, "", Style::Paragraph),
         label(kNotas, "", Style::Paragraph),
     };
+    for (Element& e : attachmentElements())
+        def.elements.push_back(std::move(e));
     // Before sharing, the user may say who and what the print is about.
     addIdentificationForm(def, "FinEdicionIdentificacion");
     // One prominent action, the document; the image beside it, second.
@@ -479,6 +527,7 @@ ScreenDef reportScreen(const char* name) {
     def.handlers["CompartirPDF"] = compartirPDF;
     def.handlers["Cerrar"] = cerrar;
     def.handlers["BorrarInforme"] = borrar;
+    addAttachmentHandlers(def, {.changed = printAgain, .notice = notice});
     return def;
 }
 

@@ -32,6 +32,8 @@ const char* kindName(ElementKind kind) {
         return "lista de filas";
     case ElementKind::PdfViewer:
         return "visor de PDF";
+    case ElementKind::SignaturePad:
+        return "panel de firma";
     }
     return "elemento";
 }
@@ -430,7 +432,8 @@ void App::userCall(const std::string& handler) {
     bool bound = false;
     bool tappable = false;
     for (const auto& e : current_->elements) {
-        if (e.kind == ElementKind::Button && e.action == handler) {
+        // A photo button waits for a picture: a tap alone does nothing.
+        if (e.kind == ElementKind::Button && !e.photo && e.action == handler) {
             bound = true;
             tappable = tappable || (e.visible && e.enabled);
         }
@@ -442,6 +445,79 @@ void App::userCall(const std::string& handler) {
         throw InputError("el botón de " + handler + " no se puede pulsar ahora");
     if (leaveEditing())
         invoke(handler);
+}
+
+namespace {
+
+// The picture's bytes made ready, or the user told why not and InputError thrown.
+template <class Work> auto orRefused(App& app, Work&& work) {
+    try {
+        return work();
+    } catch (const PhotoError& e) {
+        const std::string message = fill(appText(AppText::ImagenNoValida), {e.what()});
+        app.tellUser(message);
+        throw InputError(message);
+    }
+}
+
+} // namespace
+
+void App::userPhoto(std::string_view bytes) {
+    if (closed_ || !current_)
+        throw InputError("la aplicación está cerrada");
+    const Element* button = nullptr;
+    for (const auto& e : current_->elements)
+        if (e.kind == ElementKind::Button && e.photo && !button)
+            button = &e;
+    if (!button)
+        throw InputError("la pantalla " + current_->def->name + " no tiene un botón de foto");
+    if (!button->visible || !button->enabled)
+        throw InputError("el botón de foto no se puede pulsar ahora" +
+                         (button->hint.empty() ? std::string() : ": " + button->hint));
+    const std::string action = button->action;
+    PreparedPhoto photo = orRefused(*this, [&] { return preparePhoto(bytes); });
+    if (!leaveEditing())
+        return;
+    activePhoto_ = &photo;
+    invoke(action);
+    activePhoto_ = nullptr;
+}
+
+void App::userPhotoFile(const std::filesystem::path& file) {
+    userPhoto(orRefused(*this, [&] { return readPhotoFile(file); }));
+}
+
+void App::checkPhotoFile(const std::filesystem::path& file) {
+    orRefused(*this, [&] { return preparePhoto(readPhotoFile(file)); });
+}
+
+std::string App::signaturePad() const {
+    if (closed_ || !current_)
+        return {};
+    for (const auto& e : current_->elements)
+        if (e.kind == ElementKind::SignaturePad && e.visible && e.enabled)
+            return e.name;
+    return {};
+}
+
+void App::userSign(const std::string& name, const SignatureStroke& stroke) {
+    Element& pad = userElement(name, ElementKind::SignaturePad);
+    if (!pad.visible || !pad.enabled)
+        throw InputError("el panel de firma " + name + " no se puede usar ahora");
+    if (!leaveEditing())
+        return;
+    Element& e = userElement(name, ElementKind::SignaturePad);
+    if (!e.signature.add(stroke))
+        return;
+    touched();
+    if (!e.action.empty())
+        invoke(e.action);
+}
+
+void App::setSignature(const std::string& name, Signature signature) {
+    Element& e = element(name);
+    e.signature = std::move(signature);
+    touched();
 }
 
 bool App::canGoBack() const {

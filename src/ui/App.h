@@ -4,6 +4,7 @@
 #include "platform/DeveloperLog.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/History.h"
+#include "platform/Photo.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
 #include "platform/ReportDocument.h"
@@ -63,6 +64,21 @@ class App {
     void userSelect(const std::string& name, int index);
     void userCheck(const std::string& name, bool on);
     void userRow(const std::string& name, int oneBased);
+    // The user attached a picture (the bytes of a JPEG or PNG) to the current screen's photo
+    // button, from the camera or a file chooser. A picture that cannot be used is told to the
+    // user and refused with InputError, as is a screen without a photo button in use.
+    void userPhoto(std::string_view bytes);
+    // The same with the picture in a file the user chose; a file that cannot be read (a link, a
+    // FIFO, a folder, too large) is told and refused in the same way.
+    void userPhotoFile(const std::filesystem::path& file);
+    // Refuses the file as userPhotoFile would, telling the user, when it is not a picture the
+    // screen could take; for a script driver that hands the file to a window's real input,
+    // whose refusal the script would not see.
+    void checkPhotoFile(const std::filesystem::path& file);
+    // The user drew one stroke on signature pad NAME, in the pad's units; its action runs.
+    void userSign(const std::string& name, const SignatureStroke& stroke);
+    // The current screen's signature pad that can be drawn on now; empty when there is none.
+    std::string signaturePad() const;
     // The current screen's back action, as the title bar's back arrow, Escape or a phone's back
     // key press it; a screen without one refuses it.
     void userBack();
@@ -112,6 +128,9 @@ class App {
     void showDocument(const std::string& name, PdfDocument doc);
     // The row whose click is being handled, while its handler runs.
     const Row* activeRow() const { return activeRow_; }
+    // The picture being attached, while the photo button's action runs.
+    const PreparedPhoto* activePhoto() const { return activePhoto_; }
+    void setSignature(const std::string& name, Signature signature);
     // Values a screen's components keep while it is shown.
     ScreenInstance& screen();
     void startSequence(TimedSequence sequence);
@@ -197,6 +216,7 @@ class App {
     bool loading_ = false;
     bool closed_ = false;
     const Row* activeRow_ = nullptr;
+    const PreparedPhoto* activePhoto_ = nullptr;
     // A field of one loaded screen (by its serial): the one being edited, and the last one
     // whose editing ended, which tells a late focus-out apart from a new one.
     struct FieldOnScreen {

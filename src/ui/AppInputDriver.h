@@ -21,6 +21,13 @@ class AppInputDriver final : public InputDriver {
     void check(const std::string& name, bool on) override { app_.userCheck(name, on); }
     void row(const std::string& name, int oneBased) override { app_.userRow(name, oneBased); }
     void back() override { app_.userBack(); }
+    void photo(const std::filesystem::path& file) override { app_.userPhotoFile(file); }
+    void sign() override {
+        const std::string pad = app_.signaturePad();
+        if (pad.empty())
+            throw InputError("la pantalla no tiene un panel de firma en uso");
+        app_.userSign(pad, testSignatureStroke());
+    }
 
   private:
     App& app_;

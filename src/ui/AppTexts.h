@@ -5,7 +5,7 @@
 namespace trinca {
 
 // What the application engine itself tells the user.
-enum class AppText { NoSePudoGuardar, CarpetaRehecha, CarpetaPerdida, Count };
+enum class AppText { NoSePudoGuardar, CarpetaRehecha, CarpetaPerdida, ImagenNoValida, Count };
 
 std::string appText(AppText id);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace trinca {
@@ -19,6 +20,11 @@ class InputDriver {
     virtual void check(const std::string& name, bool on) = 0;
     virtual void row(const std::string& name, int oneBased) = 0;
     virtual void back() = 0;
+    // Attaches the picture in the file to the current screen's photo button, as the camera or
+    // a file chooser would.
+    virtual void photo(const std::filesystem::path& file) = 0;
+    // Draws the test stroke (testSignatureStroke) on the current screen's signature pad.
+    virtual void sign() = 0;
 };
 
 } // namespace trinca

@@ -174,6 +174,12 @@ class ScriptCommands {
             } else if (cmd == "restart") {
                 need(0);
                 app_.restart();
+            } else if (cmd == "photo") {
+                need(1);
+                input_.photo(app_.dataFolder() / dataFileName(w[1]));
+            } else if (cmd == "sign") {
+                need(0);
+                input_.sign();
             } else if (cmd == "snapshot") {
                 need(1);
                 if (!hooks_.snapshot)

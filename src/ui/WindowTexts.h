@@ -34,7 +34,10 @@ namespace trinca {
     X(FaltanFichas)                                                                                \
     X(PreguntaDescargar)                                                                           \
     X(Descargar)                                                                                   \
-    X(AhoraNo)
+    X(AhoraNo)                                                                                     \
+    X(ElegirFoto)                                                                                  \
+    X(FiltroImagenes)                                                                              \
+    X(PanelFirma)
 
 enum class WindowText {
 #define TRINCA_WINDOW_TEXT_ID(name) name,

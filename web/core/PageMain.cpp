@@ -6,6 +6,7 @@
 #include "app/Appearance.h"
 #include "app/Composition.h"
 #include "calculators/CalculatorTable.h"
+#include "ui/AppInputDriver.h"
 #include "ui/InputDriver.h"
 #include "ui/ScriptRunner.h"
 #include "ui/WindowTexts.h"
@@ -39,6 +40,8 @@ const char* kindName(ElementKind kind) {
         return "rows";
     case ElementKind::PdfViewer:
         return "pdf";
+    case ElementKind::SignaturePad:
+        return "signature";
     }
     return "label";
 }
@@ -77,7 +80,9 @@ std::string elementJson(const Element& e) {
              ",\"detail\":" + jsonString(e.rows[i].detail) + "}";
     j += "],\"detail\":" + jsonString(e.detail) + ",\"icon\":" + jsonString(e.icon) +
          ",\"docked\":" + bit(e.docked) + ",\"helpFor\":" + jsonString(e.helpFor) +
-         ",\"fold\":" + jsonString(e.fold) + ",\"tilt\":" + bit(readsTilt(e)) + ",\"document\":";
+         ",\"fold\":" + jsonString(e.fold) + ",\"tilt\":" + bit(readsTilt(e)) +
+         ",\"photo\":" + bit(e.photo) + ",\"dataFile\":" + bit(e.dataFile) +
+         ",\"signature\":" + jsonString(signatureText(e.signature)) + ",\"document\":";
     if (e.document)
         j += "{\"subfolder\":" + jsonString(e.document->subfolder) +
              ",\"file\":" + jsonString(e.document->file) +
@@ -193,6 +198,30 @@ class PageInputDriver final : public InputDriver {
             hand("row", name, ",\"row\":" + std::to_string(oneBased));
         else
             app_.userRow(name, oneBased);
+    }
+
+    // The driver puts the file into the page's file input; a file the core would refuse is
+    // refused here in the core's words, as the page's input would go on after it.
+    void photo(const std::filesystem::path& file) override {
+        if (const ScreenInstance* s = app_.current(); s && !app_.closed())
+            for (const Element& e : s->elements)
+                if (e.kind == ElementKind::Button && e.photo && e.visible && e.enabled) {
+                    app_.checkPhotoFile(file);
+                    hand("photo", e.name, ",\"file\":" + jsonString(file.filename().string()));
+                    return;
+                }
+        app_.userPhotoFile(file);
+    }
+    // The driver draws the stroke with the mouse, from point to point of the pad's units.
+    void sign() override {
+        const std::string pad = app_.signaturePad();
+        if (pad.empty()) {
+            AppInputDriver(app_).sign();
+            return;
+        }
+        Signature s;
+        s.strokes.push_back(testSignatureStroke());
+        hand("sign", pad, ",\"stroke\":" + jsonString(signatureText(s)));
     }
 
   private:
@@ -346,6 +375,20 @@ EMSCRIPTEN_KEEPALIVE void trinca_check(const char* name, int on) {
 
 EMSCRIPTEN_KEEPALIVE void trinca_row(const char* name, int oneBased) {
     forward([&] { app().userRow(name, oneBased); });
+}
+
+// A picture from the camera or the file chooser: `size` bytes at `bytes`.
+EMSCRIPTEN_KEEPALIVE void trinca_photo(const char* bytes, int size) {
+    forward([&] { app().userPhoto(std::string_view(bytes, size < 0 ? 0 : std::size_t(size))); });
+}
+
+// A stroke drawn on signature pad `name`, in the pad's units as the stored form writes them.
+EMSCRIPTEN_KEEPALIVE void trinca_sign(const char* name, const char* stroke) {
+    forward([&] {
+        const Signature s = parseSignature(stroke);
+        if (!s.empty())
+            app().userSign(name, s.strokes.front());
+    });
 }
 
 // The title bar's back arrow or the phone's back gesture.

@@ -233,34 +233,31 @@ std::int64_t WebHistory::add(const HistoryEntry& entry) {
     return id;
 }
 
-void WebHistory::markFiles(std::int64_t id, const std::string& failure) {
+bool WebHistory::change(std::int64_t id, const std::function<void(HistoryEntry&)>& edit) {
     auto it = keys_.find(id);
     if (it == keys_.end())
-        return;
+        return false;
     const std::optional<std::string> text = hostStorageGet(it->second);
     std::optional<HistoryEntry> e = text ? decode(*text) : std::nullopt;
     // Written again, a damaged entry would lose what shows it damaged.
     if (!e || !e->unreadable.empty())
-        return;
-    e->filesFailure = failure;
-    const std::string marked = encode(*e);
-    put(it->second, &marked);
+        return false;
+    edit(*e);
+    const std::string changed = encode(*e);
+    put(it->second, &changed);
+    return true;
+}
+
+void WebHistory::markFiles(std::int64_t id, const std::string& failure) {
+    change(id, [&](HistoryEntry& e) { e.filesFailure = failure; });
 }
 
 bool WebHistory::updateRecord(std::int64_t id, const PrintRecord& record,
                               const std::string& summary) {
-    auto it = keys_.find(id);
-    if (it == keys_.end())
-        return false;
-    const std::optional<std::string> text = hostStorageGet(it->second);
-    std::optional<HistoryEntry> e = text ? decode(*text) : std::nullopt;
-    if (!e || !e->unreadable.empty())
-        return false;
-    e->record = record;
-    e->summary = summary;
-    const std::string updated = encode(*e);
-    put(it->second, &updated);
-    return true;
+    return change(id, [&](HistoryEntry& e) {
+        e.record = record;
+        e.summary = summary;
+    });
 }
 
 std::vector<HistoryEntry> WebHistory::list() {

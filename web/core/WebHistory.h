@@ -2,6 +2,7 @@
 
 #include "platform/History.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -38,6 +39,9 @@ class WebHistory final : public History {
     // Every entry that reads back, oldest first, each with the id this run gives its key.
     std::vector<Stored> readAll();
     std::int64_t idFor(const std::string& key);
+    // Writes the entry again as `edit` changes it; false for an entry that is gone or damaged,
+    // which is left as it is.
+    bool change(std::int64_t id, const std::function<void(HistoryEntry&)>& edit);
 
     // An entry's key keeps its id for the whole run, whoever wrote it.
     std::map<std::string, std::int64_t> ids_;

@@ -21,6 +21,7 @@ async function text(url) {
 function mimeType(name) {
   if (name.endsWith(".pdf")) return "application/pdf";
   if (name.endsWith(".png")) return "image/png";
+  if (name.endsWith(".jpg")) return "image/jpeg";
   if (name.endsWith(".txt")) return "text/plain";
   return "application/octet-stream";
 }
@@ -259,6 +260,16 @@ function coreApi(Module) {
     select: call("trinca_select", ["string", "number"]),
     check: (name, on) => Module.ccall("trinca_check", null, ["string", "number"], [name, on ? 1 : 0]),
     row: call("trinca_row", ["string", "number"]),
+    photo: (bytes) => {
+      const at = Module._malloc(Math.max(1, bytes.length));
+      Module.HEAPU8.set(bytes, at);
+      try {
+        Module._trinca_photo(at, bytes.length);
+      } finally {
+        Module._free(at);
+      }
+    },
+    sign: call("trinca_sign", ["string", "string"]),
     back: () => Module._trinca_back(),
     advance: (micros) => Module._trinca_advance(micros),
     acceleration: (x, y, z) => Module._trinca_acceleration(x, y, z),
@@ -376,6 +387,13 @@ async function start() {
   });
   renderer = new ScreenRenderer(page, core, {
     imageUrl: (resource) => (imageFiles.has(resource) ? "imagenes/" + imageFiles.get(resource) : ""),
+    dataFileUrl: (name) => {
+      try {
+        return URL.createObjectURL(new Blob([Module.FS.readFile(dataFolder + "/" + name)], { type: mimeType(name) }));
+      } catch (e) {
+        return "";
+      }
+    },
     documentBytes: (doc) => downloads.bytes((doc.subfolder ? doc.subfolder + "/" : "") + doc.file),
     afterInput: refresh,
     beforeTilt: () => beforeTilt(),
@@ -462,6 +480,7 @@ function makeTestApi(Module, core, renderer, refresh, boot) {
       }
       return out;
     },
+    photosTaken: () => renderer.photosTaken,
     screenName: () => renderer.screen?.name ?? null,
     screenModel: () => renderer.screen,
   };

@@ -43,9 +43,22 @@ function elideMiddle(text, select) {
   return cut(low);
 }
 
+// The signature pad's units (the core's Signature::kWidth and kHeight).
+const kPadWidth = 250;
+const kPadHeight = 100;
+
+// The strokes of a signature's stored form, "x,y x,y;x,y".
+function parseSignature(text) {
+  if (!text) return [];
+  return text.split(";").map((stroke) => stroke.split(" ").map((p) => p.split(",").map(Number)));
+}
+
 export class ScreenRenderer {
-  constructor(root, core, { imageUrl, documentBytes, afterInput, beforeTilt, texts }) {
+  constructor(root, core, { imageUrl, dataFileUrl, documentBytes, afterInput, beforeTilt, texts }) {
     this.beforeTilt = beforeTilt;
+    this.dataFileUrl = dataFileUrl;
+    // How many pictures the user has attached so far, once the core has taken each.
+    this.photosTaken = 0;
     this.root = root;
     this.core = core;
     this.imageUrl = imageUrl;
@@ -202,7 +215,7 @@ export class ScreenRenderer {
     const c = { name: e.name, kind: e.kind, cell: document.createElement("div") };
     c.cell.className = "celda";
     const id = "el-" + e.name.replace(/[^A-Za-z0-9_-]/g, "_");
-    if (e.kind === "field" || e.kind === "dropdown") {
+    if (e.kind === "field" || e.kind === "dropdown" || e.kind === "signature") {
       c.caption = document.createElement("label");
       c.caption.className = "leyenda";
       c.caption.htmlFor = id;
@@ -330,7 +343,25 @@ export class ScreenRenderer {
         const b = document.createElement("button");
         b.type = "button";
         b.className = "boton " + e.style;
-        b.addEventListener("click", () => {
+        if (e.photo) {
+          // The phone offers its camera first; a desktop browser, its file chooser.
+          const input = document.createElement("input");
+          input.type = "file";
+          input.accept = "image/*";
+          input.setAttribute("capture", "environment");
+          input.hidden = true;
+          input.className = "elegirFoto";
+          input.addEventListener("change", async () => {
+            const file = input.files[0];
+            input.value = "";
+            if (!file) return;
+            const bytes = new Uint8Array(await file.arrayBuffer());
+            this.forward(() => this.core.photo(bytes));
+            this.photosTaken += 1;
+          });
+          b.addEventListener("click", () => input.click());
+          c.cell.append(input);
+        } else b.addEventListener("click", () => {
           const now = this.screen?.elements?.find((x) => x.name === name);
           const ready = now?.tilt && this.beforeTilt ? this.beforeTilt() : null;
           if (ready) ready.then(() => this.forward(() => this.core.click(name)));
@@ -355,6 +386,10 @@ export class ScreenRenderer {
         list.className = "filas";
         c.rows = null;
         c.main = list;
+        break;
+      }
+      case "signature": {
+        c.main = this.makeSignaturePad(c, name);
         break;
       }
       case "pdf": {
@@ -444,6 +479,20 @@ export class ScreenRenderer {
         if (setText(c.main, e.text)) c.fold?.();
         break;
       case "image": {
+        if (e.dataFile) {
+          // A photo of the data folder: its bytes as the core keeps them.
+          if (c.image !== e.image) {
+            c.image = e.image;
+            if (c.blobUrl) URL.revokeObjectURL(c.blobUrl);
+            c.blobUrl = e.image ? this.dataFileUrl(e.image) : "";
+            if (c.blobUrl) c.main.src = c.blobUrl;
+            else c.main.removeAttribute("src");
+            c.main.alt = e.caption;
+          }
+          c.main.classList.add("foto");
+          setHidden(c.main, !c.blobUrl);
+          break;
+        }
         const url = this.imageUrl(e.image);
         if (c.image !== e.image) {
           c.image = e.image;
@@ -454,6 +503,14 @@ export class ScreenRenderer {
         setHidden(c.main, !url);
         break;
       }
+      case "signature":
+        setAttribute(c.main, "aria-disabled", e.enabled ? null : "true");
+        if (c.signature !== e.signature) {
+          c.signature = e.signature;
+          c.strokes = parseSignature(e.signature);
+          c.draw();
+        }
+        break;
       case "button": {
         const help = c.main.classList.contains("ayuda");
         const text = help ? "?" : e.text;
@@ -477,6 +534,89 @@ export class ScreenRenderer {
         c.viewer.show(e.document);
         break;
     }
+  }
+
+  // A canvas to sign on with a finger or the mouse, in the proportions of the core's units; each
+  // finished stroke goes to the core.
+  makeSignaturePad(c, name) {
+    const canvas = document.createElement("canvas");
+    canvas.className = "firma";
+    canvas.setAttribute("role", "img");
+    canvas.setAttribute("aria-label", this.texts.PanelFirma);
+    canvas.title = this.texts.PanelFirma;
+    c.strokes = [];
+    let drawing = null;
+    const units = (ev) => {
+      const r = canvas.getBoundingClientRect();
+      return [Math.round(((ev.clientX - r.left) * kPadWidth) / r.width), Math.round(((ev.clientY - r.top) * kPadHeight) / r.height)];
+    };
+    c.draw = () => {
+      const r = canvas.getBoundingClientRect();
+      const scale = window.devicePixelRatio || 1;
+      const w = Math.max(1, Math.round(r.width * scale));
+      const h = Math.max(1, Math.round(r.height * scale));
+      if (canvas.width !== w || canvas.height !== h) {
+        canvas.width = w;
+        canvas.height = h;
+      }
+      const g = canvas.getContext("2d");
+      g.clearRect(0, 0, w, h);
+      const style = getComputedStyle(canvas);
+      g.strokeStyle = style.borderColor;
+      g.setLineDash([4 * scale, 4 * scale]);
+      g.lineWidth = scale;
+      g.beginPath();
+      g.moveTo(w * 0.08, h * 0.8);
+      g.lineTo(w * 0.92, h * 0.8);
+      g.stroke();
+      g.setLineDash([]);
+      g.strokeStyle = style.color;
+      g.lineWidth = 2.5 * scale;
+      g.lineCap = "round";
+      g.lineJoin = "round";
+      for (const stroke of drawing ? [...c.strokes, drawing] : c.strokes) {
+        g.beginPath();
+        stroke.forEach(([x, y], i) => {
+          const px = (x * w) / kPadWidth;
+          const py = (y * h) / kPadHeight;
+          if (i === 0) g.moveTo(px, py);
+          else g.lineTo(px, py);
+        });
+        if (stroke.length === 1) g.lineTo((stroke[0][0] * w) / kPadWidth + 0.1, (stroke[0][1] * h) / kPadHeight);
+        g.stroke();
+      }
+    };
+    const add = (ev) => {
+      const p = units(ev);
+      const last = drawing[drawing.length - 1];
+      if (!last || last[0] !== p[0] || last[1] !== p[1]) drawing.push(p);
+    };
+    canvas.addEventListener("pointerdown", (ev) => {
+      if (canvas.getAttribute("aria-disabled") === "true" || ev.button !== 0) return;
+      ev.preventDefault();
+      canvas.setPointerCapture(ev.pointerId);
+      drawing = [];
+      add(ev);
+      c.draw();
+    });
+    canvas.addEventListener("pointermove", (ev) => {
+      if (!drawing) return;
+      add(ev);
+      c.draw();
+    });
+    const finish = (ev) => {
+      if (!drawing) return;
+      add(ev);
+      const stroke = drawing;
+      drawing = null;
+      c.strokes = [...c.strokes, stroke];
+      c.draw();
+      this.forward(() => this.core.sign(name, stroke.map(([x, y]) => `${x},${y}`).join(" ")));
+    };
+    canvas.addEventListener("pointerup", finish);
+    canvas.addEventListener("pointercancel", finish);
+    new ResizeObserver(() => c.draw()).observe(canvas);
+    return canvas;
   }
 
   updateRows(c, e) {

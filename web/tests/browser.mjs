@@ -119,6 +119,27 @@ export async function touch(page, action) {
       if (action.do === "type") await page.keyboard.press("Enter");
       break;
     }
+    case "photo": {
+      // What the camera or the file chooser hands the page's file input; the core has taken
+      // the picture once the page counts one more.
+      const input = await node.evaluateHandle((n) => n.closest(".celda").querySelector("input[type=file]"));
+      const before = await page.evaluate(() => window.trinca.photosTaken());
+      await input.asElement().uploadFile(action.path);
+      await page.waitForFunction((n) => window.trinca.photosTaken() > n, { timeout: 10000 }, before);
+      break;
+    }
+    case "sign": {
+      // The mouse from corner to corner of the stroke, in the pad's units, as a hand draws it.
+      await node.evaluate((n) => n.scrollIntoView({ block: "center" }));
+      const box = await node.boundingBox();
+      const points = action.stroke.split(" ").map((p) => p.split(",").map(Number));
+      const at = ([x, y]) => [box.x + (x * box.width) / 250, box.y + (y * box.height) / 100];
+      await page.mouse.move(...at(points[0]));
+      await page.mouse.down();
+      for (const p of points) await page.mouse.move(...at(p));
+      await page.mouse.up();
+      break;
+    }
     default:
       throw new Error(`acción desconocida: ${action.do}`);
   }

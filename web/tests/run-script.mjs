@@ -90,6 +90,8 @@ try {
       status = 2;
       break;
     }
+    // A picture is handed over from the data folder on disk, where the run seeded it.
+    if (r.action?.do === "photo") r.action.path = join(data, r.action.file);
     if (r.action)
       await touch(page, r.action).catch(async (e) => {
         const nodes = await page.evaluate(
