@@ -8,6 +8,7 @@
 #include "base/Transporte.h"
 #include "calculators/Advice.h"
 #include "calculators/Answer.h"
+#include "calculators/Blocking.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/FieldInput.h"
 #include "ui/App.h"
@@ -75,6 +76,27 @@ std::string jsonObject(const NamedValues& values) {
     return out + "}";
 }
 
+// The blocking credited in each direction the method offers, only when there is any: with none
+// the object is the same as before blocking existed.
+std::string jsonBloqueo(const CalculatorSpec& spec, const CalculatorState& st) {
+    const Bloqueo b = bloqueoDe(st);
+    if (spec.bloqueo.empty() || b.tipo == TipoBloqueo::Ninguno)
+        return {};
+    std::string out = ",\"bloqueo\":{\"tipo\":";
+    if (b.tipo == TipoBloqueo::Pared)
+        out +=
+            "\"pared\",\"carroceria\":" + jsonString(std::string(nombreCarroceria(b.carroceria))) +
+            ",\"cargaUtil\":" + jsonNumber(b.cargaUtil);
+    else
+        out += "\"conocido\",\"fuerza\":" + jsonNumber(b.fuerza);
+    static const std::pair<Pared, const char*> kNombres[] = {
+        {Pared::Cabecera, "delante"}, {Pared::Trasera, "atras"}, {Pared::Lateral, "lados"}};
+    for (const auto& [p, nombre] : kNombres)
+        if (std::find(spec.bloqueo.begin(), spec.bloqueo.end(), p) != spec.bloqueo.end())
+            out += ",\"" + std::string(nombre) + "\":" + jsonNumber(bcEnSentido(st, p));
+    return out + "}";
+}
+
 void printJson(App& app, const CalculatorSpec& spec, std::ostream& out) {
     const CalculatorState& st = stateOf(app.session(), spec.id);
     NamedValues inputs;
@@ -93,7 +115,7 @@ void printJson(App& app, const CalculatorSpec& spec, std::ostream& out) {
         << ",\"transporte\":" << jsonString(std::string(nombreTransporte(st.transporte)))
         << ",\"inputs\":" << jsonObject(inputs)
         << ",\"results\":" << jsonObject(resultsOf(spec, st)) << ",\"labels\":" << labels
-        << ",\"avisos\":" << avisos;
+        << ",\"avisos\":" << avisos << jsonBloqueo(spec, st);
     const Respuesta r = respuesta(spec, st);
     if (spec.sidewaysCapacity) {
         // No figure where no number holds the load, and none that is not a number.
@@ -141,6 +163,9 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out,
     bool json = false;
     std::optional<Transporte> transporte;
     std::map<std::string, std::string> typed; // element -> text
+    // The blocking section: a known force, or a body's walls; the walls ticked, if given.
+    std::optional<std::string> fuerzaBloqueo, cargaUtil, contra;
+    std::optional<Carroceria> carroceria;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--json") {
@@ -156,6 +181,28 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out,
                 throw std::runtime_error(
                     fill(commandLineText(CommandLineText::TransporteDesconocido),
                          {v, nombresTransporte()}));
+            continue;
+        }
+        if (a == "--bloqueo" || a == "--carga-util") {
+            if (!readField(v, FieldQuantity::Force).value)
+                throw std::runtime_error(
+                    fill(commandLineText(CommandLineText::EsperaNumero), {a, v}));
+            (a == "--bloqueo" ? fuerzaBloqueo : cargaUtil) = v;
+            continue;
+        }
+        if (a == "--carroceria") {
+            carroceria = carroceriaPorNombre(v);
+            if (!carroceria)
+                throw std::runtime_error(
+                    fill(commandLineText(CommandLineText::CarroceriaDesconocida), {v}));
+            continue;
+        }
+        if (a == "--contra") {
+            Bloqueo paredes;
+            if (!leerParedes(v, paredes))
+                throw std::runtime_error(
+                    fill(commandLineText(CommandLineText::ContraDesconocida), {v}));
+            contra = v;
             continue;
         }
         if (a == "--superficie") {
@@ -174,6 +221,29 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out,
         typed[inputElement(in->quantity)] = v;
     }
 
+    const bool pared = carroceria || cargaUtil;
+    if (pared && fuerzaBloqueo)
+        throw std::runtime_error(commandLineText(CommandLineText::BloqueoDoble));
+    if (pared && !(carroceria && cargaUtil))
+        throw std::runtime_error(commandLineText(CommandLineText::ParedIncompleta));
+    if (contra && !pared && !fuerzaBloqueo)
+        throw std::runtime_error(commandLineText(CommandLineText::ContraSinBloqueo));
+    if ((pared || fuerzaBloqueo) && spec.bloqueo.empty())
+        throw std::runtime_error(
+            fill(commandLineText(CommandLineText::SinBloqueo), {spec.cliName}));
+    Bloqueo paredes;
+    if (contra) {
+        leerParedes(*contra, paredes);
+        const std::pair<bool, Pared> pedidas[] = {{paredes.delante, Pared::Cabecera},
+                                                  {paredes.atras, Pared::Trasera},
+                                                  {paredes.lados, Pared::Lateral}};
+        for (const auto& [pedida, p] : pedidas)
+            if (pedida &&
+                std::find(spec.bloqueo.begin(), spec.bloqueo.end(), p) == spec.bloqueo.end())
+                throw std::runtime_error(fill(commandLineText(CommandLineText::ContraNoCuenta),
+                                              {spec.cliName, *contra}));
+    }
+
     App& app = startApp();
     app.start();
     // The mode is the user's remembered choice; this calculation's storage lasts for it alone.
@@ -189,6 +259,25 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out,
         auto it = typed.find(inputElement(in.quantity));
         if (it != typed.end())
             app.userType(it->first, it->second);
+    }
+    if (pared || fuerzaBloqueo) {
+        app.userSelect("DropboxBloqueo",
+                       static_cast<int>(pared ? TipoBloqueo::Pared : TipoBloqueo::Conocido));
+        if (pared) {
+            app.userSelect("DropboxCarroceria", static_cast<int>(*carroceria));
+            app.userType("InputCargaUtil", *cargaUtil);
+        } else {
+            app.userType("InputFuerzaBloqueo", *fuerzaBloqueo);
+        }
+        if (contra) {
+            const std::pair<const char*, bool> casillas[] = {
+                {"CheckContraDelante", paredes.delante},
+                {"CheckContraAtras", paredes.atras},
+                {"CheckContraLados", paredes.lados}};
+            for (const auto& [casilla, marcada] : casillas)
+                if (app.findElement(casilla))
+                    app.userCheck(casilla, marcada);
+        }
     }
     if (!app.findElement("BotonCalcular"))
         throw std::runtime_error(fill(commandLineText(CommandLineText::NoCalcula), {spec.cliName}));

@@ -28,6 +28,13 @@ enum class CommandLineText {
     SinPantalla,
     SinVariablePantalla,
     TransporteDesconocido,
+    CarroceriaDesconocida,
+    ContraDesconocida,
+    BloqueoDoble,
+    ParedIncompleta,
+    ContraSinBloqueo,
+    SinBloqueo,
+    ContraNoCuenta,
     Count
 };
 

@@ -92,6 +92,8 @@ inline constexpr const char* kFechaInforme = "informeFecha";     // local time, 
 inline constexpr const char* kVersionInforme = "informeVersion"; // the application's version
 // The advice shown with the result: one line per advice, its code and its text apart by a tab.
 inline constexpr const char* kAvisosInforme = "informeAvisos";
+// What the calculator's blocking section credited, one line; empty with no blocking.
+inline constexpr const char* kBloqueoInforme = "informeBloqueo";
 // The calculation's answer as its calculator showed it (without the sign), and 1 when no number
 // holds the load ("si", else "no"); a report printed before answers existed has neither.
 inline constexpr const char* kRespuestaInforme = "informeRespuesta";

@@ -4,6 +4,7 @@
 #include "base/TextTable.h"
 #include "calculators/AdviceRules.h"
 #include "calculators/AdviceTexts.h"
+#include "calculators/Blocking.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/Trig.h"
@@ -238,26 +239,32 @@ Aviso avisoTextoNoValido(std::string_view typed, float kept, std::string_view qu
 }
 
 std::optional<std::int32_t> amarresCostado(const S& st) {
-    const FormulaASResult as = computeAS(
-        {st.rozamiento, st.masa, st.angulo, st.stf, 0.0f, 0.0f, 0.0f, 0.0f, st.transporte});
+    const FormulaASResult as =
+        computeAS({st.rozamiento, st.masa, st.angulo, st.stf, 0.0f, 0.0f, 0.0f, 0.0f, st.transporte,
+                   bcEnSentido(st, Pared::Cabecera), bcEnSentido(st, Pared::Lateral)});
     if (esImposible(as.asedt_resultado))
         return std::nullopt;
     return mostrada(as.asedt_resultado);
 }
 
-double lcCostadoEN(const S& st) {
+double lcDiagonalEN(const S& st, float c, float cz, float bloqueo, bool costado) {
     const double alfa =
         static_cast<double>(anguloConRespaldo(st.angulo)) * std::numbers::pi / 180.0;
     const double beta =
         static_cast<double>(anguloConRespaldo(st.angulob)) * std::numbers::pi / 180.0;
     const double mu = st.rozamiento;
-    const Coeficientes& k = coeficientes(st.transporte);
-    const double cy = k.costado;
-    const double cz = k.czCostado;
-    const double necesario = static_cast<double>(st.masa) * 9.81 * (cy - 0.75 * mu * cz);
-    const double reparto = 2.0 * (std::cos(alfa) * std::sin(beta) + 0.75 * mu * std::sin(alfa));
+    const double necesario = static_cast<double>(st.masa) * 9.81 *
+                                 (static_cast<double>(c) - 0.75 * mu * static_cast<double>(cz)) -
+                             10.0 * static_cast<double>(bloqueo);
+    const double horizontal = std::cos(alfa) * (costado ? std::sin(beta) : std::cos(beta));
+    const double reparto = 2.0 * (horizontal + 0.75 * mu * std::sin(alfa));
     const double lc = std::ceil(necesario / reparto / 10.0);
     return lc > 0.0 ? lc : 0.0;
+}
+
+double lcCostadoEN(const S& st) {
+    const Coeficientes& k = coeficientes(st.transporte);
+    return lcDiagonalEN(st, k.costado, k.czCostado, bcEnSentido(st, Pared::Lateral), true);
 }
 
 std::vector<AvisoDeCampo> datosNoValidosPorCampo(const CalculatorSpec& spec, const S& st) {

@@ -53,6 +53,10 @@ std::optional<Aviso> avisoLcAjustada(const CalculatorState& st);
 // friction), worked out in double precision from the stored inputs with the angle fallback
 // applied. Never below 0; +inf when the angles give the lashings no sideways part.
 double lcCostadoEN(const CalculatorState& st);
+// The same in any direction: c and cz its coefficients, `bloqueo` the daN blocking takes that
+// way, `costado` the sideways part of each lashing (cos α · sin β) instead of the lengthwise one
+// (cos α · cos β).
+double lcDiagonalEN(const CalculatorState& st, float c, float cz, float bloqueo, bool costado);
 
 // The top-over lashings, rounded up, that the same straps need against sliding sideways with the
 // mode's coefficients (the AS screen's sideways case); nothing when no count holds the load.

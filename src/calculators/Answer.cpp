@@ -4,6 +4,8 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AnswerTexts.h"
+#include "calculators/BlockingAdvice.h"
+#include "calculators/BlockingTexts.h"
 #include "calculators/CalculatorTable.h"
 
 #include <algorithm>
@@ -59,6 +61,12 @@ Respuesta sinNumero(const Aviso& a, const std::string& fallback, Veredicto v) {
     return r;
 }
 
+// Where blocking and friction hold the load, the answer says the blocking does it too.
+std::string noHaceFalta(const Avisos& avisos) {
+    return find(avisos, kBloqueoSujeta) ? bloqueoText(BloqueoText::NoHaceFalta)
+                                        : respuestaText(T::NoHaceFalta);
+}
+
 } // namespace
 
 std::string Respuesta::titular() const {
@@ -95,6 +103,13 @@ Respuesta respuesta(const CalculatorSpec& spec, const CalculatorState& st) {
                 n = *costado;
                 r.codigos.push_back(kCostadoManda);
             }
+        // Blocked one way, the same straps may need more another way.
+        if (find(avisos, kBloqueoManda))
+            if (const std::optional<std::int32_t> otra = amarresOtroSentido(spec, st);
+                otra && *otra > n) {
+                n = *otra;
+                r.codigos.push_back(kBloqueoManda);
+            }
         if (n < 2) {
             n = 2;
             r.codigos.push_back(kMinimoDos);
@@ -106,7 +121,7 @@ Respuesta respuesta(const CalculatorSpec& spec, const CalculatorState& st) {
     case Cifra::ParesMuelle: {
         r.unidad = respuestaText(T::UnidadPares);
         if (n == 0)
-            r.texto = respuestaText(T::NoHaceFalta);
+            r.texto = noHaceFalta(avisos);
         else
             r.texto = fill(respuestaCount(c.tipo == Cifra::ParesBucle ? RespuestaCount::ParesBucle
                                                                       : RespuestaCount::ParesMuelle,
@@ -131,8 +146,14 @@ Respuesta respuesta(const CalculatorSpec& spec, const CalculatorState& st) {
                 r.codigos.push_back(kCostado);
             }
         }
+        if (find(avisos, kBloqueoAtras))
+            if (const double atras = lcAtrasBloqueo(st);
+                std::isfinite(atras) && atras > static_cast<double>(n)) {
+                n = atras < 9.2e18 ? static_cast<std::int64_t>(atras) : INT64_MAX;
+                r.codigos.push_back(kBloqueoAtras);
+            }
         if (n == 0) {
-            r.texto = respuestaText(T::NoHaceFalta);
+            r.texto = noHaceFalta(avisos);
             break;
         }
         if (n < kLcMinimaDiagonal) {
@@ -144,8 +165,8 @@ Respuesta respuesta(const CalculatorSpec& spec, const CalculatorState& st) {
     }
     case Cifra::LCAmarre:
         r.unidad = respuestaText(T::UnidadDaN);
-        r.texto = n == 0 ? respuestaText(T::NoHaceFalta)
-                         : fill(respuestaText(T::LCAmarre), {formatGroupedInt(n)});
+        r.texto =
+            n == 0 ? noHaceFalta(avisos) : fill(respuestaText(T::LCAmarre), {formatGroupedInt(n)});
         break;
     }
     r.valor = n;

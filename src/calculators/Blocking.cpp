@@ -82,6 +82,30 @@ BloqueoSentido bloqueoEnSentido(const Bloqueo& b, Pared pared, float masaKg) {
     return out;
 }
 
+Bloqueo bloqueoDe(const CalculatorState& st) {
+    Bloqueo b;
+    if (st.tipoBloqueo > 0 && st.tipoBloqueo < static_cast<std::int32_t>(TipoBloqueo::Count))
+        b.tipo = static_cast<TipoBloqueo>(st.tipoBloqueo);
+    b.carroceria = st.carroceria == 1 ? Carroceria::XL : Carroceria::L;
+    b.cargaUtil = st.cargaUtil;
+    b.delante = st.contraDelante;
+    b.atras = st.contraAtras;
+    b.lados = st.contraLados;
+    b.fuerza = st.fuerzaBloqueo;
+    return b;
+}
+
+float bcEnSentido(const CalculatorState& st, Pared pared) {
+    return bloqueoEnSentido(bloqueoDe(st), pared, st.masa).bc;
+}
+
+bool mismoBloqueo(const CalculatorState& a, const CalculatorState& b) {
+    return a.tipoBloqueo == b.tipoBloqueo && a.carroceria == b.carroceria &&
+           a.cargaUtil == b.cargaUtil && a.contraDelante == b.contraDelante &&
+           a.contraAtras == b.contraAtras && a.contraLados == b.contraLados &&
+           a.fuerzaBloqueo == b.fuerzaBloqueo;
+}
+
 std::string_view nombreCarroceria(Carroceria c) {
     const auto i = static_cast<std::size_t>(c);
     return kNombresCarroceria[i < kCodigos ? i : 0];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculators/CalculatorState.h"
+
 #include <optional>
 #include <string_view>
 
@@ -68,6 +70,12 @@ struct BloqueoSentido {
 // Blocking counts only in the directions ticked for it: a wall with its conservative capacity, a
 // known force as typed. A negative, NaN or infinite force credits nothing.
 BloqueoSentido bloqueoEnSentido(const Bloqueo& b, Pared pared, float masaKg);
+
+// The section as a calculator keeps it, and the daN it credits in the direction of one wall.
+Bloqueo bloqueoDe(const CalculatorState& st);
+float bcEnSentido(const CalculatorState& st, Pared pared);
+// Whether two states credit the same blocking: a change makes the shown results stale.
+bool mismoBloqueo(const CalculatorState& a, const CalculatorState& b);
 
 // The words of the command line: L, XL; delante, atras, lados.
 std::string_view nombreCarroceria(Carroceria c);

@@ -7,6 +7,7 @@
 #include "calculators/AccelerometerInput.h"
 #include "calculators/Advice.h"
 #include "calculators/AnswerTexts.h"
+#include "calculators/BlockingSection.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/ComputeHandlers.h"
@@ -237,17 +238,13 @@ void finEdicion(App& app, const CalculatorSpec& spec, const InputSpec& edit) {
     try {
         store(app, edit, st, element);
     } catch (const NotANumber& e) {
-        clearStaleResults(app, spec, before);
-        const Aviso aviso = avisoTextoNoValido(e.typed, e.kept, e.element.substr(5));
-        replaceAdvice(app, spec, kTextoNoValido, aviso);
-        markFieldText(app, e.element, aviso.texto);
+        adviseUnreadText(app, spec, before, e.element, e.typed, e.kept);
         throw;
     }
     recordThousands(st, quantityName(edit.quantity),
                     readField(app.text(element), fieldQuantity(element)));
     clearStaleResults(app, spec, before);
-    replaceAdvice(app, spec, kTextoNoValido, std::nullopt);
-    markFieldText(app, element, std::nullopt);
+    adviseReadText(app, spec, element);
     if (edit.edit == EditKind::LC)
         replaceAdvice(app, spec, kLcAjustada, avisoLcAjustada(st));
     if (takesLashingRating(edit))
@@ -313,8 +310,9 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
             addHelps(inputElement(in->quantity), used ? std::string() : kUnusedFold);
         }
         if (used) {
+            addBlockingSection(def, spec);
             for (const auto& h : spec.helps)
-                if (helpField(spec, h, inputs).empty())
+                if (helpField(spec, h, inputs).empty() && h.handler != "AbrirAyudaBloqueo")
                     el.push_back(
                         button("Boton" + h.handler, h.caption, h.handler, Style::Secondary));
             el.push_back(button("BotonInstrucciones", calcText(CalcText::Instrucciones),
@@ -378,6 +376,7 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     def.handlers["Cargar"] = [&spec](App& app) {
         const bool firstEntry = !stateOf(app.session(), spec.id).estasDeVuelta;
         loadCalculator(app, spec);
+        loadBlockingSection(app, spec);
         if (offersLashings(spec))
             loadLashingOffer(app, spec, firstEntry);
     };

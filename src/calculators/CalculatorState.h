@@ -48,6 +48,16 @@ struct CalculatorState : MethodState {
     bool estasDeVuelta = false;
     // The mode of the last computation, taken from the preference when Calcular is pressed.
     Transporte transporte = Transporte::Carretera;
+    // The "Bloqueo" section (calculators/Blocking.h reads it): none, a body wall or a known
+    // force; the body's code (0 L, 1 XL), its rated payload in kg, the directions it blocks
+    // (the walls the load stands tight against), and the known force in daN.
+    std::int32_t tipoBloqueo = 0;
+    std::int32_t carroceria = 0;
+    float cargaUtil = 0.0f;
+    bool contraDelante = false;
+    bool contraAtras = false;
+    bool contraLados = false;
+    float fuerzaBloqueo = 0.0f;
 
     // The LC as typed at the last end-of-editing that stored one, before the 2-10 x STF bounds;
     // unset until then and after first-entry defaults.

@@ -45,6 +45,7 @@ std::deque<CalculatorSpec>& registry() {
 OpenSpec help(const std::string& topic, const std::string& screen) {
     static const std::vector<std::pair<std::string, CalcText>> captions = {
         {"Transporte", T::AyudaTransporte},
+        {"Bloqueo", T::AyudaBloqueo},
         {"Rozamiento", T::AyudaRozamiento},
         {"Masa", T::AyudaMasa},
         {"Angulo", T::AyudaAngulo},

@@ -4,6 +4,7 @@
 #include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
 #include "calculators/Answer.h"
+#include "calculators/Blocking.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/Quantity.h"
@@ -188,6 +189,10 @@ struct CalculatorSpec {
     Tipping tipping = Tipping::None;
     bool countsPairs = false;     // the result is pairs of lashings
     bool stfFieldTakesLC = false; // the rated-force field takes the LC, not the STF
+
+    // The walls (and directions) whose blocking the method credits, its own direction first;
+    // empty: the screen has no "Bloqueo" section.
+    std::vector<Pared> bloqueo{};
 
     // Every name of the method's screens, actions and classes, derived from its key and code.
     std::string screenName() const { return "Screen" + code; }

@@ -96,6 +96,7 @@ enum class CalcText {
     Transporte,      // the drop-down's caption
     AyudaTransporte, // its help button
     TransporteBarra, // {1} the mode, in the result bar when it is not the road
+    AyudaBloqueo,    // the blocking section's help button
     Count
 };
 

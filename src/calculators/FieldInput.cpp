@@ -20,9 +20,9 @@ float readNumberField(App& app, const std::string& element, float stored) {
 }
 
 FieldQuantity fieldQuantity(std::string_view element) {
-    if (element == "InputMasa")
+    if (element == "InputMasa" || element == "InputCargaUtil")
         return FieldQuantity::Mass;
-    if (element == "InputSTF" || element == "InputLC")
+    if (element == "InputSTF" || element == "InputLC" || element == "InputFuerzaBloqueo")
         return FieldQuantity::Force;
     return FieldQuantity::Other;
 }

@@ -2,6 +2,7 @@
 
 #include "base/NumberText.h"
 #include "calculators/Answer.h"
+#include "calculators/BlockingSection.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/PrintHeader.h"
@@ -63,6 +64,11 @@ void printCalculation(App& app, const CalculatorSpec& spec) {
         record.header.rozamiento = formatAmount(st.rozamiento);
     // The advice the calculator shows now, so that the report and its history show the same.
     record.advice = reportAdvice(st.avisos);
+    std::string bloqueo = blockingDescription(spec, st);
+    for (char& c : bloqueo)
+        if (c == '\n')
+            c = ' ';
+    app.prefs().setString(reportkeys::kBloqueoInforme, bloqueo);
     const Respuesta r = respuesta(spec, st);
     record.answer = PrintAnswer{r.texto, r.imposible};
     app.session().impresion = std::move(record);

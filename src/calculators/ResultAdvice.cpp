@@ -5,6 +5,9 @@
 #include "calculators/Advice.h"
 #include "calculators/AdviceTexts.h"
 #include "calculators/Answer.h"
+#include "calculators/Blocking.h"
+#include "calculators/BlockingAdvice.h"
+#include "calculators/BlockingSection.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/Quantity.h"
 #include "ui/App.h"
@@ -64,7 +67,7 @@ bool inputsDiffer(const CalculatorSpec& spec, const CalculatorState& a, const Ca
             return true;
     // The LC bounds read the STF field again, on screens where LC is not among the inputs too.
     // A result computed for another transport mode is stale too.
-    return a.stf != b.stf || a.lc != b.lc || a.transporte != b.transporte;
+    return a.stf != b.stf || a.lc != b.lc || a.transporte != b.transporte || !mismoBloqueo(a, b);
 }
 
 } // namespace
@@ -103,6 +106,8 @@ void computeWithAdvice(App& app, const CalculatorSpec& spec) {
     spec.compute(app);
     CalculatorState& st = stateOf(app.session(), spec.id);
     st.avisos = spec.advice ? spec.advice(st) : Avisos{};
+    avisosBloqueo(spec, st, st.avisos);
+    showBlocking(app, spec);
     show(app, st.avisos);
     showAnswer(app, respuesta(spec, st).titular());
     showOtherReading(app, st);
@@ -141,6 +146,19 @@ void replaceAdvice(App& app, const CalculatorSpec& spec, const std::string& code
     if (aviso)
         avisos.insert(avisos.begin(), *aviso);
     show(app, avisos);
+}
+
+void adviseUnreadText(App& app, const CalculatorSpec& spec, const CalculatorState& before,
+                      const std::string& element, const std::string& typed, float kept) {
+    clearStaleResults(app, spec, before);
+    const Aviso aviso = avisoTextoNoValido(typed, kept, element.substr(5));
+    replaceAdvice(app, spec, kTextoNoValido, aviso);
+    markFieldText(app, element, aviso.texto);
+}
+
+void adviseReadText(App& app, const CalculatorSpec& spec, const std::string& element) {
+    replaceAdvice(app, spec, kTextoNoValido, std::nullopt);
+    markFieldText(app, element, std::nullopt);
 }
 
 void clearAdvice(App& app, const CalculatorSpec& spec) {

@@ -40,6 +40,13 @@ void replaceAdvice(App& app, const CalculatorSpec& spec, const std::string& code
 // not read stays marked until the next valid entry, whatever a computation says.
 void markFieldText(App& app, const std::string& element, const std::optional<std::string>& error);
 
+// A field's text that did not read as a number: the results made stale by the edit go, and the
+// advice and the field say what was typed and which value stays. And once it reads again: both
+// forget it.
+void adviseUnreadText(App& app, const CalculatorSpec& spec, const CalculatorState& before,
+                      const std::string& element, const std::string& typed, float kept);
+void adviseReadText(App& app, const CalculatorSpec& spec, const std::string& element);
+
 // Empties the advice, as a freshly loaded screen shows it.
 void clearAdvice(App& app, const CalculatorSpec& spec);
 

@@ -35,18 +35,28 @@ const char* const kHelp =
 
   trinca-cli calcular MÉTODO [--superficie N] [--rozamiento X] [--masa KG] [--angulo GRADOS]
                              [--angulob GRADOS] [--stf DAN] [--lc DAN] [--ancho M] [--alto M]
-                             [--largo M] [--transporte MODO] [--json]
+                             [--largo M] [--transporte MODO]
+                             [--bloqueo DAN | --carroceria L|XL --carga-util KG]
+                             [--contra delante,atras,lados] [--json]
       Calcula como la pantalla del método y escribe los resultados que mostraría, uno por
       línea. Lo que no se indique toma el valor inicial de la pantalla. --superficie elige
       la pareja de superficies de la tabla de rozamiento (0 a 15) antes de aplicar
       --rozamiento. --transporte elige los coeficientes de aceleración del tramo del viaje:
       carretera (por omisión), ferrocarril (combinado), mar-a, mar-b o mar-c (zonas
-      marítimas A, B y C; si duda, mar-c). --json escribe en su lugar un objeto JSON en una
+      marítimas A, B y C; si duda, mar-c). --bloqueo resta una fuerza de bloqueo conocida
+      (daN: cabecera, teleros, calzos, otra carga); --carroceria y --carga-util, la de las
+      paredes del vehículo (código EN 12642 y carga útil en kg), la menor de la parte del peso
+      de la carga, el tope del código y la parte de la carga útil; manda el certificado de la
+      carrocería. --contra dice en qué sentidos bloquea (por omisión, el del método): delante
+      (cabecera), atras (pared trasera o puertas), lados (laterales); cada método admite los
+      que cuenta (ASED, AS y ADD los tres, ADR delante y lados, AEB lados, APR delante).
+      --json escribe en su lugar un objeto JSON en una
       línea: "method", "transporte" (el modo usado), "inputs" (los valores usados, tras sustituir un ángulo 0 por 0.1), "results" (sin
       redondear), "labels" y "avisos", la lista de consejos que la pantalla muestra bajo el
       resultado, cada uno {"codigo": …, "texto": …}; en ADD, además, "lcCostadoEN": la LC en
       daN, redondeada hacia arriba, que pide hacia los lados la norma EN 12195-1 (siempre,
-      también cuando no es mayor que la del resultado). Infinito y no-número se escriben
+      también cuando no es mayor que la del resultado); con bloqueo, "bloqueo": su tipo y los
+      daN que se restan en cada sentido. Infinito y no-número se escriben
       como "inf", "-inf" y "nan".
 
   trinca-cli calcular COMPLETA [--masa KG] [--rozamiento X] [--superficie N] [--alfombrilla]

@@ -193,6 +193,19 @@ HelpContent transporte() {
     return c;
 }
 
+// Blocking against a wall or with a known force; the wall figures are EN 12642's.
+static HelpContent ayudaBloqueo() {
+    HelpContent c{helpText(HelpText::BloqueoTitulo), {}};
+    c.sections.push_back({"", helpText(HelpText::BloqueoIntro)});
+    c.sections.push_back({helpText(HelpText::BloqueoPared), helpText(HelpText::BloqueoParedTexto)});
+    c.sections.push_back(
+        {helpText(HelpText::BloqueoCertificado), helpText(HelpText::BloqueoCertificadoTexto)});
+    c.sections.push_back(
+        {helpText(HelpText::BloqueoConocida), helpText(HelpText::BloqueoConocidaTexto)});
+    c.sections.push_back({helpText(HelpText::BloqueoOtros), helpText(HelpText::BloqueoOtrosTexto)});
+    return c;
+}
+
 // The whole-load check: how its balance is made, tipping, the walls and what it adds.
 static HelpContent completa() {
     using H = HelpText;
@@ -210,6 +223,8 @@ HelpContent helpContent(const std::string& topic, const CalculatorSpec* calc) {
         return completa();
     if (topic == "Transporte")
         return transporte();
+    if (topic == "Bloqueo")
+        return ayudaBloqueo();
     if (topic == "Rozamiento")
         return rozamiento(calc);
     if (topic == "Masa")
@@ -232,7 +247,7 @@ HelpContent helpContent(const std::string& topic, const CalculatorSpec* calc) {
 }
 
 std::string helpPicture(const std::string& topic, const CalculatorSpec* calc) {
-    if (topic == "Reducir" || topic == "Transporte" || topic == "COMPLETA")
+    if (topic == "Reducir" || topic == "Transporte" || topic == "Bloqueo" || topic == "COMPLETA")
         return "";
     // The loop's β, seen from above, with a loop straight across.
     if (topic == "AnguloB" && isLoop(calc))

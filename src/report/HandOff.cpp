@@ -88,6 +88,9 @@ PrintRecord recordFromHandOff(PreferenceStore& store, const std::string& code) {
                 r.values.emplace_back(key.name, store.getFloat(key.name));
         }
     }
+    // What blocking credited, only when there was any: a print without it keeps its bytes.
+    if (const std::string bloqueo = store.getString(k::kBloqueoInforme); !bloqueo.empty())
+        r.values.emplace_back(k::kBloqueoInforme, bloqueo);
     r.advice = storedAdvice(store.getString(k::kAvisosInforme));
     // A print made before answers existed has none.
     if (store.find(k::kRespuestaInforme) || store.find(k::kRespuestaImposible))

@@ -1,6 +1,7 @@
 #include "report/ReportModel.h"
 
 #include "base/NumberText.h"
+#include "base/ReportKeys.h"
 #include "base/TextTable.h"
 #include "base/Transporte.h"
 #include "calculators/CalculatorTexts.h"
@@ -71,9 +72,14 @@ std::string identificationText(const PrintIdentification& id) {
 }
 
 ReportDocument buildReport(const PrintRecord& record, ReportLayout layout) {
+    namespace k = reportkeys;
     ReportTexts t = reportTexts(record, layout);
     if (std::optional<std::string> modo = despliegueTransporte(record.header.transporte))
         t.despliegue = *modo;
+    // The development shows the formula without blocking: the blocking's subtraction follows it.
+    if (const std::string bloqueo = record.text(k::kBloqueoInforme); !bloqueo.empty())
+        t.despliegue += (t.despliegue.empty() ? "" : "\n\n") +
+                        fill(reportText(ReportText::DespliegueBloqueo), {bloqueo});
     const ResultWords w = resultWords(record, layout);
     // Where no number holds the load, the result says so too, whatever figure is stored.
     const bool imposible = record.answer && record.answer->imposible;

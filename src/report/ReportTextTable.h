@@ -53,6 +53,7 @@ enum class ReportText {
     DatosTitulo,
     DespliegueTitulo,
     DespliegueTransporte,
+    DespliegueBloqueo, // {1} the blocking credited, as the calculator's section says it
     DespliegueEvitarTitulo,
     DatosAEB,
     DespliegueAEB,

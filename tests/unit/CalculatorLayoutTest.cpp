@@ -28,7 +28,8 @@ TEST(CalculatorLayout, OneFieldOrderUnusedFieldsFoldedHelpsBesideTheirFields) {
         const auto& elements = t->current()->elements;
         std::vector<std::size_t> used, unused;
         for (const Element& e : elements) {
-            if (e.kind == ElementKind::TextField) {
+            // The blocking section's fields have a fold of their own, after the lashing fields.
+            if (e.kind == ElementKind::TextField && e.fold != "bloqueo") {
                 ASSERT_LT(rank(e.name), kOrder.size()) << e.name;
                 (e.fold.empty() ? used : unused).push_back(rank(e.name));
                 const bool isUnused =
@@ -50,6 +51,7 @@ TEST(CalculatorLayout, OneFieldOrderUnusedFieldsFoldedHelpsBesideTheirFields) {
         const bool anyUnused = std::any_of(spec.inputs.begin(), spec.inputs.end(),
                                            [](const InputSpec& in) { return in.unused; });
         EXPECT_EQ(t->current()->def->folds.count("noUsados"), anyUnused ? 1u : 0u);
+        EXPECT_EQ(t->current()->def->folds.count("bloqueo"), spec.bloqueo.empty() ? 0u : 1u);
         // The calculate button and the results are in the bar.
         for (const Element& e : elements) {
             if (e.name == "BotonCalcular" || e.name.rfind("TextResultado", 0) == 0 ||

@@ -54,7 +54,7 @@ CalculatorSpec methodADD() {
         .inputs = {input(Q::Rozamiento), input(Q::Masa), input(Q::Angulo),
                    input(Q::AnguloB).tracingName()},
         .illustrations = 5,
-        .helps = {help("Transporte", "AyudaTransporteADD"),
+        .helps = {help("Transporte", "AyudaTransporteADD"), help("Bloqueo", "AyudaBloqueoADD"),
                   help(Q::Rozamiento, "AyudaRozamientoADD"), help(Q::Masa, "AyudaMasaADD"),
                   help(Q::Angulo, "AyudaAnguloADD"), help(Q::AnguloB, "AyudaAngulobADD"),
                   reducir()},
@@ -88,6 +88,7 @@ CalculatorSpec methodADD() {
         .instructionCode = "ADD",
         .instructionPictures = firstPictures(5),
         .lashing = Lashing::Direct,
+        .bloqueo = {Pared::Cabecera, Pared::Lateral, Pared::Trasera},
     };
 }
 

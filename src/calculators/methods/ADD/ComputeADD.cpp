@@ -1,5 +1,6 @@
 #include "base/NumberText.h"
 #include "calculators/Advice.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/methods/ADD/ADD.h"
 #include "ui/App.h"
@@ -8,8 +9,8 @@ namespace trinca {
 
 void evaluateADD(CalculatorState& s) {
     ADDState& st = stateAs<ADDState>(s);
-    const FormulaADDResult r =
-        computeADD({st.rozamiento, st.masa, st.angulo, st.angulob, st.transporte});
+    const FormulaADDResult r = computeADD({st.rozamiento, st.masa, st.angulo, st.angulob,
+                                           st.transporte, bcEnSentido(st, Pared::Cabecera)});
     st.ultimo = r;
     st.imposible = esImposible(r.resultado) || directoImposible(r.bloque1, r.bloque3);
     st.angulo = r.angulo;

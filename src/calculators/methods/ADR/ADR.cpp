@@ -48,7 +48,7 @@ CalculatorSpec methodADR() {
         .inputs = {input(Q::Rozamiento), input(Q::Masa), input(Q::Angulo)},
         .illustrations = 5,
         .restoresLoadType = true,
-        .helps = {help("Transporte", "AyudaTransporteADR"),
+        .helps = {help("Transporte", "AyudaTransporteADR"), help("Bloqueo", "AyudaBloqueoADR"),
                   help(Q::Rozamiento, "AyudaRozamientoADR"), help(Q::Masa, "AyudaMasaADR"),
                   help(Q::Angulo, "AyudaAnguloADR")},
         .results = {{"TextResultado", calcText(T::PulseLC)},
@@ -80,6 +80,7 @@ CalculatorSpec methodADR() {
         .instructionCode = "ADR",
         .instructionPictures = firstPictures(5),
         .lashing = Lashing::Direct,
+        .bloqueo = {Pared::Lateral, Pared::Cabecera},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "base/NumberText.h"
 #include "calculators/Advice.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/methods/ADR/ADR.h"
 #include "ui/App.h"
@@ -8,7 +9,9 @@ namespace trinca {
 
 void evaluateADR(CalculatorState& s) {
     ADRState& st = stateAs<ADRState>(s);
-    const FormulaADRResult r = computeADR({st.rozamiento, st.masa, st.angulo, st.transporte});
+    const FormulaADRResult r =
+        computeADR({st.rozamiento, st.masa, st.angulo, st.transporte,
+                    bcEnSentido(st, Pared::Lateral), bcEnSentido(st, Pared::Cabecera)});
     st.ultimo = r;
     st.imposible = esImposible(r.r1) || esImposible(r.r2) || esImposible(r.r3) ||
                    directoImposible(r.bloque3, r.d);

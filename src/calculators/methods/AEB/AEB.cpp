@@ -72,7 +72,7 @@ CalculatorSpec methodAEB() {
                    input(Q::AnguloB).byDefault("25").captioned(T::CaptionAnguloBucle),
                    input(Q::STF).byDefault("5000").captioned(T::CaptionLC),
                    input(Q::Ancho).notKept().unusedHere(), input(Q::Alto).notKept().unusedHere()},
-        .helps = {help("Transporte", "AyudaTransporteAEB"),
+        .helps = {help("Transporte", "AyudaTransporteAEB"), help("Bloqueo", "AyudaBloqueoAEB"),
                   help(Q::Rozamiento, "AyudaRozamientoAEB"), help(Q::Masa, "AyudaMasaAEB"),
                   help(Q::Angulo, "AyudaAnguloAEB"), help(Q::AnguloB, "AyudaAngulobAEB"),
                   help(Q::LC, "AyudaLCAEB"), reducir()},
@@ -108,6 +108,7 @@ CalculatorSpec methodAEB() {
         .lashing = Lashing::Loop,
         .countsPairs = true,
         .stfFieldTakesLC = true,
+        .bloqueo = {Pared::Lateral},
     };
 }
 

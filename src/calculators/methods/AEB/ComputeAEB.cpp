@@ -1,5 +1,6 @@
 #include "base/NumberText.h"
 #include "calculators/Advice.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/methods/AEB/AEB.h"
 #include "ui/App.h"
@@ -9,8 +10,8 @@ namespace trinca {
 // The LC of one lashing is entered in the STF field on this screen.
 void evaluateAEB(CalculatorState& s) {
     AEBState& st = stateAs<AEBState>(s);
-    const FormulaAEBResult r =
-        computeAEB({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf, st.transporte});
+    const FormulaAEBResult r = computeAEB({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf,
+                                           st.transporte, bcEnSentido(st, Pared::Lateral)});
     st.ultimo = r;
     st.imposible = esImposible(r.resultado) || directoImposible(r.bloque1 * r.bloque2, r.bloque3);
     st.angulo = r.angulo;

@@ -48,7 +48,7 @@ CalculatorSpec methodAPR() {
                    input(Q::Angulob).byDefault("25"),
                    input(Q::STF).byDefault("2500").captioned(T::CaptionLC),
                    input(Q::Ancho).notKept().unusedHere(), input(Q::Alto).notKept().unusedHere()},
-        .helps = {help("Transporte", "AyudaTransporteAPR"),
+        .helps = {help("Transporte", "AyudaTransporteAPR"), help("Bloqueo", "AyudaBloqueoAPR"),
                   help(Q::Rozamiento, "AyudaRozamientoAPR"), help(Q::Masa, "AyudaMasaAPR"),
                   help(Q::Angulo, "AyudaAnguloAPR"), help(Q::Angulob, "AyudaAngulobAPR"),
                   help(Q::STF, "AyudaSTFAPR"), help(Q::LC, "AyudaLCAPR"), reducir()},
@@ -80,6 +80,7 @@ CalculatorSpec methodAPR() {
         .lashing = Lashing::Direct,
         .countsPairs = true,
         .stfFieldTakesLC = true,
+        .bloqueo = {Pared::Cabecera},
     };
 }
 

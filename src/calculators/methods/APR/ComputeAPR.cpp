@@ -1,5 +1,6 @@
 #include "base/NumberText.h"
 #include "calculators/Advice.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/methods/APR/APR.h"
 #include "ui/App.h"
@@ -9,8 +10,8 @@ namespace trinca {
 // The LC of one strap is entered in the STF field on this screen.
 void evaluateAPR(CalculatorState& s) {
     APRState& st = stateAs<APRState>(s);
-    const FormulaAPRResult r =
-        computeAPR({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf, st.transporte});
+    const FormulaAPRResult r = computeAPR({st.rozamiento, st.masa, st.angulo, st.angulob, st.stf,
+                                           st.transporte, bcEnSentido(st, Pared::Cabecera)});
     st.ultimo = r;
     st.imposible = esImposible(r.resultado) || directoImposible(r.bloque1, r.bloque2);
     st.angulo = r.angulo;

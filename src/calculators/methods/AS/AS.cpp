@@ -57,7 +57,7 @@ CalculatorSpec methodAS() {
         .menuDetail = calcText(T::DetalleASEV),
         .inputs = {input(Q::Rozamiento).tracingValue(), input(Q::Masa), input(Q::Angulo),
                    input(Q::STF), input(Q::LC), input(Q::Ancho), input(Q::Alto), input(Q::Largo)},
-        .helps = {help("Transporte", "AyudaTransporteASEV"),
+        .helps = {help("Transporte", "AyudaTransporteASEV"), help("Bloqueo", "AyudaBloqueoASEV"),
                   help(Q::Rozamiento, "AyudaRozamientoASEV"), help(Q::Masa, "AyudaMasaASEV"),
                   help("DimensionesASEV", "AyudaDimensionesASEV"),
                   help(Q::Angulo, "AyudaAnguloASEV"), help(Q::STF, "AyudaSTFASEV"),
@@ -120,6 +120,7 @@ CalculatorSpec methodAS() {
         .instructionPictures = {0, 1, 2, 4, 6, 7, 6, 7},
         .lashing = Lashing::TopOver,
         .tipping = Tipping::SidewaysAndForward,
+        .bloqueo = {Pared::Cabecera, Pared::Lateral, Pared::Trasera},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "base/NumberText.h"
 #include "calculators/Advice.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/methods/AS/AS.h"
 #include "ui/App.h"
@@ -11,8 +12,9 @@ namespace trinca {
 // the later ones.
 void evaluateAS(CalculatorState& s) {
     ASState& st = stateAs<ASState>(s);
-    const FormulaASResult r = computeAS({st.rozamiento, st.masa, st.angulo, st.stf, st.lc, st.ancho,
-                                         st.alto, st.largo, st.transporte});
+    const FormulaASResult r = computeAS(
+        {st.rozamiento, st.masa, st.angulo, st.stf, st.lc, st.ancho, st.alto, st.largo,
+         st.transporte, bcEnSentido(st, Pared::Cabecera), bcEnSentido(st, Pared::Lateral)});
     st.ultimo = r;
     st.imposible = esImposible(r.asev_resultado) || esImposible(r.ased_resultado) ||
                    esImposible(r.as_resultado);

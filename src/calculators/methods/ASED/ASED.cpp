@@ -6,6 +6,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/MethodParts.h"
 
@@ -39,7 +40,9 @@ Avisos advice(const S& s) {
     const ASEDState& st = stateAs<ASEDState>(s);
     const FormulaASEDResult& r = st.ultimo;
     return avisos(kReglas, st, st.imposible, [&](Avisos& out) {
-        costadoManda(st, mostrada(r.resultado), out);
+        // Blocked forward, the blocking's advice weighs sideways and rearward itself.
+        if (!(bcEnSentido(st, Pared::Cabecera) > 0.0f))
+            costadoManda(st, mostrada(r.resultado), out);
         porEncima(st, r.angulo, mostrada(r.resultado), out);
     });
 }
@@ -65,9 +68,9 @@ CalculatorSpec methodASED() {
         .friction13 = 0.55f,
         .restoresLoadType = true,
         .tracesEachDefault = true,
-        .helps = {help("Transporte", "AyudaTransporte"), help(Q::Rozamiento, "AyudaRozamiento"),
-                  help(Q::Masa, "AyudaMasa"), help(Q::Angulo, "AyudaAngulo"),
-                  help(Q::STF, "AyudaSTF")},
+        .helps = {help("Transporte", "AyudaTransporte"), help("Bloqueo", "AyudaBloqueo"),
+                  help(Q::Rozamiento, "AyudaRozamiento"), help(Q::Masa, "AyudaMasa"),
+                  help(Q::Angulo, "AyudaAngulo"), help(Q::STF, "AyudaSTF")},
         .results = {{"TextResultado", calcText(T::PulseAmarres)}},
         .newState = newState<ASEDState>,
         .evaluate = evaluateASED,
@@ -94,6 +97,7 @@ CalculatorSpec methodASED() {
         .instructionCode = "ASED",
         .instructionPictures = firstPictures(8),
         .lashing = Lashing::TopOver,
+        .bloqueo = {Pared::Cabecera, Pared::Trasera, Pared::Lateral},
     };
 }
 

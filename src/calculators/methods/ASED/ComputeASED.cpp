@@ -1,5 +1,6 @@
 #include "base/NumberText.h"
 #include "calculators/Advice.h"
+#include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/methods/ASED/ASED.h"
 #include "ui/App.h"
@@ -8,8 +9,8 @@ namespace trinca {
 
 void evaluateASED(CalculatorState& s) {
     ASEDState& st = stateAs<ASEDState>(s);
-    const FormulaASEDResult r =
-        computeASED({st.rozamiento, st.masa, st.angulo, st.stf, st.transporte});
+    const FormulaASEDResult r = computeASED({st.rozamiento, st.masa, st.angulo, st.stf,
+                                             st.transporte, bcEnSentido(st, Pared::Cabecera)});
     st.ultimo = r;
     st.imposible = esImposible(r.resultado);
     st.angulo = r.angulo;
