@@ -44,7 +44,9 @@ class MainWindow : public QWidget {
     void setLook(Theme::Look look) { look_ = look; }
     // Follows the system's light or dark scheme when it changes while the window is open, as
     // `systemDark` tells it (unset: the window keeps the scheme it was given).
-    void followSystemScheme(std::function<bool()> systemDark) { systemDark_ = std::move(systemDark); }
+    void followSystemScheme(std::function<bool()> systemDark) {
+        systemDark_ = std::move(systemDark);
+    }
 
     ScreenRenderer& renderer() { return renderer_; }
     CaptureWriter& captures() { return captures_; }
