@@ -1,6 +1,7 @@
 #include "report/ReportPdf.h"
 
 #include "base/TextTable.h"
+#include "report/PdfAttachments.h"
 #include "report/PdfFlow.h"
 #include "report/PdfFonts.h"
 #include "report/SealTexts.h"
@@ -71,6 +72,7 @@ pdf::Document reportPages(const ReportDocument& report, std::optional<std::int64
     for (const ReportBlock& b : report.blocks)
         if (!onSecondPage(b.kind))
             block(flow, b);
+    addSignature(flow, report);
     bool second = false;
     for (const ReportBlock& b : report.blocks) {
         if (!onSecondPage(b.kind) || b.text.empty())
@@ -80,6 +82,7 @@ pdf::Document reportPages(const ReportDocument& report, std::optional<std::int64
         second = true;
         block(flow, b);
     }
+    addPhotoPages(document, report);
     return document;
 }
 
