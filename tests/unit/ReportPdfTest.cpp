@@ -155,7 +155,7 @@ TEST(ReportPdf, TheSignatureEndsTheAnswersPageOrComesOnTheNextWhenItIsFull) {
 }
 
 // The file shared is the one recorded: with its photos and signature, the history's hash is of
-// those final bytes, also after each addition sealed it again.
+// those final bytes, each addition having sealed the entry again; reopened, it is the same file.
 TEST(ReportPdf, TheSharedPdfWithPhotosAndSignatureIsTheOneRecorded) {
     TestApp t;
     t.toCalculator("AbrirPantallaADD");
@@ -179,6 +179,12 @@ TEST(ReportPdf, TheSharedPdfWithPhotosAndSignatureIsTheOneRecorded) {
     std::string changed = final;
     changed[changed.size() / 3] ^= 1;
     EXPECT_EQ(verifyPdf(t->history(), changed).status, PdfVerdict::NotRecorded);
+
+    // Opened again from the history, the report writes the very bytes it recorded.
+    t->userCall("Cerrar");
+    t->loadScreen("Historial");
+    t->userRow("listaHistorial", 1);
+    EXPECT_EQ(pdf(), final);
 }
 
 } // namespace
