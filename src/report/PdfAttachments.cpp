@@ -2,6 +2,7 @@
 
 #include "base/TextTable.h"
 #include "report/AttachmentTexts.h"
+#include "report/PdfColors.h"
 #include "report/PdfFlow.h"
 #include "report/PdfFonts.h"
 
@@ -16,9 +17,9 @@ using pdf::Color;
 using pdf::Font;
 
 const Color kInk = Color::rgb(0x10, 0x2a, 0x5c);
-const Color kQuiet = Color::rgb(0x44, 0x44, 0x44);
+const Color kQuiet = pdf::kReportQuiet;
 const Color kFrame = Color::rgb(0xb0, 0xb0, 0xb0);
-const Color kTitle = Color::rgb(0x0b, 0x3d, 0x6b);
+const Color kTitle = pdf::kReportTitle;
 
 constexpr float kCaptionSize = 9.5f;
 constexpr float kMm = pdf::kPointsPerMm;

@@ -2,6 +2,7 @@
 
 #include "base/TextTable.h"
 #include "report/PdfAttachments.h"
+#include "report/PdfColors.h"
 #include "report/PdfFlow.h"
 #include "report/PdfFonts.h"
 #include "report/SealTexts.h"
@@ -20,9 +21,9 @@ struct BlockStyle {
     Color color;
 };
 
-const Color kText = Color::rgb(0x1a, 0x1a, 0x1a);
-const Color kQuiet = Color::rgb(0x44, 0x44, 0x44);
-const Color kTitle = Color::rgb(0x0b, 0x3d, 0x6b);
+const Color kText = pdf::kReportText;
+const Color kQuiet = pdf::kReportQuiet;
+const Color kTitle = pdf::kReportTitle;
 
 BlockStyle styleOf(ReportBlockKind kind) {
     switch (kind) {
