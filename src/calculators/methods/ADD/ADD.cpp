@@ -6,6 +6,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/ComputeFrame.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/MethodParts.h"
 
@@ -40,7 +41,6 @@ CifraMetodo cifra(const S& s) {
 }
 
 constexpr auto kResultado = ownField(&ADDState::resultado);
-constexpr auto kRecomendado = ownField(&ADDState::resultado_recomendado);
 
 } // namespace
 
@@ -59,10 +59,10 @@ CalculatorSpec methodADD() {
                   reducir()},
         .volverFree = screens::kSeleccionAmarres,
         .volverPro = screens::kSeleccionAmarres,
-        .results = {{"TextResultado", calcText(T::PulseLC)}},
+        .results = {{ResultLabel::Resultado, calcText(T::PulseLC)}},
         .newState = newState<ADDState>,
-        .evaluate = evaluateADD,
-        .compute = calcularAmarresADD,
+        .evaluate = evaluateMethod<kADDCalculation>,
+        .compute = computeMethod<kADDCalculation>,
         .advice = advice,
         .rules = &kReglas,
         .sidewaysCapacity = lcCostadoEN,
@@ -76,12 +76,10 @@ CalculatorSpec methodADD() {
                              {k::kAnguloA2ADD, &S::angulob}},
                   .results = {{k::kResultadoValorADD, kResultado}}},
         .loadTypes = calcList(CalcList::TiposADD),
-        .stateFields = {{"angulob", &S::angulob},
-                        {"resultado", kResultado},
-                        {"resultado_recomendado", kRecomendado}},
+        .stateFields = {{"angulob", &S::angulob}},
+        .resultValues = methodResults(kADDCalculation),
         .cliName = "ADD",
         .cliOrder = 3,
-        .cliResults = {{"resultado", kResultado}, {"resultado_recomendado", kRecomendado}},
         .sheetCode = "ADD",
         .sheetImages = 5,
         .instructionCode = "ADD",

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "calculators/CalculatorState.h"
+#include "calculators/MethodCalculation.h"
 #include "calculators/methods/ADD/FormulaADD.h"
 
 namespace trinca {
-
-class App;
 
 // What the diagonal lashing's calculator keeps: the common fields and the record of its last
 // calculation.
@@ -17,9 +15,7 @@ struct ADDState : CalculatorState {
     float resultado_recomendado = 0.0f;
 };
 
-// The formula on the state's inputs, into its record; the angles it used go back.
-void evaluateADD(CalculatorState& st);
-// The calculate action: the formula once, then the labels and the trace from its record.
-void calcularAmarresADD(App& app);
+// Its formula, results, labels and trace (ComputeADD.cpp).
+extern const MethodCalculation<ADDState, FormulaADDResult> kADDCalculation;
 
 } // namespace trinca

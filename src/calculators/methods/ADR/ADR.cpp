@@ -6,6 +6,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/ComputeFrame.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/MethodParts.h"
 
@@ -50,12 +51,12 @@ CalculatorSpec methodADR() {
         .helps = {help("Transporte", "AyudaTransporteADR"), help("Bloqueo", "AyudaBloqueoADR"),
                   help(Q::Rozamiento, "AyudaRozamientoADR"), help(Q::Masa, "AyudaMasaADR"),
                   help(Q::Angulo, "AyudaAnguloADR")},
-        .results = {{"TextResultado", calcText(T::PulseLC)},
-                    {"TextResultadoLong", ""},
-                    {"TextResultadoSin", ""}},
+        .results = {{ResultLabel::Resultado, calcText(T::PulseLC)},
+                    {ResultLabel::ResultadoLong, ""},
+                    {ResultLabel::ResultadoSin, ""}},
         .newState = newState<ADRState>,
-        .evaluate = evaluateADR,
-        .compute = calcularAmarresADR,
+        .evaluate = evaluateMethod<kADRCalculation>,
+        .compute = computeMethod<kADRCalculation>,
         .advice = advice,
         .rules = &kReglas,
         .cifra = cifra,
@@ -69,11 +70,9 @@ CalculatorSpec methodADR() {
                               {k::kResultadoTransvADR, kTransversal},
                               {k::kResultadoSinADR, kSinBloqueo}}},
         .loadTypes = calcList(CalcList::TiposADR),
+        .resultValues = methodResults(kADRCalculation),
         .cliName = "ADR",
         .cliOrder = 4,
-        .cliResults = {{"bloqueo_longitudinal", kLongitudinal},
-                       {"bloqueo_transversal", kTransversal},
-                       {"sin_bloqueo", kSinBloqueo}},
         .sheetCode = "ADR",
         .sheetImages = 5,
         .instructionCode = "ADR",

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "calculators/CalculatorState.h"
+#include "calculators/MethodCalculation.h"
 #include "calculators/methods/ADR/FormulaADR.h"
 
 namespace trinca {
-
-class App;
 
 // What the straight lashing's calculator keeps: the common fields and the record of its last
 // calculation.
@@ -18,9 +16,7 @@ struct ADRState : CalculatorState {
     float sin_bloqueo = 0.0f;
 };
 
-// The formula on the state's inputs, into its record; the angle it used goes back.
-void evaluateADR(CalculatorState& st);
-// The calculate action: the formula once, then the labels and the trace from its record.
-void calcularAmarresADR(App& app);
+// Its formula, results, labels and trace (ComputeADR.cpp).
+extern const MethodCalculation<ADRState, FormulaADRResult> kADRCalculation;
 
 } // namespace trinca

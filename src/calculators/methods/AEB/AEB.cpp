@@ -6,6 +6,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/ComputeFrame.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/MethodParts.h"
 #include "calculators/Trig.h"
@@ -76,10 +77,10 @@ CalculatorSpec methodAEB() {
                   help(Q::Angulo, "AyudaAnguloAEB"), help(Q::AnguloB, "AyudaAngulobAEB"),
                   help(Q::LC, "AyudaLCAEB"), reducir()},
         .volverPro = screens::kSeleccionAmarres,
-        .results = {{"TextResultado", calcText(T::PulsePares)}},
+        .results = {{ResultLabel::Resultado, calcText(T::PulsePares)}},
         .newState = newState<AEBState>,
-        .evaluate = evaluateAEB,
-        .compute = calcularAmarresAEB,
+        .evaluate = evaluateMethod<kAEBCalculation>,
+        .compute = computeMethod<kAEBCalculation>,
         .advice = advice,
         .rules = &kReglas,
         .cifra = cifra,
@@ -93,14 +94,14 @@ CalculatorSpec methodAEB() {
                              {k::kLCAEB, &S::stf}},
                   .results = {{k::kResultadoValorAEB, kResultado}}},
         .loadTypes = calcList(CalcList::TiposAEB),
-        .stateFields = pairFields(kResultado),
+        .stateFields = pairFields(),
+        .resultValues = methodResults(kAEBCalculation),
         // FijarValorB does what FijarValorB_AEB does; the button carries the latter.
         .tiltCaptures = {{"FijarValor_AEB", Q::Angulo},
                          {"FijarValorB_AEB", Q::AnguloB},
                          {"FijarValorB", Q::AnguloB, nullptr, false}},
         .cliName = "AEB",
         .cliOrder = 5,
-        .cliResults = {{"resultado", kResultado}},
         .sheetCode = "AEB",
         .instructionCode = "AEB",
         .instructionPictures = firstPictures(8),

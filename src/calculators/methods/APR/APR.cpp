@@ -6,6 +6,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/ComputeFrame.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/MethodParts.h"
 
@@ -52,10 +53,10 @@ CalculatorSpec methodAPR() {
                   help(Q::Angulo, "AyudaAnguloAPR"), help(Q::Angulob, "AyudaAngulobAPR"),
                   help(Q::STF, "AyudaSTFAPR"), help(Q::LC, "AyudaLCAPR"), reducir()},
         .volverPro = screens::kSeleccionAmarres,
-        .results = {{"TextResultado", calcText(T::PulsePares)}},
+        .results = {{ResultLabel::Resultado, calcText(T::PulsePares)}},
         .newState = newState<APRState>,
-        .evaluate = evaluateAPR,
-        .compute = calcularAmarresAPR,
+        .evaluate = evaluateMethod<kAPRCalculation>,
+        .compute = computeMethod<kAPRCalculation>,
         .advice = advice,
         .rules = &kReglas,
         .cifra = cifra,
@@ -69,10 +70,10 @@ CalculatorSpec methodAPR() {
                              {k::kLCAPR, &S::stf}},
                   .results = {{k::kResultadoValorAPR, kResultado}}},
         .loadTypes = calcList(CalcList::TiposAPR),
-        .stateFields = pairFields(kResultado),
+        .stateFields = pairFields(),
+        .resultValues = methodResults(kAPRCalculation),
         .cliName = "APR",
         .cliOrder = 6,
-        .cliResults = {{"resultado", kResultado}},
         .sheetCode = "APR",
         .instructionCode = "APR",
         .instructionPictures = firstPictures(8),

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "calculators/CalculatorState.h"
+#include "calculators/MethodCalculation.h"
 #include "calculators/methods/APR/FormulaAPR.h"
 
 namespace trinca {
-
-class App;
 
 // What the spring lashing's calculator keeps: the common fields and the record of its last
 // calculation.
@@ -15,9 +13,7 @@ struct APRState : CalculatorState {
     float resultado = 0.0f;    // the pairs, unrounded, as the state query and the JSON name them
 };
 
-// The formula on the state's inputs, into its record; the angles it used go back.
-void evaluateAPR(CalculatorState& st);
-// The calculate action: the formula once, then the labels and the trace from its record.
-void calcularAmarresAPR(App& app);
+// Its formula, results, labels and trace (ComputeAPR.cpp).
+extern const MethodCalculation<APRState, FormulaAPRResult> kAPRCalculation;
 
 } // namespace trinca

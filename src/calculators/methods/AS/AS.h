@@ -1,11 +1,9 @@
 #pragma once
 
-#include "calculators/CalculatorState.h"
+#include "calculators/MethodCalculation.h"
 #include "calculators/methods/AS/FormulaAS.h"
 
 namespace trinca {
-
-class App;
 
 // What the sliding-and-tipping calculator keeps: the common fields, the record of its last
 // calculation and its results as its labels showed them.
@@ -24,9 +22,7 @@ struct ASState : CalculatorState {
     float as_resultado = 0.0f;
 };
 
-// The formula on the state's inputs, into its record; the angle it used goes back.
-void evaluateAS(CalculatorState& st);
-// The calculate action: the formula once, then the labels and the trace from its record.
-void calcularAmarresASEV(App& app);
+// Its formula, results, labels and trace (ComputeAS.cpp).
+extern const MethodCalculation<ASState, FormulaASResult> kASCalculation;
 
 } // namespace trinca

@@ -7,6 +7,7 @@
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
 #include "calculators/Blocking.h"
+#include "calculators/ComputeFrame.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/MethodParts.h"
 
@@ -70,10 +71,10 @@ CalculatorSpec methodASED() {
         .helps = {help("Transporte", "AyudaTransporte"), help("Bloqueo", "AyudaBloqueo"),
                   help(Q::Rozamiento, "AyudaRozamiento"), help(Q::Masa, "AyudaMasa"),
                   help(Q::Angulo, "AyudaAngulo"), help(Q::STF, "AyudaSTF")},
-        .results = {{"TextResultado", calcText(T::PulseAmarres)}},
+        .results = {{ResultLabel::Resultado, calcText(T::PulseAmarres)}},
         .newState = newState<ASEDState>,
-        .evaluate = evaluateASED,
-        .compute = calcularAmarresASED,
+        .evaluate = evaluateMethod<kASEDCalculation>,
+        .compute = computeMethod<kASEDCalculation>,
         .advice = advice,
         .rules = &kReglas,
         .cifra = cifra,
@@ -87,11 +88,11 @@ CalculatorSpec methodASED() {
                   .results = {{k::kResultadoValorASED, kResultado}}},
         .loadTypes = calcList(CalcList::TiposFriccion),
         .stateFields = {{"angulob", &S::angulob}, {"stf", &S::stf}},
+        .resultValues = methodResults(kASEDCalculation),
         .tiltCaptures = {{"FijarValor", Q::Angulo},
                          {"FijarValorBeta", Q::AnguloB, "FijarValorBeta"}},
         .cliName = "ASED",
         .cliOrder = 0,
-        .cliResults = {{"resultado", kResultado}},
         .sheetCode = "ASED",
         .instructionCode = "ASED",
         .instructionPictures = firstPictures(8),

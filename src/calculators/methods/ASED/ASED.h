@@ -1,11 +1,9 @@
 #pragma once
 
-#include "calculators/CalculatorState.h"
+#include "calculators/MethodCalculation.h"
 #include "calculators/methods/ASED/FormulaASED.h"
 
 namespace trinca {
-
-class App;
 
 // What the sliding calculator keeps: the common fields and the record of its last calculation.
 struct ASEDState : CalculatorState {
@@ -14,9 +12,7 @@ struct ASEDState : CalculatorState {
     float resultado = 0.0f;     // the count, unrounded, as the state query and the JSON name it
 };
 
-// The formula on the state's inputs, into its record; the angle it used goes back.
-void evaluateASED(CalculatorState& st);
-// The calculate action: the formula once, then the labels and the trace from its record.
-void calcularAmarresASED(App& app);
+// Its formula, results, labels and trace (ComputeASED.cpp).
+extern const MethodCalculation<ASEDState, FormulaASEDResult> kASEDCalculation;
 
 } // namespace trinca

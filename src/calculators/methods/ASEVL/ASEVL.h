@@ -1,11 +1,9 @@
 #pragma once
 
-#include "calculators/CalculatorState.h"
+#include "calculators/MethodCalculation.h"
 #include "calculators/methods/ASEVL/FormulaASEVL.h"
 
 namespace trinca {
-
-class App;
 
 // What the forward-tipping calculator keeps: the common fields and the record of its last
 // calculation.
@@ -15,9 +13,7 @@ struct ASEVLState : CalculatorState {
     float resultado = 0.0f;      // the count, unrounded, as the state query and the JSON name it
 };
 
-// The formula on the state's inputs, into its record; the angle it used goes back.
-void evaluateASEVL(CalculatorState& st);
-// The calculate action: the formula once, then the labels and the trace from its record.
-void calcularAmarresASEVL(App& app);
+// Its formula, results, labels and trace (ComputeASEVL.cpp).
+extern const MethodCalculation<ASEVLState, FormulaASEVLResult> kASEVLCalculation;
 
 } // namespace trinca
