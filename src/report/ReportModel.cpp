@@ -5,6 +5,7 @@
 #include "base/TextTable.h"
 #include "base/Transporte.h"
 #include "calculators/CalculatorTexts.h"
+#include "report/ReportSketch.h"
 #include "report/ReportTextTable.h"
 #include "report/ResultWords.h"
 
@@ -99,6 +100,7 @@ ReportDocument buildReport(const PrintRecord& record, ReportLayout layout) {
         {ReportBlockKind::Advice, adviceText},
         {ReportBlockKind::Notes, w.notes},
     };
+    d.sketch = sketchOf(record);
     return d;
 }
 

@@ -3,6 +3,7 @@
 #include "base/TextTable.h"
 #include "report/PdfFlow.h"
 #include "report/PdfFonts.h"
+#include "report/ReportSketch.h"
 #include "report/SealTexts.h"
 
 namespace trinca {
@@ -80,6 +81,7 @@ pdf::Document reportPages(const ReportDocument& report, std::optional<std::int64
         second = true;
         block(flow, b);
     }
+    addSketchPage(document, report);
     return document;
 }
 
