@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace trinca {
 
@@ -68,7 +69,12 @@ void addSignature(PdfFlow& flow, const ReportDocument& report) {
     const float frameWidth = kPadWidth + 2 * kPadMargin;
     const float frameHeight = kPadHeight + 2 * kPadMargin;
     const float caption = textHeight(kCaptionSize) + 1 * kMm;
-    const float name = report.signer.empty() ? 0 : 1 * kMm + textHeight(kCaptionSize);
+    // However long the name, it wraps within the margins.
+    const std::vector<std::string> signer =
+        report.signer.empty()
+            ? std::vector<std::string>{}
+            : pdf::wrapText(report.signer, Font::Regular, kCaptionSize, flow.width());
+    const float name = signer.empty() ? 0 : 1 * kMm + signer.size() * textHeight(kCaptionSize);
     flow.space(8 * kMm);
     // Caption, box and name stay together on one page.
     const float top = flow.reserve(caption + frameHeight + name);
@@ -82,9 +88,11 @@ void addSignature(PdfFlow& flow, const ReportDocument& report) {
     frame.lineWidth = 0.5f;
     items.push_back(std::move(frame));
     items.push_back(strokes(report.signature, left + kPadMargin, frameTop + kPadMargin));
-    if (!report.signer.empty())
-        items.push_back(textAt(left, frameTop + frameHeight + 1 * kMm, report.signer, Font::Regular,
-                               kCaptionSize, kQuiet));
+    float line = frameTop + frameHeight + 1 * kMm;
+    for (const std::string& l : signer) {
+        items.push_back(textAt(left, line, l, Font::Regular, kCaptionSize, kQuiet));
+        line += textHeight(kCaptionSize);
+    }
 }
 
 void addPhotoPages(pdf::Document& document, const ReportDocument& report) {

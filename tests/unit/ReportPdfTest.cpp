@@ -6,6 +6,7 @@
 #include "TestApp.h"
 #include "platform/Sha256.h"
 #include "report/PdfFlow.h"
+#include "report/PdfFonts.h"
 #include "report/PdfVerification.h"
 
 #include <algorithm>
@@ -104,13 +105,16 @@ TEST(ReportPdf, TheSignatureEndsTheAnswersPageOrComesOnTheNextWhenItIsFull) {
     const struct {
         std::string notes;
         std::size_t page;
-    } cases[] = {{"Una nota.", 0}, {full, 1}};
+        std::string signer;
+    } cases[] = {{"Una nota.", 0, "Ana Pérez"},
+                 {full, 1, "Ana Pérez"},
+                 {"Una nota.", 0, std::string(30, ' ') + "Ana " + std::string(300, 'x')}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
         ReportDocument d = report(c.notes);
         d.signature.add(testSignatureStroke());
         d.signature.add({{125, 50}}); // a dot
-        d.signer = "Ana Pérez";
+        d.signer = c.signer;
         const pdf::Document doc = reportPages(d, 1'700'000'000);
         ASSERT_EQ(doc.pages.size(), 2u + c.page);
         const pdf::Page& page = doc.pages[c.page];
@@ -122,7 +126,16 @@ TEST(ReportPdf, TheSignatureEndsTheAnswersPageOrComesOnTheNextWhenItIsFull) {
         ASSERT_TRUE(frame);
         EXPECT_TRUE(ink->stroke && !ink->fill);
         EXPECT_TRUE(hasText(page, "Firma"));
-        EXPECT_TRUE(hasText(page, "Ana Pérez"));
+        // The name under it, within the margins however long.
+        std::string name;
+        for (const pdf::Text* t : itemsOf<pdf::Text>(page)) {
+            EXPECT_LE(t->x + pdf::textWidth(t->text, t->font, t->size),
+                      pdf::kPageWidth - PdfFlow::kMargin + 1e-3f)
+                << t->text;
+            if (t->text.find("Ana") != std::string::npos || t->text.starts_with("xx"))
+                name += t->text;
+        }
+        EXPECT_NE(name.find("Ana"), std::string::npos);
         EXPECT_FALSE(hasText(page, "DATOS"));
         EXPECT_TRUE(hasText(doc.pages[c.page + 1], "DATOS"));
         // Every point of the strokes lies inside the frame, and the frame above the footer.
