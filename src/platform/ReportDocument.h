@@ -47,7 +47,7 @@ struct ReportSketch {
     std::vector<std::pair<std::string, std::string>> marks;
     std::string answer;      // the answer written on the drawing; empty: the print recorded none
     bool impossible = false; // no number of lashings holds the load
-    std::vector<std::string> lines; // under the drawing: the answer, the angles, STF and LC
+    std::vector<std::string> lines; // under the drawing: the angles, STF and LC
 };
 
 struct ReportDocument {
@@ -55,6 +55,7 @@ struct ReportDocument {
     // What the user added on the report screen: at most four photos, and a signature.
     std::vector<ReportPhoto> photos;
     Signature signature;
+    std::string signer; // the driver's name, written under the signature
     ReportSketch sketch;
 
     // The text of the first block of that kind, or "" when there is none.

@@ -100,6 +100,7 @@ ReportDocument buildReport(const PrintRecord& record, ReportLayout layout) {
         {ReportBlockKind::Advice, adviceText},
         {ReportBlockKind::Notes, w.notes},
     };
+    d.signer = record.identification.conductor;
     d.sketch = sketchOf(record);
     return d;
 }

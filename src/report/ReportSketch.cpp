@@ -4,6 +4,7 @@
 #include "base/ReportKeys.h"
 #include "base/TextTable.h"
 #include "calculators/CalculatorTable.h"
+#include "report/PdfColors.h"
 #include "report/PdfFlow.h"
 #include "report/PdfFonts.h"
 #include "report/ReportTexts.h"
@@ -59,9 +60,6 @@ SketchKeys keysOf(ReportLayout layout) {
 constexpr std::size_t kFirstPanel = 2;
 constexpr std::size_t kLastPanel = 3;
 
-const Color kTitle = Color::rgb(0x0b, 0x3d, 0x6b);
-const Color kText = Color::rgb(0x1a, 0x1a, 0x1a);
-const Color kQuiet = Color::rgb(0x44, 0x44, 0x44);
 const Color kAnswer = Color::rgb(0x1f, 0x3b, 0x57);
 const Color kImpossible = Color::rgb(0xb0, 0x30, 0x30);
 
@@ -235,11 +233,11 @@ void addSketchPage(pdf::Document& document, const ReportDocument& report) {
         return; // told when it was read
     PdfFlow flow(document);
     flow.newPage();
-    flow.paragraph(sketchText(SketchText::Titulo), Font::Bold, 17, kTitle);
+    flow.paragraph(sketchText(SketchText::Titulo), Font::Bold, 17, pdf::kReportTitle);
     flow.space(1.5f * pdf::kPointsPerMm);
-    flow.rule(kTitle, 0.4f * pdf::kPointsPerMm);
+    flow.rule(pdf::kReportTitle, 0.4f * pdf::kPointsPerMm);
     flow.space(1 * pdf::kPointsPerMm);
-    flow.paragraph(sketch.caption, Font::Regular, 9.5f, kQuiet);
+    flow.paragraph(sketch.caption, Font::Regular, 9.5f, pdf::kReportQuiet);
     answerLine(flow, sketch);
     const std::vector<SvgDrawing::Box> frames = drawing->frames();
     const std::size_t last = std::min(kLastPanel, frames.size() - 1);
@@ -255,11 +253,11 @@ void addSketchPage(pdf::Document& document, const ReportDocument& report) {
     }
     flow.space(4 * pdf::kPointsPerMm);
     for (const std::string& line : sketch.lines) {
-        flow.paragraph(line, Font::Regular, 10, kText);
+        flow.paragraph(line, Font::Regular, 10, pdf::kReportText);
         flow.space(1 * pdf::kPointsPerMm);
     }
     flow.space(3 * pdf::kPointsPerMm);
-    flow.paragraph(sketchText(SketchText::Nota), Font::Regular, 8.5f, kQuiet);
+    flow.paragraph(sketchText(SketchText::Nota), Font::Regular, 8.5f, pdf::kReportQuiet);
 }
 
 } // namespace trinca
