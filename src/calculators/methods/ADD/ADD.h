@@ -1,11 +1,25 @@
 #pragma once
 
+#include "base/TextTable.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/methods/ADD/FormulaADD.h"
 
 namespace trinca {
 
 class App;
+
+// The texts of the method (po/es.po, "ADD.ID"): its title and menu line, its result labels (each
+// with the one shown where no number of lashings can do), its load types and its own advice.
+enum class ADDText {
+    Titulo,  // what the menu and the title bar read
+    Detalle, // the menu's line under the title
+    Capacidad,
+    CapacidadImposible,
+    Tipos,     // the load types (a list)
+    CostadoEN, // the advice on the sideways capacity the standard asks for
+    Count
+};
+TRINCA_UNIT_TEXTS(ADDText);
 
 // What the diagonal lashing's calculator keeps: the common fields and the record of its last
 // calculation.

@@ -1,11 +1,29 @@
 #pragma once
 
+#include "base/TextTable.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/methods/ADR/FormulaADR.h"
 
 namespace trinca {
 
 class App;
+
+// The texts of the method (po/es.po, "ADR.ID"): its title and menu line, its result labels (each
+// with the one shown where no number of lashings can do), its load types and its own advice.
+enum class ADRText {
+    Titulo,  // what the menu and the title bar read
+    Detalle, // the menu's line under the title
+    BloqueoLong,
+    BloqueoLongImposible,
+    BloqueoTransv,
+    BloqueoTransvImposible,
+    SinBloqueo,
+    SinBloqueoImposible,
+    Tipos, // the load types (a list)
+    Otras, // the directions it leaves to other screens
+    Count
+};
+TRINCA_UNIT_TEXTS(ADRText);
 
 // What the straight lashing's calculator keeps: the common fields and the record of its last
 // calculation.

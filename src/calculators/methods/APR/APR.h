@@ -1,11 +1,25 @@
 #pragma once
 
+#include "base/TextTable.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/methods/APR/FormulaAPR.h"
 
 namespace trinca {
 
 class App;
+
+// The texts of the method (po/es.po, "APR.ID"): its title and menu line, its result labels (each
+// with the one shown where no number of lashings can do), its load types and its own advice.
+enum class APRText {
+    Titulo,  // what the menu and the title bar read
+    Detalle, // the menu's line under the title
+    Pares,
+    ParesImposible,
+    Tipos, // the load types (a list)
+    Otras, // the directions it leaves to other screens; {1} names the screen
+    Count
+};
+TRINCA_UNIT_TEXTS(APRText);
 
 // What the spring lashing's calculator keeps: the common fields and the record of its last
 // calculation.

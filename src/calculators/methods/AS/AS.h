@@ -1,11 +1,27 @@
 #pragma once
 
+#include "base/TextTable.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/methods/AS/FormulaAS.h"
 
 namespace trinca {
 
 class App;
+
+// The texts of the method (po/es.po, "AS.ID"): its title and menu line, its result labels (each
+// with the one shown where no number of lashings can do), its load types and its own advice.
+enum class ASText {
+    Titulo,  // what the menu and the title bar read
+    Detalle, // the menu's line under the title
+    Vuelco,
+    VuelcoImposible,
+    Deslizamiento,
+    DeslizamientoImposible,
+    Recomendado,
+    RecomendadoImposible,
+    Count
+};
+TRINCA_UNIT_TEXTS(ASText);
 
 // What the sliding-and-tipping calculator keeps: the common fields, the record of its last
 // calculation and its results as its labels showed them.

@@ -1,11 +1,24 @@
 #pragma once
 
+#include "base/TextTable.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/methods/ASEVL/FormulaASEVL.h"
 
 namespace trinca {
 
 class App;
+
+// The texts of the method (po/es.po, "ASEVL.ID"): its title and menu line, its result labels (each
+// with the one shown where no number of lashings can do), its load types and its own advice.
+enum class ASEVLText {
+    Titulo,  // what the menu and the title bar read
+    Detalle, // the menu's line under the title
+    Vuelco,
+    VuelcoImposible,
+    Otras, // the directions it leaves to other screens; {1} names the screen
+    Count
+};
+TRINCA_UNIT_TEXTS(ASEVLText);
 
 // What the forward-tipping calculator keeps: the common fields and the record of its last
 // calculation.
