@@ -1,4 +1,5 @@
 #include "ComputeTest.h"
+#include "base/NumberText.h"
 #include "base/Transporte.h"
 #include "calculators/Advice.h"
 #include "calculators/Answer.h"
@@ -70,6 +71,13 @@ TEST(BlockingScreen, WorkedExampleOnTopOverLashing) {
     EXPECT_TRUE(hasCode(calc.state().avisos, kBloqueoSujeta));
     EXPECT_TRUE(hasCode(calc.state().avisos, kMinimoDos));
     EXPECT_TRUE(hasCode(calc.state().avisos, kBloqueoDescontado));
+    // The report says what blocking credited once, after the formula it enters.
+    calc.app().userCall(calc.spec().printHandler());
+    const std::string credited = "Se restan " + formatGroupedInt(5000) + " daN hacia delante.";
+    EXPECT_NE(calc.app().text("despliegue").find(credited), std::string::npos);
+    EXPECT_EQ(calc.app().text("consejos").find(credited), std::string::npos);
+    EXPECT_NE(calc.app().text("consejos"), "");
+    calc.app().invoke("Cerrar");
     // Another force makes the answer stale, as any input's change does.
     calc.app().userType("InputFuerzaBloqueo", "4000");
     EXPECT_FALSE(calc.app().element("TextRespuesta").visible);
