@@ -8,18 +8,17 @@ namespace trinca {
 
 class App;
 
-// The texts of the method (po/es.po, "ADR.ID"): its title and menu line, its result labels (each
-// with the one shown where no number of lashings can do), its load types and its own advice.
+// The method's own texts, "ADR.ID" in po/es.po (calculators/README.md, step 3).
 enum class ADRText {
-    Titulo,  // what the menu and the title bar read
-    Detalle, // the menu's line under the title
+    Titulo,
+    Detalle,
     BloqueoLong,
     BloqueoLongImposible,
     BloqueoTransv,
     BloqueoTransvImposible,
     SinBloqueo,
     SinBloqueoImposible,
-    Tipos, // the load types (a list)
+    Tipos, // a list
     Otras, // the directions it leaves to other screens
     Count
 };

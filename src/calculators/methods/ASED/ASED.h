@@ -8,11 +8,10 @@ namespace trinca {
 
 class App;
 
-// The texts of the method (po/es.po, "ASED.ID"): its title and menu line, its result labels (each
-// with the one shown where no number of lashings can do), its load types and its own advice.
+// The method's own texts, "ASED.ID" in po/es.po (calculators/README.md, step 3).
 enum class ASEDText {
-    Titulo,  // what the menu and the title bar read
-    Detalle, // the menu's line under the title
+    Titulo,
+    Detalle,
     Resultado,
     ResultadoImposible,
     CostadoManda, // the advice where the mode makes the sideways check govern: {1} the mode, {2}

@@ -8,11 +8,10 @@ namespace trinca {
 
 class App;
 
-// The texts of the method (po/es.po, "ASEVL.ID"): its title and menu line, its result labels (each
-// with the one shown where no number of lashings can do), its load types and its own advice.
+// The method's own texts, "ASEVL.ID" in po/es.po (calculators/README.md, step 3).
 enum class ASEVLText {
-    Titulo,  // what the menu and the title bar read
-    Detalle, // the menu's line under the title
+    Titulo,
+    Detalle,
     Vuelco,
     VuelcoImposible,
     Otras, // the directions it leaves to other screens; {1} names the screen
