@@ -5,6 +5,7 @@
 // `state` query and the JSON name them) and what the action writes from the record — the trace
 // lines and the result labels in their order, and the stored result text.
 
+#include "base/TextTable.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/CalculatorTable.h"
 
@@ -27,11 +28,17 @@ struct TraceLine {
 // A result label: its text with the count, or the other one when no count holds the load (a
 // saturated value, or `impossible`).
 struct LabelWrite {
+    // The two texts by their ids in a table of texts (the unit's own).
+    template <class Id>
+    LabelWrite(ResultLabel l, Id t, Id tImpossible, float v, bool imp = false)
+        : label(l), text(catalogueText(t)), textImpossible(catalogueText(tImpossible)), value(v),
+          impossible(imp) {}
+
     ResultLabel label;
-    CalcText text;
-    CalcText textImpossible;
+    std::string text;
+    std::string textImpossible;
     float value;
-    bool impossible = false;
+    bool impossible;
 };
 
 using ComputeStep = std::variant<TraceLine, LabelWrite>;

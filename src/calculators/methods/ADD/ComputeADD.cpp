@@ -5,6 +5,9 @@
 
 namespace trinca {
 
+// The unit's texts, compiled from the catalogue.
+#include "texts/ADD.inc"
+
 namespace {
 
 using S = ADDState;
@@ -33,8 +36,8 @@ ComputeOutput output(const S& st, const R& r) {
              TraceLine{"bloque1 = ", r.bloque1}, TraceLine{"bloque3 = ", r.bloque3},
              TraceLine{"Resultado amarres = ", r.resultado},
              TraceLine{"Resultado amarres redondeado = ", roundUpCount(r.resultado)},
-             LabelWrite{ResultLabel::Resultado, CalcText::CapacidadADD,
-                        CalcText::CapacidadADDImposible, r.resultado, st.imposible}},
+             LabelWrite{ResultLabel::Resultado, ADDText::Capacidad, ADDText::CapacidadImposible,
+                        r.resultado, st.imposible}},
             "resultadoADD",
             formatFloat(r.resultado_recomendado)};
 }

@@ -5,6 +5,9 @@
 
 namespace trinca {
 
+// The unit's texts, compiled from the catalogue.
+#include "texts/ADR.inc"
+
 namespace {
 
 using S = ADRState;
@@ -38,12 +41,12 @@ ComputeOutput output(const S& st, const R& r) {
              TraceLine{"Resultado amarres long redondeado = ", roundUpCount(r.r2)},
              TraceLine{"Resultado amarres sin bloqueo = ", r.r3},
              TraceLine{"Resultado amarres sin bloqueo redondeado = ", roundUpCount(r.r3)},
-             LabelWrite{ResultLabel::Resultado, CalcText::BloqueoLongADR,
-                        CalcText::BloqueoLongADRImposible, r.r1, imposible},
-             LabelWrite{ResultLabel::ResultadoLong, CalcText::BloqueoTransvADR,
-                        CalcText::BloqueoTransvADRImposible, r.r2, imposible},
-             LabelWrite{ResultLabel::ResultadoSin, CalcText::SinBloqueoADR,
-                        CalcText::SinBloqueoADRImposible, r.r3, imposible}}};
+             LabelWrite{ResultLabel::Resultado, ADRText::BloqueoLong, ADRText::BloqueoLongImposible,
+                        r.r1, imposible},
+             LabelWrite{ResultLabel::ResultadoLong, ADRText::BloqueoTransv,
+                        ADRText::BloqueoTransvImposible, r.r2, imposible},
+             LabelWrite{ResultLabel::ResultadoSin, ADRText::SinBloqueo,
+                        ADRText::SinBloqueoImposible, r.r3, imposible}}};
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 namespace trinca {
 
+// The unit's texts, compiled from the catalogue.
+#include "texts/AEB.inc"
+
 namespace {
 
 using S = AEBState;
@@ -36,7 +39,7 @@ ComputeOutput output(const S& st, const R& r) {
              TraceLine{"", st.stf}, TraceLine{"", r.cosenoAlfa}, TraceLine{"", r.senoBeta},
              TraceLine{"", r.senoBeta}, TraceLine{"Resultado amarres = ", r.resultado},
              TraceLine{"Resultado amarres redondeado = ", roundUpCount(r.resultado)},
-             LabelWrite{ResultLabel::Resultado, CalcText::ParesAEB, CalcText::ParesAEBImposible,
+             LabelWrite{ResultLabel::Resultado, AEBText::Pares, AEBText::ParesImposible,
                         r.resultado, st.imposible}},
             "resultadoAEB",
             formatInt(shownCount(r.resultado))};

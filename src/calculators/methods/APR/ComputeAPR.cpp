@@ -6,6 +6,9 @@
 
 namespace trinca {
 
+// The unit's texts, compiled from the catalogue.
+#include "texts/APR.inc"
+
 namespace {
 
 using S = APRState;
@@ -30,7 +33,7 @@ ComputeOutput output(const S& st, const R& r) {
              TraceLine{"Resultado bloque2 = ", r.bloque2},
              TraceLine{"Resultado amarres = ", r.resultado},
              TraceLine{"Resultado amarres redondeado = ", roundUpCount(r.resultado)},
-             LabelWrite{ResultLabel::Resultado, CalcText::ParesAPR, CalcText::ParesAPRImposible,
+             LabelWrite{ResultLabel::Resultado, APRText::Pares, APRText::ParesImposible,
                         r.resultado, st.imposible},
              TraceLine{"seleccionSuperficie = ", st.seleccionSuperficie},
              TraceLine{"seleccionSuelo = ", st.seleccionSuelo},

@@ -1,9 +1,24 @@
 #pragma once
 
+#include "base/TextTable.h"
 #include "calculators/MethodCalculation.h"
 #include "calculators/methods/AS/FormulaAS.h"
 
 namespace trinca {
+
+// The method's own texts, "AS.ID" in po/es.po (calculators/README.md, step 3).
+enum class ASText {
+    Titulo,
+    Detalle,
+    Vuelco,
+    VuelcoImposible,
+    Deslizamiento,
+    DeslizamientoImposible,
+    Recomendado,
+    RecomendadoImposible,
+    Count
+};
+TRINCA_UNIT_TEXTS(ASText);
 
 // What the sliding-and-tipping calculator keeps: the common fields, the record of its last
 // calculation and its results as its labels showed them.

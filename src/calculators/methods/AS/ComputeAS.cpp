@@ -6,6 +6,9 @@
 
 namespace trinca {
 
+// The unit's texts, compiled from the catalogue.
+#include "texts/AS.inc"
+
 namespace {
 
 using S = ASState;
@@ -58,8 +61,8 @@ ComputeOutput output(const S& st, const R& r) {
              TraceLine{"Bloque1 ASEVL = ", r.c1},
              TraceLine{"Bloque2 ASEVL = ", r.c2},
              TraceLine{"Resultado ASEVL = ", r.asevl_resultado},
-             LabelWrite{ResultLabel::ResultadoASEVL, CalcText::VuelcoAS,
-                        CalcText::VuelcoASImposible, r.asev_resultado},
+             LabelWrite{ResultLabel::ResultadoASEVL, ASText::Vuelco, ASText::VuelcoImposible,
+                        r.asev_resultado},
              TraceLine{"Bloque1 ASEDL (cx-roz*cz)= ", r.d1},
              TraceLine{"Bloque2 ASEDL (m * g)= ", r.d2},
              TraceLine{"Bloque3 ASEDL (2*roz*sen(a)*stf*10)= ", r.d3},
@@ -67,10 +70,10 @@ ComputeOutput output(const S& st, const R& r) {
              TraceLine{"Resultado amarres ASEDL redondeado = ", roundUpCount(r.ased_resultado)},
              TraceLine{"Resultado amarres ASEDT = ", r.asedt_resultado},
              TraceLine{"Resultado amarres ASEDT redondeado = ", roundUpCount(r.asedt_resultado)},
-             LabelWrite{ResultLabel::ResultadoASED, CalcText::DeslizamientoAS,
-                        CalcText::DeslizamientoASImposible, r.ased_resultado},
-             LabelWrite{ResultLabel::ResultadoAS, CalcText::RecomendadoAS,
-                        CalcText::RecomendadoASImposible, r.as_resultado}},
+             LabelWrite{ResultLabel::ResultadoASED, ASText::Deslizamiento,
+                        ASText::DeslizamientoImposible, r.ased_resultado},
+             LabelWrite{ResultLabel::ResultadoAS, ASText::Recomendado, ASText::RecomendadoImposible,
+                        r.as_resultado}},
             "resultadoAS",
             formatInt(shownCount(r.as_resultado))};
 }

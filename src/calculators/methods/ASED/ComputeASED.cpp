@@ -5,6 +5,9 @@
 
 namespace trinca {
 
+// The unit's texts, compiled from the catalogue.
+#include "texts/ASED.inc"
+
 namespace {
 
 using S = ASEDState;
@@ -27,8 +30,8 @@ bool impossible(const R& r) {
 ComputeOutput output(const S&, const R& r) {
     return {{TraceLine{"Resultado amarres = ", r.resultado},
              TraceLine{"Resultado amarres redondeado = ", roundUpCount(r.resultado)},
-             LabelWrite{ResultLabel::Resultado, CalcText::ResultadoASED,
-                        CalcText::ResultadoASEDImposible, r.resultado}}};
+             LabelWrite{ResultLabel::Resultado, ASEDText::Resultado, ASEDText::ResultadoImposible,
+                        r.resultado}}};
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 
 namespace trinca {
 
+// The unit's texts, compiled from the catalogue.
+#include "texts/ASEVL.inc"
+
 namespace {
 
 using S = ASEVLState;
@@ -26,8 +29,8 @@ bool impossible(const R& r) {
 ComputeOutput output(const S&, const R& r) {
     return {{TraceLine{"Resultado amarres = ", r.resultado},
              TraceLine{"Resultado amarres redondeado = ", roundUpCount(r.resultado)},
-             LabelWrite{ResultLabel::ResultadoASEVL, CalcText::VuelcoASEVL,
-                        CalcText::VuelcoASEVLImposible, r.resultado}},
+             LabelWrite{ResultLabel::ResultadoASEVL, ASEVLText::Vuelco, ASEVLText::VuelcoImposible,
+                        r.resultado}},
             // Same key as the AS calculator's recommendation: the AS report shows either.
             "resultadoAS",
             formatInt(shownCount(r.resultado))};
