@@ -242,6 +242,45 @@ TEST_F(PreferenceStoreTest, WriteSurvivesProcessKilledRightAfterSet) {
     EXPECT_TRUE(log_.empty());
 }
 
+// A run killed after its writes leaves them in the log only. The next run, though it writes
+// nothing, folds them back into the file as it closes: the file is not left behind its log.
+TEST_F(PreferenceStoreTest, ALogLeftByAKilledRunIsFoldedBackByTheNextRunsClose) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        try {
+            auto* store = new SqlitePreferenceStore(file_, {});
+            store->setString("ultimo", "guardado");
+            store->setInt("veces", 3);
+            std::raise(SIGKILL);
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child failed: " << status;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        {
+            auto store = open();
+            EXPECT_EQ(store->getString("ultimo"), "guardado");
+        }
+        // The file alone holds it all.
+        const fs::path copy = dir_ / "copia.db";
+        fs::copy_file(file_, copy, fs::copy_options::overwrite_existing);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM prefs", -1, &stmt, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(stmt, 0), 2);
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+    }
+}
+
 struct DamageCase {
     const char* name;
     std::function<std::string()> make; // writes file_, answers its bytes
