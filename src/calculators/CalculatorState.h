@@ -5,6 +5,7 @@
 #include "base/Transporte.h"
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,19 +16,22 @@
 
 namespace trinca {
 
-// The built-in calculator classes, in the order of the method menu's tables. A class is told by
-// its row in the calculator table; the id only keeps its place in a Session.
+// The built-in calculator classes, in the order of the method menu, each named by its unit
+// (methods/Methods.def is the one list). A class is told by its row in the calculator table; the
+// id only keeps its place in a Session.
 enum class Calc {
-    Amarres,
-    AmarresADD,
-    AmarresADR,
-    AmarresAEB,
-    AmarresAPR,
-    AmarresASEV,
-    AmarresASEVL,
-    AmarresCOMPLETA
+#define TRINCA_METHOD(UNIT) UNIT,
+#include "calculators/methods/Methods.def"
+#undef TRINCA_METHOD
 };
-inline constexpr std::size_t kCalcCount = 8; // the built-in ones
+
+// The built-in ones, in that order.
+inline constexpr Calc kBuiltInMethods[] = {
+#define TRINCA_METHOD(UNIT) Calc::UNIT,
+#include "calculators/methods/Methods.def"
+#undef TRINCA_METHOD
+};
+inline constexpr std::size_t kCalcCount = std::size(kBuiltInMethods);
 
 // What every calculator screen keeps for the whole run: the choices of its lists, the values of
 // its fields (the quantities of the shared presets; a screen uses those it shows) and its advice.

@@ -9,29 +9,34 @@
 
 namespace trinca {
 
-// The units of the built-in methods, each in calculators/methods/XYZ, in the order of the method
-// menu.
-CalculatorSpec methodASED();
-CalculatorSpec methodADD();
-CalculatorSpec methodADR();
-CalculatorSpec methodAEB();
-CalculatorSpec methodAPR();
-CalculatorSpec methodAS();
-CalculatorSpec methodASEVL();
-CalculatorSpec methodCOMPLETA();
+// The rows of the built-in methods, each from its unit in calculators/methods/UNIT.
+#define TRINCA_METHOD(UNIT) CalculatorSpec method##UNIT();
+#include "calculators/methods/Methods.def"
+#undef TRINCA_METHOD
 
 namespace {
 
 using T = CalcText;
 using L = CalcList;
 
-constexpr CalculatorSpec (*kMethods[])() = {methodASED, methodADD, methodADR,   methodAEB,
-                                            methodAPR,  methodAS,  methodASEVL, methodCOMPLETA};
+struct BuiltIn {
+    Calc id;
+    CalculatorSpec (*row)();
+};
 
+constexpr BuiltIn kMethods[] = {
+#define TRINCA_METHOD(UNIT) {Calc::UNIT, method##UNIT},
+#include "calculators/methods/Methods.def"
+#undef TRINCA_METHOD
+};
+
+// The list gives each row its id.
 std::deque<CalculatorSpec> buildSpecs() {
     std::deque<CalculatorSpec> v;
-    for (auto method : kMethods)
-        v.push_back(method());
+    for (const BuiltIn& method : kMethods) {
+        v.push_back(method.row());
+        v.back().id = method.id;
+    }
     return v;
 }
 

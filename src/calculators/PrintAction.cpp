@@ -2,6 +2,7 @@
 
 #include "base/NumberText.h"
 #include "calculators/Answer.h"
+#include "calculators/BlockingAdvice.h"
 #include "calculators/BlockingSection.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/CalculatorTexts.h"
@@ -62,13 +63,17 @@ void printCalculation(App& app, const CalculatorSpec& spec) {
                          surfaceMu != st.rozamiento;
     if (typedMu)
         record.header.rozamiento = formatAmount(st.rozamiento);
-    // The advice the calculator shows now, so that the report and its history show the same.
-    record.advice = reportAdvice(st.avisos);
     std::string bloqueo = blockingDescription(spec, st);
     for (char& c : bloqueo)
         if (c == '\n')
             c = ' ';
     app.prefs().setString(reportkeys::kBloqueoInforme, bloqueo);
+    // The advice the calculator shows now, so that the report and its history show the same;
+    // but what blocking credited is said once, after the formula, where the figure enters the
+    // arithmetic: the advice of the same words would only repeat it.
+    record.advice = reportAdvice(st.avisos);
+    if (!bloqueo.empty())
+        std::erase_if(record.advice, [](const auto& a) { return a.first == kBloqueoDescontado; });
     const Respuesta r = respuesta(spec, st);
     record.answer = PrintAnswer{r.texto, r.imposible};
     app.session().impresion = std::move(record);

@@ -41,6 +41,7 @@ struct ReportDocument {
     // What the user added on the report screen: at most four photos, and a signature.
     std::vector<ReportPhoto> photos;
     Signature signature;
+    std::string signer; // the driver's name, written under the signature
 
     // The text of the first block of that kind, or "" when there is none.
     const std::string& text(ReportBlockKind kind) const {

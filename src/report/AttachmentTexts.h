@@ -17,6 +17,7 @@ enum class AttachmentText {
     FirmaNoGuardada,     // {1} why
     AdjuntosNoGuardados, // {1} why
     FotosPagina,
+    FotoPie, // {1} its number
     Count
 };
 

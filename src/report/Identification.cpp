@@ -1,6 +1,7 @@
 #include "report/Identification.h"
 
 #include "base/TextTable.h"
+#include "calculators/Blocking.h"
 #include "calculators/CalculatorTable.h"
 #include "report/ReportTextTable.h"
 #include "ui/App.h"
@@ -46,12 +47,15 @@ std::string trimmed(const std::string& s) {
 }
 
 // The body code the printing calculator's blocking section names, when it credits the body's
-// walls; "" otherwise. No calculator's state holds that section yet: this is where its body
-// code joins the print.
+// walls ("L", "XL"); "" otherwise. The calculation's own code says more of this vehicle than
+// the one remembered from the last print, and what the user types on the report wins over both.
 std::string blockingBodyCode(App& app, const CalculatorSpec& printed) {
-    (void)app;
-    (void)printed;
-    return {};
+    if (printed.bloqueo.empty())
+        return {};
+    const Bloqueo b = bloqueoDe(stateOf(app.session(), printed.id));
+    if (b.tipo != TipoBloqueo::Pared)
+        return {};
+    return std::string(nombreCarroceria(b.carroceria));
 }
 
 // Degrees with five decimals (about a metre), as the application writes numbers.

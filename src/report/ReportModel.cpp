@@ -99,6 +99,7 @@ ReportDocument buildReport(const PrintRecord& record, ReportLayout layout) {
         {ReportBlockKind::Advice, adviceText},
         {ReportBlockKind::Notes, w.notes},
     };
+    d.signer = record.identification.conductor;
     return d;
 }
 

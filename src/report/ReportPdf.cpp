@@ -1,6 +1,8 @@
 #include "report/ReportPdf.h"
 
 #include "base/TextTable.h"
+#include "report/PdfAttachments.h"
+#include "report/PdfColors.h"
 #include "report/PdfFlow.h"
 #include "report/PdfFonts.h"
 #include "report/SealTexts.h"
@@ -19,9 +21,9 @@ struct BlockStyle {
     Color color;
 };
 
-const Color kText = Color::rgb(0x1a, 0x1a, 0x1a);
-const Color kQuiet = Color::rgb(0x44, 0x44, 0x44);
-const Color kTitle = Color::rgb(0x0b, 0x3d, 0x6b);
+const Color kText = pdf::kReportText;
+const Color kQuiet = pdf::kReportQuiet;
+const Color kTitle = pdf::kReportTitle;
 
 BlockStyle styleOf(ReportBlockKind kind) {
     switch (kind) {
@@ -71,6 +73,7 @@ pdf::Document reportPages(const ReportDocument& report, std::optional<std::int64
     for (const ReportBlock& b : report.blocks)
         if (!onSecondPage(b.kind))
             block(flow, b);
+    addSignature(flow, report);
     bool second = false;
     for (const ReportBlock& b : report.blocks) {
         if (!onSecondPage(b.kind) || b.text.empty())
@@ -80,6 +83,7 @@ pdf::Document reportPages(const ReportDocument& report, std::optional<std::int64
         second = true;
         block(flow, b);
     }
+    addPhotoPages(document, report);
     return document;
 }
 

@@ -16,8 +16,9 @@ struct ReportSeal {
     std::string recordHash;
 };
 
-// The report's A4 pages: the first holds the answer (title, header, result, its words, advice
-// and notes), the next the data and the formula development. `created` is the print's time.
+// The report's A4 pages: the first holds the answer (title, header, identification, result, its
+// words, advice and notes) and the signature, the next the data and the formula development,
+// the last the photos. `created` is the print's time.
 pdf::Document reportPages(const ReportDocument& report, std::optional<std::int64_t> created);
 
 // Writes on every page, at the bottom, the seal and "Página N de M".

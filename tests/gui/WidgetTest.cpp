@@ -524,7 +524,7 @@ void WidgetTest::helpsSitBesideTheirFieldsAndUnusedFieldsFoldAway() {
     QVERIFY(!window.onscreen("InputAncho"));
     driver.type("InputAncho", "2,5");
     QVERIFY(ancho->isVisible());
-    QCOMPARE(stateOf(app.session(), Calc::AmarresAPR).ancho, 2.5f);
+    QCOMPARE(stateOf(app.session(), Calc::APR).ancho, 2.5f);
     QTest::mouseClick(fold, Qt::LeftButton);
     QVERIFY(!ancho->isVisible());
 

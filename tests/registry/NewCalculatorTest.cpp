@@ -32,7 +32,7 @@ void calcularNueva(App& app) {
 }
 
 CalculatorSpec nuevaRow() {
-    CalculatorSpec row = calculatorSpec(Calc::AmarresADD); // the texts and lists of a direct one
+    CalculatorSpec row = calculatorSpec(Calc::ADD); // the texts and lists of a direct one
     row.id = kNueva;
     row.key = "NUE";
     row.code = "NUE_QN";

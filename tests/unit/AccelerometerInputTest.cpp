@@ -62,16 +62,16 @@ TEST(AccelerometerInput, CapturesLandInTheFieldAndTheStoredAngleOfTheirClass) {
         const char* otherText;
     };
     const Case cases[] = {
-        {"AbrirPantallaASED", "FijarValor", "InputAngulo", Calc::Amarres, &CalculatorState::angulo,
+        {"AbrirPantallaASED", "FijarValor", "InputAngulo", Calc::ASED, &CalculatorState::angulo,
          "InputAnguloB", "70"},
-        {"AbrirPantallaASED", "FijarValorBeta", "InputAnguloB", Calc::Amarres,
+        {"AbrirPantallaASED", "FijarValorBeta", "InputAnguloB", Calc::ASED,
          &CalculatorState::angulob, "InputAngulo", "70"},
-        {"AbrirPantallaAEB", "FijarValor_AEB", "InputAngulo", Calc::AmarresAEB,
-         &CalculatorState::angulo, "InputAnguloB", "25"},
-        {"AbrirPantallaAEB", "FijarValorB_AEB", "InputAnguloB", Calc::AmarresAEB,
+        {"AbrirPantallaAEB", "FijarValor_AEB", "InputAngulo", Calc::AEB, &CalculatorState::angulo,
+         "InputAnguloB", "25"},
+        {"AbrirPantallaAEB", "FijarValorB_AEB", "InputAnguloB", Calc::AEB,
          &CalculatorState::angulob, "InputAngulo", "70"},
-        {"AbrirPantallaAEB", "FijarValorB", "InputAnguloB", Calc::AmarresAEB,
-         &CalculatorState::angulob, "InputAngulo", "70"},
+        {"AbrirPantallaAEB", "FijarValorB", "InputAnguloB", Calc::AEB, &CalculatorState::angulob,
+         "InputAngulo", "70"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.handler);
@@ -85,7 +85,7 @@ TEST(AccelerometerInput, CapturesLandInTheFieldAndTheStoredAngleOfTheirClass) {
         EXPECT_EQ(stateOf(t->session(), c.owner).*c.field, 90.01f);
         EXPECT_EQ(t.text(c.otherElement), c.otherText);
         EXPECT_EQ(t.text("TextResultado"), result);
-        const Calc other = c.owner == Calc::Amarres ? Calc::AmarresAEB : Calc::Amarres;
+        const Calc other = c.owner == Calc::ASED ? Calc::AEB : Calc::ASED;
         EXPECT_EQ(stateOf(t->session(), other).*c.field, 0.0f);
         EXPECT_EQ(t.log().find("FijarValorBeta") != std::string::npos,
                   std::string(c.handler) == "FijarValorBeta");
@@ -98,7 +98,7 @@ TEST(AccelerometerInput, OnlyTheAsedAndAebScreensCarryIt) {
     for (const auto& spec : calculatorSpecs()) {
         t->loadScreen(spec.screenName());
         const auto& handlers = t->current()->def->handlers;
-        const bool carries = spec.id == Calc::Amarres || spec.id == Calc::AmarresAEB;
+        const bool carries = spec.id == Calc::ASED || spec.id == Calc::AEB;
         EXPECT_EQ(t->findElement("BotonTomarAlfa") != nullptr, carries) << spec.className();
         if (carries)
             continue;
@@ -120,7 +120,7 @@ TEST(AccelerometerInput, TheTiltIsNotKeptWhenTheScreenChanges) {
     t->advanceFrames(1);
     t->userCall("FijarValor");
     EXPECT_EQ(t.text("InputAngulo"), "30");
-    EXPECT_EQ(stateOf(t->session(), Calc::Amarres).angulo, 30.0f);
+    EXPECT_EQ(stateOf(t->session(), Calc::ASED).angulo, 30.0f);
 }
 
 // Screens without one of the two angle fields, to see how the component fails.
@@ -133,7 +133,7 @@ class AccelerometerFailure : public ::testing::Test {
             def.elements.push_back(layout::field(f, "", ""));
         def.onLoad = {"Cargar"};
         def.handlers["Cargar"] = [](App&) {};
-        addAngleCapture(def, calculatorSpec(Calc::Amarres));
+        addAngleCapture(def, calculatorSpec(Calc::ASED));
         return def;
     }
 
@@ -162,8 +162,8 @@ TEST_F(AccelerometerFailure, WithoutTheAlphaFieldNeitherCaptureWorks) {
     app->invoke("FijarValor");
     app->invoke("FijarValorBeta");
     EXPECT_EQ(app->text("InputAnguloB"), "12");
-    EXPECT_EQ(stateOf(app->session(), Calc::Amarres).angulo, 0.0f);
-    EXPECT_EQ(stateOf(app->session(), Calc::Amarres).angulob, 0.0f);
+    EXPECT_EQ(stateOf(app->session(), Calc::ASED).angulo, 0.0f);
+    EXPECT_EQ(stateOf(app->session(), Calc::ASED).angulob, 0.0f);
     log.flush();
     EXPECT_NE(readWholeFile(dir.path() / "log.txt").value_or("").find("InputAngulo"),
               std::string::npos);
@@ -172,10 +172,10 @@ TEST_F(AccelerometerFailure, WithoutTheAlphaFieldNeitherCaptureWorks) {
 TEST_F(AccelerometerFailure, WithoutTheBetaFieldTheAlphaCaptureStillWorks) {
     start("SinBeta");
     app->invoke("FijarValorBeta");
-    EXPECT_EQ(stateOf(app->session(), Calc::Amarres).angulob, 0.0f);
+    EXPECT_EQ(stateOf(app->session(), Calc::ASED).angulob, 0.0f);
     app->invoke("FijarValor");
     EXPECT_EQ(app->text("InputAngulo"), "20.24");
-    EXPECT_EQ(stateOf(app->session(), Calc::Amarres).angulo, 20.24f);
+    EXPECT_EQ(stateOf(app->session(), Calc::ASED).angulo, 20.24f);
 }
 
 } // namespace

@@ -20,33 +20,33 @@ CalculatorState defaults(Calc id) {
     s.masa = 1000.0f;
     s.angulo = 70.0f;
     switch (id) {
-    case Calc::Amarres:
+    case Calc::ASED:
         s.angulob = 70.0f;
         s.stf = 500.0f;
         break;
-    case Calc::AmarresADD:
+    case Calc::ADD:
         s.angulob = 70.0f;
         break;
-    case Calc::AmarresADR:
+    case Calc::ADR:
         break;
-    case Calc::AmarresAEB:
+    case Calc::AEB:
         s.angulob = 25.0f;
         s.stf = 5000.0f;
         break;
-    case Calc::AmarresAPR:
+    case Calc::APR:
         s.angulob = 25.0f;
         s.stf = 2500.0f;
         break;
-    case Calc::AmarresASEV:
+    case Calc::AS:
         s.stf = 500.0f;
         s.lc = 2500.0f;
         s.ancho = s.alto = s.largo = 1.0f;
         break;
-    case Calc::AmarresASEVL:
+    case Calc::ASEVL:
         s.stf = 500.0f;
         s.ancho = s.alto = s.largo = 1.0f;
         break;
-    case Calc::AmarresCOMPLETA:
+    case Calc::COMPLETA:
         break;
     }
     return s;
@@ -74,64 +74,62 @@ constexpr float kInfF = std::numeric_limits<float>::infinity();
 TEST(Advice, CodesFollowTheInputsAndTheResult) {
     const Case cases[] = {
         // Top-over lashing against sliding: the count is 2 with the defaults.
-        {"ased defaults", Calc::Amarres, [](St&) {}, V{}},
-        {"ased count 1", Calc::Amarres, [](St& s) { s.angulo = 90; }, V{"minimo-dos"},
+        {"ased defaults", Calc::ASED, [](St&) {}, V{}},
+        {"ased count 1", Calc::ASED, [](St& s) { s.angulo = 90; }, V{"minimo-dos"},
          "aunque el cálculo dé 1"},
-        {"ased count 0", Calc::Amarres, [](St& s) { s.rozamiento = 0.8f; }, V{"minimo-dos"}},
-        {"ased no mass no minimum", Calc::Amarres, [](St& s) { s.masa = 0; }, V{"datos-no-validos"},
+        {"ased count 0", Calc::ASED, [](St& s) { s.rozamiento = 0.8f; }, V{"minimo-dos"}},
+        {"ased no mass no minimum", Calc::ASED, [](St& s) { s.masa = 0; }, V{"datos-no-validos"},
          "Revise la masa: 0 kg no es un valor válido; debe ser mayor que 0 kg."},
-        {"ased alpha 29.9", Calc::Amarres, [](St& s) { s.angulo = 29.9f; }, V{"angulo-bajo"},
+        {"ased alpha 29.9", Calc::ASED, [](St& s) { s.angulo = 29.9f; }, V{"angulo-bajo"},
          "Con α 29,9°"},
-        {"ased alpha 30", Calc::Amarres, [](St& s) { s.angulo = 30; }, V{}},
-        {"ased alpha 0 uses 0.1", Calc::Amarres, [](St& s) { s.angulo = 0; },
+        {"ased alpha 30", Calc::ASED, [](St& s) { s.angulo = 30; }, V{}},
+        {"ased alpha 0 uses 0.1", Calc::ASED, [](St& s) { s.angulo = 0; },
          V{"angulo-bajo", "muchos-amarres"}, "0° (el cálculo toma 0,1°)"},
-        {"ased count 20", Calc::Amarres, [](St& s) { s.masa = 19500; }, V{}},
-        {"ased count 21", Calc::Amarres, [](St& s) { s.masa = 20000; }, V{"muchos-amarres"},
+        {"ased count 20", Calc::ASED, [](St& s) { s.masa = 19500; }, V{}},
+        {"ased count 21", Calc::ASED, [](St& s) { s.masa = 20000; }, V{"muchos-amarres"},
          "21 amarres por encima son demasiados"},
-        {"ased mu 0", Calc::Amarres, [](St& s) { s.rozamiento = 0; }, V{"imposible"},
+        {"ased mu 0", Calc::ASED, [](St& s) { s.rozamiento = 0; }, V{"imposible"},
          "ningún número de amarres basta, porque con µ 0"},
-        {"ased stf 0", Calc::Amarres, [](St& s) { s.stf = 0; }, V{"datos-no-validos", "imposible"}},
-        {"ased mu above 1.2", Calc::Amarres, [](St& s) { s.rozamiento = 1.25f; },
+        {"ased stf 0", Calc::ASED, [](St& s) { s.stf = 0; }, V{"datos-no-validos", "imposible"}},
+        {"ased mu above 1.2", Calc::ASED, [](St& s) { s.rozamiento = 1.25f; },
          V{"datos-no-validos"}, "debe estar entre 0 y 1,2."},
-        {"ased mu 1.2", Calc::Amarres, [](St& s) { s.rozamiento = 1.2f; }, V{"minimo-dos"}},
-        {"ased negative mu", Calc::Amarres, [](St& s) { s.rozamiento = -0.1f; },
-         V{"datos-no-validos"}, "-0,1"},
+        {"ased mu 1.2", Calc::ASED, [](St& s) { s.rozamiento = 1.2f; }, V{"minimo-dos"}},
+        {"ased negative mu", Calc::ASED, [](St& s) { s.rozamiento = -0.1f; }, V{"datos-no-validos"},
+         "-0,1"},
 
         // Sliding and tipping: the recommended count decides.
-        {"as defaults", Calc::AmarresASEV, [](St&) {}, V{}},
-        {"as tall load", Calc::AmarresASEV,
+        {"as defaults", Calc::AS, [](St&) {}, V{}},
+        {"as tall load", Calc::AS,
          [](St& s) {
              s.rozamiento = 0.6f;
              s.alto = 3;
          },
          V{}},
-        {"as nothing slides", Calc::AmarresASEV, [](St& s) { s.rozamiento = 0.9f; },
-         V{"minimo-dos"}},
-        {"as width 0", Calc::AmarresASEV, [](St& s) { s.ancho = 0; },
-         V{"datos-no-validos", "imposible"}, "el ancho de la carga"},
-        {"as lc adjusted", Calc::AmarresASEV,
+        {"as nothing slides", Calc::AS, [](St& s) { s.rozamiento = 0.9f; }, V{"minimo-dos"}},
+        {"as width 0", Calc::AS, [](St& s) { s.ancho = 0; }, V{"datos-no-validos", "imposible"},
+         "el ancho de la carga"},
+        {"as lc adjusted", Calc::AS,
          [](St& s) {
              s.lcTecleada = 6000;
              s.lc = 5000;
          },
          V{"lc-ajustada"}, "La LC escrita (6\u00A0000 daN) se ha cambiado a 5\u00A0000 daN"},
-        {"as lc kept", Calc::AmarresASEV, [](St& s) { s.lcTecleada = 2500; }, V{}},
-        {"as lc nan", Calc::AmarresASEV, [](St& s) { s.lc = std::nanf(""); },
-         V{"datos-no-validos"}},
+        {"as lc kept", Calc::AS, [](St& s) { s.lcTecleada = 2500; }, V{}},
+        {"as lc nan", Calc::AS, [](St& s) { s.lc = std::nanf(""); }, V{"datos-no-validos"}},
 
         // Lengthwise tipping: the defaults do not tip.
-        {"asevl defaults", Calc::AmarresASEVL, [](St&) {}, V{"minimo-dos", "otras-direcciones"}},
-        {"asevl tall", Calc::AmarresASEVL, [](St& s) { s.alto = 3; }, V{"otras-direcciones"}},
-        {"asevl length 0", Calc::AmarresASEVL, [](St& s) { s.largo = 0; },
+        {"asevl defaults", Calc::ASEVL, [](St&) {}, V{"minimo-dos", "otras-direcciones"}},
+        {"asevl tall", Calc::ASEVL, [](St& s) { s.alto = 3; }, V{"otras-direcciones"}},
+        {"asevl length 0", Calc::ASEVL, [](St& s) { s.largo = 0; },
          V{"datos-no-validos", "imposible", "otras-direcciones"}, "con largo 0"},
-        {"asevl lc adjusted", Calc::AmarresASEVL,
+        {"asevl lc adjusted", Calc::ASEVL,
          [](St& s) {
              s.alto = 3;
              s.lcTecleada = 800;
              s.lc = 1000;
          },
          V{"lc-ajustada", "otras-direcciones"}},
-        {"asevl low angle", Calc::AmarresASEVL,
+        {"asevl low angle", Calc::ASEVL,
          [](St& s) {
              s.alto = 3;
              s.angulo = 20;
@@ -139,8 +137,8 @@ TEST(Advice, CodesFollowTheInputsAndTheResult) {
          V{"angulo-bajo", "otras-direcciones"}},
 
         // Diagonal lashing: sideways governs when beta is small.
-        {"add defaults", Calc::AmarresADD, [](St&) {}, V{}},
-        {"add sideways", Calc::AmarresADD,
+        {"add defaults", Calc::ADD, [](St&) {}, V{}},
+        {"add sideways", Calc::ADD,
          [](St& s) {
              s.masa = 10000;
              s.rozamiento = 0.2f;
@@ -148,7 +146,7 @@ TEST(Advice, CodesFollowTheInputsAndTheResult) {
              s.angulob = 20;
          },
          V{"costado-en"}, "una LC de al menos 4\u00A0688 daN, no 3\u00A0726:"},
-        {"add sideways beta 10", Calc::AmarresADD,
+        {"add sideways beta 10", Calc::ADD,
          [](St& s) {
              s.masa = 10000;
              s.rozamiento = 0.2f;
@@ -156,39 +154,38 @@ TEST(Advice, CodesFollowTheInputsAndTheResult) {
              s.angulob = 10;
          },
          V{"costado-en"}, "al menos 7\u00A0521 daN, no 3\u00A0572:"},
-        {"add straight up without friction", Calc::AmarresADD,
+        {"add straight up without friction", Calc::ADD,
          [](St& s) {
              s.rozamiento = 0;
              s.angulo = 90;
              s.angulob = 90;
          },
          V{"imposible"}, "ninguna LC basta, porque con α 90°"},
-        {"add across without friction", Calc::AmarresADD,
+        {"add across without friction", Calc::ADD,
          [](St& s) {
              s.rozamiento = 0;
              s.angulob = 90;
          },
          V{"imposible"}, "con β 90°"},
-        {"add mu above 1.2", Calc::AmarresADD, [](St& s) { s.rozamiento = 1.5f; },
-         V{"datos-no-validos"}},
+        {"add mu above 1.2", Calc::ADD, [](St& s) { s.rozamiento = 1.5f; }, V{"datos-no-validos"}},
 
-        {"adr defaults", Calc::AmarresADR, [](St&) {}, V{"otras-direcciones"}},
-        {"adr straight up without friction", Calc::AmarresADR,
+        {"adr defaults", Calc::ADR, [](St&) {}, V{"otras-direcciones"}},
+        {"adr straight up without friction", Calc::ADR,
          [](St& s) {
              s.rozamiento = 0;
              s.angulo = 90;
          },
          V{"imposible", "otras-direcciones"}},
-        {"aeb defaults", Calc::AmarresAEB, [](St&) {}, V{"bucle-rama-plana", "otras-direcciones"},
+        {"aeb defaults", Calc::AEB, [](St&) {}, V{"bucle-rama-plana", "otras-direcciones"},
          "sigue bastando"},
-        {"aeb lower leg risen needs more", Calc::AmarresAEB,
+        {"aeb lower leg risen needs more", Calc::AEB,
          [](St& s) {
              s.masa = 20000;
              s.rozamiento = 0;
              s.angulo = 60;
          },
          V{"bucle-rama-plana", "otras-direcciones"}, "hacen falta 5 pares"},
-        {"aeb too many pairs", Calc::AmarresAEB,
+        {"aeb too many pairs", Calc::AEB,
          [](St& s) {
              s.masa = 40000;
              s.rozamiento = 0.1f;
@@ -196,38 +193,38 @@ TEST(Advice, CodesFollowTheInputsAndTheResult) {
          },
          V{"directo-excesivo", "bucle-rama-plana", "otras-direcciones"},
          "pares de amarres son demasiados"},
-        {"add beyond any lashing", Calc::AmarresADD,
+        {"add beyond any lashing", Calc::ADD,
          [](St& s) {
              s.rozamiento = 0.0001f;
              s.angulo = 90;
          },
          V{"directo-excesivo"}, "Ningún amarre real tiene una LC de"},
-        {"adr beyond any lashing", Calc::AmarresADR,
+        {"adr beyond any lashing", Calc::ADR,
          [](St& s) {
              s.rozamiento = 0.0001f;
              s.angulo = 90;
          },
          V{"directo-excesivo", "otras-direcciones"}},
-        {"mass in tonnes", Calc::Amarres, [](St& s) { s.masa = 20; },
-         V{"masa-kg-o-t", "minimo-dos"}, "¿kg o t? 20 kg"},
-        {"mass beyond a truck", Calc::Amarres, [](St& s) { s.masa = 60000; },
+        {"mass in tonnes", Calc::ASED, [](St& s) { s.masa = 20; }, V{"masa-kg-o-t", "minimo-dos"},
+         "¿kg o t? 20 kg"},
+        {"mass beyond a truck", Calc::ASED, [](St& s) { s.masa = 60000; },
          V{"masa-kg-o-t", "muchos-amarres"}},
-        {"thousands point offered", Calc::Amarres,
+        {"thousands point offered", Calc::ASED,
          [](St& s) {
              s.masa = 10;
              s.lecturasMiles = {{"Masa", 10000.0f}};
          },
          V{"punto-miles", "minimo-dos"}, "¿Quería decir 10\u00A0000 kg?"},
-        {"aeb lc 0", Calc::AmarresAEB, [](St& s) { s.stf = 0; },
+        {"aeb lc 0", Calc::AEB, [](St& s) { s.stf = 0; },
          V{"datos-no-validos", "imposible", "otras-direcciones"}, "Revise la LC"},
-        {"apr defaults", Calc::AmarresAPR, [](St&) {}, V{"otras-direcciones"}},
-        {"apr straight up without friction", Calc::AmarresAPR,
+        {"apr defaults", Calc::APR, [](St&) {}, V{"otras-direcciones"}},
+        {"apr straight up without friction", Calc::APR,
          [](St& s) {
              s.rozamiento = 0;
              s.angulo = 90;
          },
          V{"imposible", "otras-direcciones"}},
-        {"apr huge mass", Calc::AmarresAPR, [](St& s) { s.masa = 1e30f; },
+        {"apr huge mass", Calc::APR, [](St& s) { s.masa = 1e30f; },
          V{"imposible", "masa-kg-o-t", "otras-direcciones"}, "sale sin medida"},
     };
     for (const auto& c : cases) {
@@ -246,7 +243,7 @@ TEST(Advice, CodesFollowTheInputsAndTheResult) {
 }
 
 TEST(Advice, SidewaysCapacityOfDiagonalLashing) {
-    CalculatorState st = defaults(Calc::AmarresADD);
+    CalculatorState st = defaults(Calc::ADD);
     st.masa = 10000;
     st.rozamiento = 0.2f;
     st.angulo = 35;
@@ -297,9 +294,9 @@ TEST(Advice, ScreensNamedInTheAdviceExist) {
     std::vector<Avisos> all;
     for (const auto& spec : calculatorSpecs())
         all.push_back(avisosCalculo(spec.id, defaults(spec.id)));
-    CalculatorState many = defaults(Calc::Amarres);
+    CalculatorState many = defaults(Calc::ASED);
     many.masa = 50000;
-    all.push_back(avisosCalculo(Calc::Amarres, many));
+    all.push_back(avisosCalculo(Calc::ASED, many));
     int named = 0;
     for (const auto& avisos : all)
         for (const auto& a : avisos)

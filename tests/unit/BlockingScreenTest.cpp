@@ -1,4 +1,5 @@
 #include "ComputeTest.h"
+#include "base/NumberText.h"
 #include "base/Transporte.h"
 #include "calculators/Advice.h"
 #include "calculators/Answer.h"
@@ -55,7 +56,7 @@ Respuesta answerOf(Calculator& calc) {
 // with a headboard of 5 000 daN blocking and friction hold the load forward, so the answer is
 // the two-strap minimum and the 11 straps of the example are enough.
 TEST(BlockingScreen, WorkedExampleOnTopOverLashing) {
-    Calculator calc(Calc::Amarres);
+    Calculator calc(Calc::ASED);
     calc.type({{"Masa", "10000"}, {"Rozamiento", "0.45"}, {"Angulo", "90"}, {"STF", "350"}});
     calc.compute();
     const float sinBloqueo = stateAs<ASEDState>(calc.state()).resultado;
@@ -70,6 +71,13 @@ TEST(BlockingScreen, WorkedExampleOnTopOverLashing) {
     EXPECT_TRUE(hasCode(calc.state().avisos, kBloqueoSujeta));
     EXPECT_TRUE(hasCode(calc.state().avisos, kMinimoDos));
     EXPECT_TRUE(hasCode(calc.state().avisos, kBloqueoDescontado));
+    // The report says what blocking credited once, after the formula it enters.
+    calc.app().userCall(calc.spec().printHandler());
+    const std::string credited = "Se restan " + formatGroupedInt(5000) + " daN hacia delante.";
+    EXPECT_NE(calc.app().text("despliegue").find(credited), std::string::npos);
+    EXPECT_EQ(calc.app().text("consejos").find(credited), std::string::npos);
+    EXPECT_NE(calc.app().text("consejos"), "");
+    calc.app().invoke("Cerrar");
     // Another force makes the answer stale, as any input's change does.
     calc.app().userType("InputFuerzaBloqueo", "4000");
     EXPECT_FALSE(calc.app().element("TextRespuesta").visible);
@@ -101,7 +109,7 @@ TEST(BlockingScreen, EachMethodSubtractsTheBlockingOfItsDirections) {
         std::function<std::vector<float>(const S&, float, float)> formula;
     };
     const std::vector<Case> cases = {
-        {Calc::Amarres,
+        {Calc::ASED,
          {{"Masa", "10000"}, {"Rozamiento", "0.3"}},
          [](const S& c) {
              const auto& s = stateAs<ASEDState>(c);
@@ -111,7 +119,7 @@ TEST(BlockingScreen, EachMethodSubtractsTheBlockingOfItsDirections) {
              return std::vector<float>{
                  computeASED({s.rozamiento, s.masa, s.angulo, s.stf, s.transporte, f}).resultado};
          }},
-        {Calc::AmarresASEV,
+        {Calc::AS,
          {{"Masa", "10000"}, {"Rozamiento", "0.3"}},
          [](const S& c) {
              const auto& s = stateAs<ASState>(c);
@@ -122,7 +130,7 @@ TEST(BlockingScreen, EachMethodSubtractsTheBlockingOfItsDirections) {
                                        s.largo, s.transporte, f, c});
              return std::vector<float>{r.asedl_resultado, r.asedt_resultado};
          }},
-        {Calc::AmarresADD,
+        {Calc::ADD,
          {{"Masa", "10000"}},
          [](const S& c) {
              const auto& s = stateAs<ADDState>(c);
@@ -133,7 +141,7 @@ TEST(BlockingScreen, EachMethodSubtractsTheBlockingOfItsDirections) {
                  computeADD({s.rozamiento, s.masa, s.angulo, s.angulob, s.transporte, f})
                      .resultado};
          }},
-        {Calc::AmarresADR,
+        {Calc::ADR,
          {{"Masa", "10000"}},
          [](const S& c) {
              const auto& s = stateAs<ADRState>(c);
@@ -144,7 +152,7 @@ TEST(BlockingScreen, EachMethodSubtractsTheBlockingOfItsDirections) {
              const auto r = computeADR({s.rozamiento, s.masa, s.angulo, s.transporte, c, f});
              return std::vector<float>{r.r1, r.r2, r.r3};
          }},
-        {Calc::AmarresAEB,
+        {Calc::AEB,
          {{"Masa", "10000"}},
          [](const S& c) {
              const auto& s = stateAs<AEBState>(c);
@@ -155,7 +163,7 @@ TEST(BlockingScreen, EachMethodSubtractsTheBlockingOfItsDirections) {
                  computeAEB({s.rozamiento, s.masa, s.angulo, s.angulob, s.stf, s.transporte, c})
                      .resultado};
          }},
-        {Calc::AmarresAPR,
+        {Calc::APR,
          {{"Masa", "10000"}},
          [](const S& c) {
              const auto& s = stateAs<APRState>(c);
@@ -201,13 +209,13 @@ TEST(BlockingScreen, EachMethodSubtractsTheBlockingOfItsDirections) {
         calc.compute();
         EXPECT_EQ(c.stored(calc.state()), ninguno);
     }
-    EXPECT_EQ(Calculator(Calc::AmarresASEVL).app().findElement("DropboxBloqueo"), nullptr);
+    EXPECT_EQ(Calculator(Calc::ASEVL).app().findElement("DropboxBloqueo"), nullptr);
 }
 
 // Blocked forward, the same lashings must still hold the load the other ways: on rail the
 // rearward pull equals the forward one, so the straps' count comes from rearward.
 TEST(BlockingScreen, AnotherDirectionGovernsWhenBlockedForward) {
-    Calculator ased(Calc::Amarres);
+    Calculator ased(Calc::ASED);
     ased.app().userSelect("DropboxTransporte", static_cast<int>(Transporte::Ferrocarril));
     ased.type({{"Masa", "10000"}, {"Rozamiento", "0.45"}, {"Angulo", "90"}, {"STF", "350"}});
     ased.compute();
@@ -221,7 +229,7 @@ TEST(BlockingScreen, AnotherDirectionGovernsWhenBlockedForward) {
 
     // Diagonal lashing, 20 t, µ 0.3, α 30°, β 60°, 8 000 daN forward: forward 3 008 daN,
     // rearward 4 946, sideways 3 128.
-    Calculator add(Calc::AmarresADD);
+    Calculator add(Calc::ADD);
     add.type({{"Masa", "20000"}, {"Rozamiento", "0.3"}, {"Angulo", "30"}, {"AnguloB", "60"}});
     conocida(add, "8000");
     add.compute();

@@ -45,7 +45,7 @@ TEST(ComputeADD, ScreenShowsTheCapacityAndStoresTheRecommendation) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Calculator calc(Calc::AmarresADD);
+        Calculator calc(Calc::ADD);
         calc.type(c.typed);
         calc.compute();
         const std::string label =
@@ -65,7 +65,7 @@ TEST(ComputeADD, ScreenShowsTheCapacityAndStoresTheRecommendation) {
 }
 
 TEST(ComputeADD, BothAngleFallbacksAreStored) {
-    Calculator calc(Calc::AmarresADD);
+    Calculator calc(Calc::ADD);
     calc.type({{"Angulo", "0"}, {"AnguloB", "0"}});
     calc.compute();
     EXPECT_EQ(calc.state().angulo, 0.1f);
@@ -75,7 +75,7 @@ TEST(ComputeADD, BothAngleFallbacksAreStored) {
 }
 
 TEST(ComputeADD, TraceLinesInOrder) {
-    Calculator calc(Calc::AmarresADD);
+    Calculator calc(Calc::ADD);
     calc.type({{"Rozamiento", "1.2"}});
     const std::string log = calc.compute();
     EXPECT_EQ(traceLabels(log),
@@ -88,8 +88,8 @@ TEST(ComputeADD, TraceLinesInOrder) {
 }
 
 TEST(ComputeADD, MissingLabelStopsBeforeTheRecommendation) {
-    BareScreen bare(Calc::AmarresADD, {});
-    ADDState& st = bare.state<ADDState>(Calc::AmarresADD);
+    BareScreen bare(Calc::ADD, {});
+    ADDState& st = bare.state<ADDState>(Calc::ADD);
     st.rozamiento = 0.3f;
     st.masa = 8000.0f;
     st.angulo = 45.0f;

@@ -29,7 +29,7 @@ TEST(ComputeADR, ScreenShowsTheThreeCapacities) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Calculator calc(Calc::AmarresADR);
+        Calculator calc(Calc::ADR);
         calc.type(c.typed);
         calc.compute();
         EXPECT_EQ(calc.labels(),
@@ -41,7 +41,7 @@ TEST(ComputeADR, ScreenShowsTheThreeCapacities) {
 }
 
 TEST(ComputeADR, AngleFallbackIsStoredAndNothingIsSaved) {
-    Calculator calc(Calc::AmarresADR);
+    Calculator calc(Calc::ADR);
     calc.type({{"Angulo", "0"}});
     const std::string log = calc.compute();
     EXPECT_EQ(calc.state().angulo, 0.1f);
@@ -52,7 +52,7 @@ TEST(ComputeADR, AngleFallbackIsStoredAndNothingIsSaved) {
 }
 
 TEST(ComputeADR, TraceLinesInOrder) {
-    Calculator calc(Calc::AmarresADR);
+    Calculator calc(Calc::ADR);
     const std::string log = calc.compute();
     EXPECT_EQ(
         traceLabels(log),
@@ -65,8 +65,8 @@ TEST(ComputeADR, TraceLinesInOrder) {
 }
 
 TEST(ComputeADR, MissingLabelStopsThere) {
-    BareScreen bare(Calc::AmarresADR, {"TextResultado", "TextResultadoSin"});
-    CalculatorState& st = bare.state(Calc::AmarresADR);
+    BareScreen bare(Calc::ADR, {"TextResultado", "TextResultadoSin"});
+    CalculatorState& st = bare.state(Calc::ADR);
     st.rozamiento = 0.45f;
     st.masa = 1000.0f;
     st.angulo = 70.0f;

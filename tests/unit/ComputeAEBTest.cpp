@@ -42,7 +42,7 @@ TEST(ComputeAEB, ScreenShowsAndStoresThePairs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Calculator calc(Calc::AmarresAEB);
+        Calculator calc(Calc::AEB);
         calc.type(c.typed);
         calc.compute();
         EXPECT_EQ(calc.labels(),
@@ -54,7 +54,7 @@ TEST(ComputeAEB, ScreenShowsAndStoresThePairs) {
 }
 
 TEST(ComputeAEB, BothAngleFallbacksAreStored) {
-    Calculator calc(Calc::AmarresAEB);
+    Calculator calc(Calc::AEB);
     calc.type({{"Angulo", "0"}, {"AnguloB", "0"}});
     calc.compute();
     EXPECT_EQ(calc.state().angulo, 0.1f);
@@ -64,7 +64,7 @@ TEST(ComputeAEB, BothAngleFallbacksAreStored) {
 }
 
 TEST(ComputeAEB, TraceLinesInOrder) {
-    Calculator calc(Calc::AmarresAEB);
+    Calculator calc(Calc::AEB);
     calc.type({{"Rozamiento", "0.8"}, {"STF", "50"}});
     const std::string log = calc.compute();
     EXPECT_EQ(traceLabels(log),
@@ -81,9 +81,9 @@ TEST(ComputeAEB, TraceLinesInOrder) {
 }
 
 TEST(ComputeAEB, MissingLabelStopsAfterTheTrace) {
-    BareScreen bare(Calc::AmarresAEB, {});
+    BareScreen bare(Calc::AEB, {});
     bare.app().prefs().setString("resultadoAEB", "7");
-    AEBState& st = bare.state<AEBState>(Calc::AmarresAEB);
+    AEBState& st = bare.state<AEBState>(Calc::AEB);
     st.rozamiento = 0.45f;
     st.masa = 1000.0f;
     st.angulo = 70.0f;

@@ -42,7 +42,7 @@ TEST(ComputeAPR, ScreenShowsAndStoresThePairs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Calculator calc(Calc::AmarresAPR);
+        Calculator calc(Calc::APR);
         calc.type(c.typed);
         calc.compute();
         EXPECT_EQ(calc.labels(),
@@ -57,7 +57,7 @@ TEST(ComputeAPR, ScreenShowsAndStoresThePairs) {
 // single-precision radian value lies just past pi/2, so the divisor and the count are negative,
 // where double arithmetic would give a positive count.
 TEST(ComputeAPR, VerticalStrapDependsOnSinglePrecision) {
-    Calculator calc(Calc::AmarresAPR);
+    Calculator calc(Calc::APR);
     calc.type({{"Angulo", "90"}, {"Rozamiento", "0"}});
     const std::string log = calc.compute();
     EXPECT_NE(log.find("Resultado amarres redondeado = -3962038\n"), std::string::npos) << log;
@@ -73,7 +73,7 @@ TEST(ComputeAPR, VerticalStrapDependsOnSinglePrecision) {
 }
 
 TEST(ComputeAPR, BothAngleFallbacksAreStored) {
-    Calculator calc(Calc::AmarresAPR);
+    Calculator calc(Calc::APR);
     calc.type({{"Angulo", "0"}, {"Angulob", "0"}});
     calc.compute();
     EXPECT_EQ(calc.state().angulo, 0.1f);
@@ -83,7 +83,7 @@ TEST(ComputeAPR, BothAngleFallbacksAreStored) {
 }
 
 TEST(ComputeAPR, TraceLinesInOrder) {
-    Calculator calc(Calc::AmarresAPR);
+    Calculator calc(Calc::APR);
     const std::string log = calc.compute();
     EXPECT_EQ(traceLabels(log),
               (std::vector<std::string>{
@@ -94,9 +94,9 @@ TEST(ComputeAPR, TraceLinesInOrder) {
 }
 
 TEST(ComputeAPR, MissingLabelStopsBeforeTheSelectionTrace) {
-    BareScreen bare(Calc::AmarresAPR, {});
+    BareScreen bare(Calc::APR, {});
     bare.app().prefs().setString("resultadoAPR", "7");
-    APRState& st = bare.state<APRState>(Calc::AmarresAPR);
+    APRState& st = bare.state<APRState>(Calc::APR);
     st.rozamiento = 0.45f;
     st.masa = 1000.0f;
     st.angulo = 70.0f;

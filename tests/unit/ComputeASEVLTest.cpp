@@ -22,7 +22,7 @@ TEST(ComputeASEVL, ScreenShowsAndStoresTheCount) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Calculator calc(Calc::AmarresASEVL);
+        Calculator calc(Calc::ASEVL);
         calc.type(c.typed);
         calc.compute();
         EXPECT_EQ(calc.labels(), std::vector<std::string>{countLabel(
@@ -33,20 +33,20 @@ TEST(ComputeASEVL, ScreenShowsAndStoresTheCount) {
 
 // The same inputs on the AS screen give the same count, though each computes in its own order.
 TEST(ComputeASEVL, AgreesWithTheASLongitudinalCase) {
-    Calculator asevl(Calc::AmarresASEVL);
+    Calculator asevl(Calc::ASEVL);
     asevl.type({{"Alto", "3"}});
     const std::string log = asevl.compute();
     EXPECT_NE(log.find("Resultado amarres = 1.8269"), std::string::npos) << log;
     EXPECT_NE(log.find("Resultado amarres redondeado = 2\n"), std::string::npos) << log;
 
-    Calculator as(Calc::AmarresASEV);
+    Calculator as(Calc::AS);
     as.type({{"Alto", "3"}});
     as.compute();
     EXPECT_NEAR(as.state<ASState>().asevl_resultado, 1.8269, 5e-5);
 }
 
 TEST(ComputeASEVL, AngleFallbackIsStored) {
-    Calculator calc(Calc::AmarresASEVL);
+    Calculator calc(Calc::ASEVL);
     calc.type({{"Angulo", "0"}, {"Alto", "3"}});
     calc.compute();
     EXPECT_EQ(calc.state().angulo, 0.1f);
@@ -56,9 +56,9 @@ TEST(ComputeASEVL, AngleFallbackIsStored) {
 }
 
 TEST(ComputeASEVL, MissingLabelKeepsThePreviousText) {
-    BareScreen bare(Calc::AmarresASEVL, {});
+    BareScreen bare(Calc::ASEVL, {});
     bare.app().prefs().setString("resultadoAS", "7");
-    ASEVLState& st = bare.state<ASEVLState>(Calc::AmarresASEVL);
+    ASEVLState& st = bare.state<ASEVLState>(Calc::ASEVL);
     st.masa = 1000.0f;
     st.stf = 500.0f;
     st.alto = 3.0f;

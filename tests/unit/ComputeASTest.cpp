@@ -107,7 +107,7 @@ TEST(ComputeAS, ScreenShowsAndStoresTheCounts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Calculator calc(Calc::AmarresASEV);
+        Calculator calc(Calc::AS);
         calc.type(c.typed);
         calc.compute();
         EXPECT_EQ(calc.labels(), asLabels(c));
@@ -118,7 +118,7 @@ TEST(ComputeAS, ScreenShowsAndStoresTheCounts) {
 }
 
 TEST(ComputeAS, AngleFallbackIsStoredButTheFieldKeepsItsText) {
-    Calculator calc(Calc::AmarresASEV);
+    Calculator calc(Calc::AS);
     calc.type({{"Angulo", "0"}});
     calc.compute();
     EXPECT_EQ(calc.state().angulo, 0.1f);
@@ -126,7 +126,7 @@ TEST(ComputeAS, AngleFallbackIsStoredButTheFieldKeepsItsText) {
 }
 
 TEST(ComputeAS, TraceLinesInOrder) {
-    Calculator calc(Calc::AmarresASEV);
+    Calculator calc(Calc::AS);
     const std::vector<std::string> expected = {"Estos son los valores para ASEVL:",
                                                "masa = ",
                                                "stf = ",
@@ -179,8 +179,8 @@ TEST(ComputeAS, MissingLabelStopsAtItsStep) {
     constexpr float kSentinel = 99.0f;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        BareScreen bare(Calc::AmarresASEV, c.labels);
-        S& st = bare.state<ASState>(Calc::AmarresASEV);
+        BareScreen bare(Calc::AS, c.labels);
+        S& st = bare.state<ASState>(Calc::AS);
         st = S{};
         st.rozamiento = 0.45f;
         st.masa = 1000.0f;

@@ -30,17 +30,17 @@ TEST(TechnicalSheet, ImageAndLinkFollowTheLoadTypeWithinEachClassRange) {
         const char* link;  // empty: nothing opened
     };
     const Case cases[] = {
-        {Calc::Amarres, 7, "fichas_tecnicas/ficha_ASED_07", "ficha_ASED_07.pdf"},
-        {Calc::Amarres, 8, "(layout)", ""},
-        {Calc::AmarresADD, 4, "fichas_tecnicas/ficha_ADD_04", "ficha_ADD_04.pdf"},
+        {Calc::ASED, 7, "fichas_tecnicas/ficha_ASED_07", "ficha_ASED_07.pdf"},
+        {Calc::ASED, 8, "(layout)", ""},
+        {Calc::ADD, 4, "fichas_tecnicas/ficha_ADD_04", "ficha_ADD_04.pdf"},
         // ADD and ADR have five images but link eight sheets.
-        {Calc::AmarresADD, 6, "(layout)", "ficha_ADD_06.pdf"},
-        {Calc::AmarresADR, 5, "(layout)", "ficha_ADR_05.pdf"},
-        {Calc::AmarresADR, 7, "(layout)", "ficha_ADR_07.pdf"},
-        {Calc::AmarresAEB, -1, "(layout)", ""},
-        {Calc::AmarresAPR, 0, "fichas_tecnicas/ficha_APR_00", "ficha_APR_00.pdf"},
-        {Calc::AmarresASEV, 7, "fichas_tecnicas/ficha_ASEV_07", "ficha_ASEV_07.pdf"},
-        {Calc::AmarresASEVL, 3, "fichas_tecnicas/ficha_ASEV_03", "ficha_ASEV_03.pdf"},
+        {Calc::ADD, 6, "(layout)", "ficha_ADD_06.pdf"},
+        {Calc::ADR, 5, "(layout)", "ficha_ADR_05.pdf"},
+        {Calc::ADR, 7, "(layout)", "ficha_ADR_07.pdf"},
+        {Calc::AEB, -1, "(layout)", ""},
+        {Calc::APR, 0, "fichas_tecnicas/ficha_APR_00", "ficha_APR_00.pdf"},
+        {Calc::AS, 7, "fichas_tecnicas/ficha_ASEV_07", "ficha_ASEV_07.pdf"},
+        {Calc::ASEVL, 3, "fichas_tecnicas/ficha_ASEV_03", "ficha_ASEV_03.pdf"},
     };
     for (const Case& c : cases) {
         const CalculatorSpec& spec = calculatorSpec(c.calc);
@@ -62,7 +62,7 @@ TEST(TechnicalSheet, OnlyTheClassMethodCodeExactlyShowsItsSheetButTheLinkIgnores
         TestApp t;
         if (std::string(pantalla) != "(unset)")
             t->session().pantalla = pantalla;
-        stateOf(t->session(), Calc::Amarres).seleccionTipoCarga = 2;
+        stateOf(t->session(), Calc::ASED).seleccionTipoCarga = 2;
         t->loadScreen("FichasTecnicas");
         EXPECT_EQ(shownImage(t.app()), "(layout)");
         t->userCall("DescargarPDF");
@@ -73,19 +73,19 @@ TEST(TechnicalSheet, OnlyTheClassMethodCodeExactlyShowsItsSheetButTheLinkIgnores
 TEST(TechnicalSheet, ClosingReturnsToTheCalculatorOfTheCurrentCodeWithItsFlagSet) {
     TestApp t;
     t.toCalculator("AbrirPantallaADD");
-    stateOf(t->session(), Calc::AmarresADD).seleccionTipoCarga = 6;
+    stateOf(t->session(), Calc::ADD).seleccionTipoCarga = 6;
     t->userCall("AbrirPantallaFichaTecnica");
     EXPECT_EQ(t.screen(), "FichasTecnicasADD");
     t->userCall("CerrarPantalla");
     EXPECT_EQ(t.screen(), "ScreenADD_QN");
-    EXPECT_TRUE(stateOf(t->session(), Calc::AmarresADD).estasDeVuelta);
-    EXPECT_FALSE(stateOf(t->session(), Calc::Amarres).estasDeVuelta);
+    EXPECT_TRUE(stateOf(t->session(), Calc::ADD).estasDeVuelta);
+    EXPECT_FALSE(stateOf(t->session(), Calc::ASED).estasDeVuelta);
 }
 
 TEST(TechnicalSheet, AClientCodeStoredOnTheScreenReplacesTheDefaultInTheAddress) {
     ScreenCatalog catalog;
-    catalog.add(technicalSheetScreen(calculatorSpec(Calc::AmarresAEB), "transportes-ejemplo"));
-    catalog.add(technicalSheetScreen(calculatorSpec(Calc::AmarresAPR)));
+    catalog.add(technicalSheetScreen(calculatorSpec(Calc::AEB), "transportes-ejemplo"));
+    catalog.add(technicalSheetScreen(calculatorSpec(Calc::APR)));
     TempDir dir;
     SqlitePreferenceStore prefs(":memory:", {});
     HeadlessPlatform platform;
@@ -93,7 +93,7 @@ TEST(TechnicalSheet, AClientCodeStoredOnTheScreenReplacesTheDefaultInTheAddress)
     DirectoryDocumentsFolder documents(dir.path());
     App app(catalog, Services{prefs, platform, log, documents, dir.path()}, "FichasTecnicasAEB");
     app.start();
-    stateOf(app.session(), Calc::AmarresAEB).seleccionTipoCarga = 2;
+    stateOf(app.session(), Calc::AEB).seleccionTipoCarga = 2;
     app.userCall("DescargarPDF");
     EXPECT_EQ(app.lastUrl().value_or(""), sheetUrl("transportes-ejemplo", "ficha_AEB_02.pdf"));
     EXPECT_EQ(describeState(app.session(), "FichasTecnicasAEB", "cliente"), "transportes-ejemplo");

@@ -22,29 +22,29 @@ std::string shownImage(TestApp& t) {
 
 TEST(HelpInstruction, ThePictureOfTheChosenLoadType) {
     const Case cases[] = {
-        {"AbrirPantallaASED", Calc::Amarres, 3, "micro/micro_ASED_03"},
-        {"AbrirPantallaASED", Calc::Amarres, 5, "micro/micro_ASED_05"},
-        {"AbrirPantallaASED", Calc::Amarres, 8, "(layout)"},
-        {"AbrirPantallaADD", Calc::AmarresADD, 4, "micro/micro_ADD_04"},
-        {"AbrirPantallaADD", Calc::AmarresADD, 5, "(layout)"},
-        {"AbrirPantallaADR", Calc::AmarresADR, 4, "micro/micro_ADR_04"},
-        {"AbrirPantallaADR", Calc::AmarresADR, 5, "(layout)"},
-        {"AbrirPantallaAEB", Calc::AmarresAEB, 7, "micro/micro_AEB_07"},
-        {"AbrirPantallaAPR", Calc::AmarresAPR, 0, "micro/micro_APR_00"},
-        {"AbrirPantallaAPR", Calc::AmarresAPR, -1, "(layout)"},
+        {"AbrirPantallaASED", Calc::ASED, 3, "micro/micro_ASED_03"},
+        {"AbrirPantallaASED", Calc::ASED, 5, "micro/micro_ASED_05"},
+        {"AbrirPantallaASED", Calc::ASED, 8, "(layout)"},
+        {"AbrirPantallaADD", Calc::ADD, 4, "micro/micro_ADD_04"},
+        {"AbrirPantallaADD", Calc::ADD, 5, "(layout)"},
+        {"AbrirPantallaADR", Calc::ADR, 4, "micro/micro_ADR_04"},
+        {"AbrirPantallaADR", Calc::ADR, 5, "(layout)"},
+        {"AbrirPantallaAEB", Calc::AEB, 7, "micro/micro_AEB_07"},
+        {"AbrirPantallaAPR", Calc::APR, 0, "micro/micro_APR_00"},
+        {"AbrirPantallaAPR", Calc::APR, -1, "(layout)"},
         // AS and ASEVL show the ASED pictures through their own mapping.
-        {"AbrirPantallaASEV", Calc::AmarresASEV, 0, "micro/micro_ASED_00"},
-        {"AbrirPantallaASEV", Calc::AmarresASEV, 1, "micro/micro_ASED_01"},
-        {"AbrirPantallaASEV", Calc::AmarresASEV, 2, "micro/micro_ASED_02"},
-        {"AbrirPantallaASEV", Calc::AmarresASEV, 3, "micro/micro_ASED_04"},
-        {"AbrirPantallaASEV", Calc::AmarresASEV, 4, "micro/micro_ASED_06"},
-        {"AbrirPantallaASEV", Calc::AmarresASEV, 5, "micro/micro_ASED_07"},
-        {"AbrirPantallaASEV", Calc::AmarresASEV, 6, "micro/micro_ASED_06"},
-        {"AbrirPantallaASEV", Calc::AmarresASEV, 7, "micro/micro_ASED_07"},
-        {"AbrirPantallaASEV", Calc::AmarresASEV, 8, "(layout)"},
-        {"AbrirPantallaASEVL", Calc::AmarresASEVL, 3, "micro/micro_ASED_04"},
-        {"AbrirPantallaASEVL", Calc::AmarresASEVL, 6, "micro/micro_ASED_06"},
-        {"AbrirPantallaASEVL", Calc::AmarresASEVL, 7, "micro/micro_ASED_07"},
+        {"AbrirPantallaASEV", Calc::AS, 0, "micro/micro_ASED_00"},
+        {"AbrirPantallaASEV", Calc::AS, 1, "micro/micro_ASED_01"},
+        {"AbrirPantallaASEV", Calc::AS, 2, "micro/micro_ASED_02"},
+        {"AbrirPantallaASEV", Calc::AS, 3, "micro/micro_ASED_04"},
+        {"AbrirPantallaASEV", Calc::AS, 4, "micro/micro_ASED_06"},
+        {"AbrirPantallaASEV", Calc::AS, 5, "micro/micro_ASED_07"},
+        {"AbrirPantallaASEV", Calc::AS, 6, "micro/micro_ASED_06"},
+        {"AbrirPantallaASEV", Calc::AS, 7, "micro/micro_ASED_07"},
+        {"AbrirPantallaASEV", Calc::AS, 8, "(layout)"},
+        {"AbrirPantallaASEVL", Calc::ASEVL, 3, "micro/micro_ASED_04"},
+        {"AbrirPantallaASEVL", Calc::ASEVL, 6, "micro/micro_ASED_06"},
+        {"AbrirPantallaASEVL", Calc::ASEVL, 7, "micro/micro_ASED_07"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.menuAction) + " " + std::to_string(c.loadType));
@@ -79,13 +79,13 @@ TEST(HelpInstruction, TheListChoiceReachesThePictureAndTheValuesComeBack) {
 TEST(HelpInstruction, AnotherMethodCodeLeavesTheLayoutPicture) {
     TestApp t;
     t.toCalculator("AbrirPantallaASEVL");
-    stateOf(t->session(), Calc::AmarresASEV).seleccionTipoCarga = 2;
+    stateOf(t->session(), Calc::AS).seleccionTipoCarga = 2;
     t->loadScreen("ScreenInstruccionASEV");
     EXPECT_EQ(shownImage(t), "(layout)");
     t->userCall("CerrarPantalla");
     EXPECT_EQ(t.screen(), "ScreenASEVL");
-    EXPECT_TRUE(stateOf(t->session(), Calc::AmarresASEV).estasDeVuelta);
-    EXPECT_FALSE(stateOf(t->session(), Calc::AmarresASEVL).estasDeVuelta);
+    EXPECT_TRUE(stateOf(t->session(), Calc::AS).estasDeVuelta);
+    EXPECT_FALSE(stateOf(t->session(), Calc::ASEVL).estasDeVuelta);
 
     TestApp fresh; // pantalla never set
     fresh->loadScreen("ScreenInstruccion");

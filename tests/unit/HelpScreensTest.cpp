@@ -20,43 +20,43 @@ struct Method {
 const std::vector<Method>& methods() {
     static const std::vector<Method> m = {
         {"AbrirPantallaASED",
-         Calc::Amarres,
+         Calc::ASED,
          "ScreenASED",
          "Ayuda",
          {"AyudaTransporte", "AyudaBloqueo", "AyudaRozamiento", "AyudaMasa", "AyudaAngulo",
           "AyudaSTF"}},
         {"AbrirPantallaADD",
-         Calc::AmarresADD,
+         Calc::ADD,
          "ScreenADD_QN",
          "AyudaADD",
          {"AyudaTransporteADD", "AyudaBloqueoADD", "AyudaRozamientoADD", "AyudaMasaADD",
           "AyudaAnguloADD", "AyudaAngulobADD"}},
         {"AbrirPantallaADR",
-         Calc::AmarresADR,
+         Calc::ADR,
          "ScreenADR",
          "AyudaADR",
          {"AyudaTransporteADR", "AyudaBloqueoADR", "AyudaRozamientoADR", "AyudaMasaADR",
           "AyudaAnguloADR"}},
         {"AbrirPantallaAEB",
-         Calc::AmarresAEB,
+         Calc::AEB,
          "ScreenAEB_QN",
          "AyudaAEB",
          {"AyudaTransporteAEB", "AyudaBloqueoAEB", "AyudaRozamientoAEB", "AyudaMasaAEB",
           "AyudaAnguloAEB", "AyudaAngulobAEB", "AyudaLCAEB"}},
         {"AbrirPantallaAPR",
-         Calc::AmarresAPR,
+         Calc::APR,
          "ScreenAPR_QN",
          "AyudaAPR",
          {"AyudaTransporteAPR", "AyudaBloqueoAPR", "AyudaRozamientoAPR", "AyudaMasaAPR",
           "AyudaAnguloAPR", "AyudaAngulobAPR", "AyudaSTFAPR", "AyudaLCAPR"}},
         {"AbrirPantallaASEV",
-         Calc::AmarresASEV,
+         Calc::AS,
          "ScreenAS_QN",
          "AyudaASEV",
          {"AyudaTransporteASEV", "AyudaBloqueoASEV", "AyudaRozamientoASEV", "AyudaMasaASEV",
           "AyudaDimensionesASEV", "AyudaAnguloASEV", "AyudaSTFASEV", "AyudaLCASEV"}},
         {"AbrirPantallaASEVL",
-         Calc::AmarresASEVL,
+         Calc::ASEVL,
          "ScreenASEVL",
          "AyudaASEVL",
          {"AyudaTransporteASEVL", "AyudaRozamientoASEVL", "AyudaMasaASEVL", "AyudaDimensionesASEVL",
@@ -113,8 +113,8 @@ TEST(HelpScreens, ReducirClosesToTheCalculatorThatOpenedIt) {
         bool opens = false;
         for (const auto& open : calculatorSpec(m.id).helps)
             opens = opens || open.screen == "AyudaReducir";
-        const bool expected = m.id == Calc::AmarresADD || m.id == Calc::AmarresAEB ||
-                              m.id == Calc::AmarresAPR || m.id == Calc::AmarresASEV;
+        const bool expected =
+            m.id == Calc::ADD || m.id == Calc::AEB || m.id == Calc::APR || m.id == Calc::AS;
         EXPECT_EQ(opens, expected) << m.screen;
         if (!opens)
             continue;
@@ -140,8 +140,8 @@ TEST(HelpScreens, CloseFollowsTheMethodCodeNotTheOpenScreen) {
     t->loadScreen("AyudaMasaADD");
     t->userCall("CerrarPantalla");
     EXPECT_EQ(t.screen(), "ScreenADR");
-    EXPECT_TRUE(stateOf(t->session(), Calc::AmarresADD).estasDeVuelta);
-    EXPECT_FALSE(stateOf(t->session(), Calc::AmarresADR).estasDeVuelta);
+    EXPECT_TRUE(stateOf(t->session(), Calc::ADD).estasDeVuelta);
+    EXPECT_FALSE(stateOf(t->session(), Calc::ADR).estasDeVuelta);
 }
 
 // What a driver must find on each kind of help, and a picture that ships with the application.

@@ -60,6 +60,35 @@ TEST(ReportHistory, TheIdentificationGivenIsKeptWithThePrint) {
     EXPECT_FALSE(t->element("matriculaTractora").visible);
 }
 
+// The body code comes from the calculation's blocking section when it credits the body's walls,
+// over the one remembered from the last print; what the user types on the report wins.
+TEST(ReportHistory, TheBodyCodeIsTheBlockingSectionsWhenItCreditsTheWalls) {
+    TestApp t;
+    t.toCalculator("AbrirPantallaADD");
+    const auto printAndClose = [&](const std::string& typed) {
+        printADD(t, "3000");
+        const std::string shown = t.text("carroceria");
+        if (!typed.empty())
+            t->userType("carroceria", typed);
+        t->advanceTime(2'100'000);
+        t->userCall("Cerrar");
+        return shown;
+    };
+    const auto kept = [&] { return t->history().list().front().record->identification.carroceria; };
+    EXPECT_EQ(printAndClose("L"), "");
+    t->userSelect("DropboxBloqueo", 1); // the body's walls
+    t->userSelect("DropboxCarroceria", 1);
+    EXPECT_EQ(printAndClose(""), "XL");
+    EXPECT_EQ(kept(), "XL");
+    EXPECT_EQ(printAndClose("XL reforzada"), "XL");
+    EXPECT_EQ(kept(), "XL reforzada");
+    t->userSelect("DropboxBloqueo", 2); // a known force names no body
+    EXPECT_EQ(printAndClose(""), "XL reforzada");
+    t->userSelect("DropboxBloqueo", 1);
+    t->userSelect("DropboxCarroceria", 0);
+    EXPECT_EQ(printAndClose(""), "L");
+}
+
 // The place from the device's position, where the front end can locate: degrees to five
 // decimals with their hemispheres; a refusal leaves the place as it was.
 TEST(ReportHistory, ThePlaceCanBeTheDevicesPosition) {

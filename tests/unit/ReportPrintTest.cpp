@@ -132,15 +132,15 @@ TEST(ReportPrint, ResultsAreTheComputedFieldsAndTheReportShowsThem) {
     const Case cases[] = {
         {"AbrirPantallaAEB",
          "ImpresionAEB",
-         Calc::AmarresAEB,
+         Calc::AEB,
          {{"resultadoAEB_valor", ownField(&AEBState::resultado)}}},
         {"AbrirPantallaAPR",
          "ImpresionAPR",
-         Calc::AmarresAPR,
+         Calc::APR,
          {{"resultadoAPR_valor", ownField(&APRState::resultado)}}},
         {"AbrirPantallaASEV",
          "ImpresionAS",
-         Calc::AmarresASEV,
+         Calc::AS,
          {{"asedl_resultado", ownField(&ASState::asedl_resultado)},
           {"asedt_resultado", ownField(&ASState::asedt_resultado)},
           {"asevl_resultado", ownField(&ASState::asevl_resultado)},
@@ -148,11 +148,11 @@ TEST(ReportPrint, ResultsAreTheComputedFieldsAndTheReportShowsThem) {
           {"asevt2_resultado", ownField(&ASState::asevt2_resultado)}}},
         {"AbrirPantallaASED",
          "ImpresionASED",
-         Calc::Amarres,
+         Calc::ASED,
          {{"resultadoASED_valor", ownField(&ASEDState::resultado)}}},
         {"AbrirPantallaADR",
          "ImpresionADR",
-         Calc::AmarresADR,
+         Calc::ADR,
          {{"resultadoADR_long", ownField(&ADRState::bloqueo_longitudinal)},
           {"resultadoADR_transv", ownField(&ADRState::bloqueo_transversal)},
           {"resultadoADR_sin", ownField(&ADRState::sin_bloqueo)}}},
@@ -187,7 +187,7 @@ TEST(ReportPrint, AboveTheFloorBothKeysHoldTheCapacityWithItsDecimals) {
     t.toCalculator("AbrirPantallaADD");
     t->userType("InputMasa", "5000");
     t->userCall("ImpresionADD");
-    const float resultado = stateAs<ADDState>(t->session(), Calc::AmarresADD).resultado;
+    const float resultado = stateAs<ADDState>(t->session(), Calc::ADD).resultado;
     ASSERT_GT(resultado, 2000.0f);
     EXPECT_EQ(pref(t, "add_resultado"), "float:" + formatFloat(resultado));
     EXPECT_EQ(pref(t, "resultadoADD"), "string:" + formatFloat(resultado));

@@ -251,12 +251,9 @@ TEST(ReportScreen, CloseReturnsToTheCalculatorThatPrinted) {
         const char* screen;
     };
     const Case cases[] = {
-        {"APR", nullptr, Calc::AmarresAPR, "ScreenAPR_QN"},
-        {"ADD", nullptr, Calc::AmarresADD, "ScreenADD_QN"},
-        {"AEB", nullptr, Calc::AmarresAEB, "ScreenAEB_QN"},
-        {"AS", nullptr, Calc::AmarresASEV, "ScreenAS_QN"},
-        {"AS", "AS_QN", Calc::AmarresASEV, "ScreenAS_QN"},
-        {"AS", "ASEVL", Calc::AmarresASEVL, "ScreenASEVL"},
+        {"APR", nullptr, Calc::APR, "ScreenAPR_QN"}, {"ADD", nullptr, Calc::ADD, "ScreenADD_QN"},
+        {"AEB", nullptr, Calc::AEB, "ScreenAEB_QN"}, {"AS", nullptr, Calc::AS, "ScreenAS_QN"},
+        {"AS", "AS_QN", Calc::AS, "ScreenAS_QN"},    {"AS", "ASEVL", Calc::ASEVL, "ScreenASEVL"},
     };
     for (const auto& c : cases) {
         Report r;

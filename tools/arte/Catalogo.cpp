@@ -37,7 +37,7 @@ std::string vistaDeDocumento(Calc m, const Carga& c, bool principal) {
                                    : "Vista superior",
              nombre, kColorSuave, "start", true);
     Opciones o;
-    o.cotas = m == Calc::AmarresASEV || m == Calc::AmarresASEVL;
+    o.cotas = m == Calc::AS || m == Calc::ASEVL;
     o.letra = letra;
     o.titulo = false;
     panel(svg, m, c, v, 0, cabeza, kAnchoVistas, alto, o);

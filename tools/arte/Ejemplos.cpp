@@ -92,23 +92,23 @@ Entrada entradaPara(Calc m, const Carga& c) {
 
 std::string normaPara(Calc m) {
     switch (m) {
-    case Calc::Amarres:
-    case Calc::AmarresCOMPLETA:
-    case Calc::AmarresASEV:
-    case Calc::AmarresASEVL:
+    case Calc::ASED:
+    case Calc::COMPLETA:
+    case Calc::AS:
+    case Calc::ASEVL:
         return "Cálculo según EN 12195-1:2010 para transporte por carretera: g = 9,81 m/s², "
                "cx = 0,8 hacia delante, cy = 0,5 de lado (0,6 en el vuelco con LC/2), "
                "coeficiente de seguridad fs = 1,25 longitudinal y 1,1 transversal; cada amarre "
                "por fricción aporta su STF.";
-    case Calc::AmarresADD:
-    case Calc::AmarresADR:
+    case Calc::ADD:
+    case Calc::ADR:
         return "Cálculo según EN 12195-1:2010 para transporte por carretera: g = 9,81 m/s², "
                "cx = 0,8 hacia delante, cy = 0,5 de lado; en el amarre directo se cuenta el 75 % "
                "del rozamiento (µ × 0,75) y cada amarre aporta su LC.";
-    case Calc::AmarresAEB:
+    case Calc::AEB:
         return "Cálculo según EN 12195-1:2010 para transporte por carretera: g = 9,81 m/s², "
                "cy = 0,5 de lado, rozamiento µ × 0,75; la LC es la de un amarre en tiro recto.";
-    case Calc::AmarresAPR:
+    case Calc::APR:
         return "Cálculo según EN 12195-1:2010 para transporte por carretera: g = 9,81 m/s², "
                "cx = 0,8 hacia delante, rozamiento µ × 0,75; la LC es la de una cinta en tiro "
                "recto.";
@@ -131,8 +131,8 @@ Ejemplo calcular(Calc m, const Entrada& e) {
     x.datos.push_back({"Masa de la carga", kg(e.masa)});
     x.datos.push_back({"Ángulo vertical α", grados(e.angulo)});
     switch (m) {
-    case Calc::AmarresCOMPLETA:
-    case Calc::Amarres: {
+    case Calc::COMPLETA:
+    case Calc::ASED: {
         x.datos.push_back({"STF de cada amarre", dan(e.stf)});
         auto r = computeASED({mu, e.masa, e.angulo, e.stf});
         x.cuenta = cuentaMostrada(r.resultado);
@@ -141,7 +141,7 @@ Ejemplo calcular(Calc m, const Entrada& e) {
             x.resultado.push_back("Ponga como mínimo 2 amarres para que la carga no se mueva.");
         break;
     }
-    case Calc::AmarresASEV: {
+    case Calc::AS: {
         x.datos.push_back({"STF de cada amarre", dan(e.stf)});
         x.datos.push_back({"LC de cada amarre", dan(e.lc)});
         x.datos.push_back({"Ancho × alto × largo",
@@ -157,7 +157,7 @@ Ejemplo calcular(Calc m, const Entrada& e) {
             x.resultado.push_back("Ponga como mínimo 2 amarres para que la carga no se mueva.");
         break;
     }
-    case Calc::AmarresASEVL: {
+    case Calc::ASEVL: {
         x.datos.push_back({"STF de cada amarre", dan(e.stf)});
         x.datos.push_back({"Alto × largo", metros(e.alto) + " × " + metros(e.largo)});
         auto r = computeASEVL({e.masa, e.angulo, e.stf, e.alto, e.largo});
@@ -169,7 +169,7 @@ Ejemplo calcular(Calc m, const Entrada& e) {
                                   "el deslizamiento.");
         break;
     }
-    case Calc::AmarresADD: {
+    case Calc::ADD: {
         x.datos.push_back({"Ángulo horizontal β", grados(e.angulob)});
         auto r = computeADD({mu, e.masa, e.angulo, e.angulob});
         x.cuenta = cuentaMostrada(r.resultado);
@@ -180,7 +180,7 @@ Ejemplo calcular(Calc m, const Entrada& e) {
             " daN (nunca menos de 2 000 daN)");
         break;
     }
-    case Calc::AmarresADR: {
+    case Calc::ADR: {
         auto r = computeADR({mu, e.masa, e.angulo});
         x.cuenta = cuentaMostrada(r.r3);
         x.resultado.push_back("Con bloqueo longitudinal: LC de " +
@@ -190,7 +190,7 @@ Ejemplo calcular(Calc m, const Entrada& e) {
         x.resultado.push_back("Sin bloqueo: LC de " + std::to_string(x.cuenta) + " daN por amarre");
         break;
     }
-    case Calc::AmarresAEB: {
+    case Calc::AEB: {
         x.datos.push_back({"Ángulo horizontal β del bucle", grados(e.angulob)});
         x.datos.push_back({"LC de cada amarre", dan(e.stf)});
         auto r = computeAEB({mu, e.masa, e.angulo, e.angulob, e.stf});
@@ -201,7 +201,7 @@ Ejemplo calcular(Calc m, const Entrada& e) {
                                   "la carga no se desplace.");
         break;
     }
-    case Calc::AmarresAPR: {
+    case Calc::APR: {
         x.datos.push_back({"Ángulo horizontal β", grados(e.angulob)});
         x.datos.push_back({"LC de cada cinta", dan(e.stf)});
         auto r = computeAPR({mu, e.masa, e.angulo, e.angulob, e.stf});

@@ -223,7 +223,7 @@ void flechaVuelco(Svg& svg, double cx, double cy, double topY, int sx) {
 void trasera(Svg& svg, Calc m, const Carga& c, double x, double y, double w, double h,
              const Opciones& o) {
     // room above the load: the view's name, the loop note, the tipping arrow
-    double arriba = m == Calc::AmarresAEB ? 76 : m == Calc::AmarresASEV ? 84 : 60;
+    double arriba = m == Calc::AEB ? 76 : m == Calc::AS ? 84 : 60;
     double s = std::min((w - (o.cotas ? 100 : 40)) / (kAnchoPiso + 0.2),
                         (h - std::max(o.cotas ? 80.0 : 0.0, arriba)) / (c.alto + 0.85));
     double cx = x + w / 2 - (o.cotas ? 20 : 0), fy = y + h - 0.75 * s - 4;
@@ -246,10 +246,10 @@ void trasera(Svg& svg, Calc m, const Carga& c, double x, double y, double w, dou
     const auto contorno = contornoSuperior(c, k.x, k.top, k.w, k.h, s);
     const double radio = 26;
     switch (m) {
-    case Calc::Amarres:
-    case Calc::AmarresCOMPLETA:
-    case Calc::AmarresASEV:
-    case Calc::AmarresASEVL: {
+    case Calc::ASED:
+    case Calc::COMPLETA:
+    case Calc::AS:
+    case Calc::ASEVL: {
         std::vector<Point> pts;
         if (redonda) {
             pts = sobreCarga(k, true, ax, bx, fy);
@@ -268,7 +268,7 @@ void trasera(Svg& svg, Calc m, const Carga& c, double x, double y, double w, dou
         ancla(svg, bx, fy);
         if (o.angulos)
             arco(svg, ax, fy, 0, direccion(ax, fy, pts[1].first, pts[1].second), radio, "α");
-        if (m == Calc::AmarresASEV) {
+        if (m == Calc::AS) {
             // sideways tipping over the top corner
             double tx = k.x + k.w, ty = k.top;
             if (redonda) {
@@ -281,7 +281,7 @@ void trasera(Svg& svg, Calc m, const Carga& c, double x, double y, double w, dou
         }
         break;
     }
-    case Calc::AmarresADD: {
+    case Calc::ADD: {
         Point ojo = puntoAmarre(c, Vista::Trasera, k.x, k.top, k.w, k.h, s);
         for (int sx : {-1, 1}) {
             double px = sx < 0 ? ojo.first : 2 * k.x + k.w - ojo.first, py = ojo.second;
@@ -296,7 +296,7 @@ void trasera(Svg& svg, Calc m, const Carga& c, double x, double y, double w, dou
         }
         break;
     }
-    case Calc::AmarresAEB: {
+    case Calc::AEB: {
         // One loop: from the left anchor up, over the top, down the far side, back under the load
         // (dashed where the load hides it) to a second anchor on the same side. The second loop of
         // the pair is its mirror image.
@@ -326,21 +326,18 @@ void trasera(Svg& svg, Calc m, const Carga& c, double x, double y, double w, dou
         nota(svg, x, y + 40, w, "el bucle pareja va al otro lado");
         break;
     }
-    default:
+    case Calc::ADR:
+    case Calc::APR: // their lashings are drawn from the side and from above
         break;
     }
 }
 
 void lateral(Svg& svg, Calc m, const Carga& c, double x, double y, double w, double h,
              const Opciones& o) {
-    double delante = c.cabecera ? 0.0
-                                : (m == Calc::AmarresADR     ? 1.3
-                                   : m == Calc::AmarresASEVL ? 1.1
-                                                             : 0.6);
-    double detras =
-        m == Calc::AmarresADR ? 1.4 : (m == Calc::AmarresAPR ? std::max(0.6, 0.0) : 0.6);
+    double delante = c.cabecera ? 0.0 : (m == Calc::ADR ? 1.3 : m == Calc::ASEVL ? 1.1 : 0.6);
+    double detras = m == Calc::ADR ? 1.4 : (m == Calc::APR ? std::max(0.6, 0.0) : 0.6);
     double largoPiso = std::max(4.0, delante + c.largo + detras);
-    const bool notaCabecera = m == Calc::AmarresADR && c.cabecera && o.amarres;
+    const bool notaCabecera = m == Calc::ADR && c.cabecera && o.amarres;
     double s = std::min((w - 50) / (largoPiso + 0.4),
                         (h - (notaCabecera ? 84 : 70)) / (std::max(c.alto, 1.2) + 1.4));
     double x0 = x + 30, x1 = x0 + largoPiso * s, fy = y + h - 1.0 * s - 8;
@@ -361,21 +358,21 @@ void lateral(Svg& svg, Calc m, const Carga& c, double x, double y, double w, dou
     if (!o.amarres)
         return;
     switch (m) {
-    case Calc::Amarres:
-    case Calc::AmarresCOMPLETA:
-    case Calc::AmarresASEV:
-    case Calc::AmarresASEVL: {
+    case Calc::ASED:
+    case Calc::COMPLETA:
+    case Calc::AS:
+    case Calc::ASEVL: {
         int n = c.largo > 2.5 ? 3 : 2;
         for (int i = 0; i < n; ++i) {
             double px = k.x + k.w * (i + 0.5) / n;
             amarre(svg, {{px, fy}, {px, k.top - 2}});
             ancla(svg, px, fy);
         }
-        if (m == Calc::AmarresASEVL)
+        if (m == Calc::ASEVL)
             flechaVuelco(svg, k.x, k.top, k.top, -1); // forward, over the front top edge
         break;
     }
-    case Calc::AmarresADR: {
+    case Calc::ADR: {
         Point ojo = puntoAmarre(c, Vista::Lateral, k.x, k.top, k.w, k.h, s);
         double py = ojo.second;
         if (!c.cabecera) {
@@ -396,7 +393,7 @@ void lateral(Svg& svg, Calc m, const Carga& c, double x, double y, double w, dou
             arco(svg, qx, fy, kPi, direccion(qx, fy, px, py), 26, "α");
         break;
     }
-    case Calc::AmarresAPR: {
+    case Calc::APR: {
         // From the front top edge backwards and down to a lashing point on the floor.
         double px = k.x + 2, py = k.top + 2;
         // the lashing point behind the edge, far enough back for an angle of about 40°
@@ -410,25 +407,24 @@ void lateral(Svg& svg, Calc m, const Carga& c, double x, double y, double w, dou
             arco(svg, qx, qy, kPi, direccion(qx, qy, px, py), 28, "α");
         break;
     }
-    default:
+    case Calc::ADD:
+    case Calc::AEB: // their lashings are drawn from behind and from above
         break;
     }
 }
 
 void superior(Svg& svg, Calc m, const Carga& c, double x, double y, double w, double h,
               const Opciones& o) {
-    double delante =
-        c.cabecera ? 0.0 : (m == Calc::AmarresADR || m == Calc::AmarresADD ? 1.3 : 0.6);
-    double detras =
-        m == Calc::AmarresADR || m == Calc::AmarresADD || m == Calc::AmarresAPR ? 1.4 : 0.6;
+    double delante = c.cabecera ? 0.0 : (m == Calc::ADR || m == Calc::ADD ? 1.3 : 0.6);
+    double detras = m == Calc::ADR || m == Calc::ADD || m == Calc::APR ? 1.4 : 0.6;
     double largoPiso = std::max(4.0, delante + c.largo + detras);
     std::string texto;
     if (o.amarres) {
-        if (m == Calc::Amarres || m == Calc::AmarresASEV || m == Calc::AmarresASEVL)
+        if (m == Calc::ASED || m == Calc::AS || m == Calc::ASEVL)
             texto = "amarres por encima de la carga";
-        else if (m == Calc::AmarresADR)
+        else if (m == Calc::ADR)
             texto = "β = 0°: amarres paralelos al eje del vehículo";
-        else if (m == Calc::AmarresAEB)
+        else if (m == Calc::AEB)
             texto = "un bucle hacia cada lado: el par sujeta en los dos sentidos";
     }
     // below the floor: the dimension, the travel arrow and the note, all inside the panel
@@ -457,10 +453,10 @@ void superior(Svg& svg, Calc m, const Carga& c, double x, double y, double w, do
         return;
     const double r1 = yt + 2, r2 = yb - 2; // rails
     switch (m) {
-    case Calc::Amarres:
-    case Calc::AmarresCOMPLETA:
-    case Calc::AmarresASEV:
-    case Calc::AmarresASEVL: {
+    case Calc::ASED:
+    case Calc::COMPLETA:
+    case Calc::AS:
+    case Calc::ASEVL: {
         int n = c.largo > 2.5 ? 3 : 2;
         for (int i = 0; i < n; ++i) {
             double px = k.x + k.w * (i + 0.5) / n;
@@ -470,7 +466,7 @@ void superior(Svg& svg, Calc m, const Carga& c, double x, double y, double w, do
         }
         break;
     }
-    case Calc::AmarresADD: {
+    case Calc::ADD: {
         double d = 1.0 * s;
         struct E {
             double px, py, qx, qy;
@@ -488,7 +484,7 @@ void superior(Svg& svg, Calc m, const Carga& c, double x, double y, double w, do
                  26, "β", true);
         break;
     }
-    case Calc::AmarresADR: {
+    case Calc::ADR: {
         double d = 1.1 * s;
         for (double py : {k.top + k.h * 0.18, k.base - k.h * 0.18}) {
             if (!c.cabecera) {
@@ -500,7 +496,7 @@ void superior(Svg& svg, Calc m, const Carga& c, double x, double y, double w, do
         }
         break;
     }
-    case Calc::AmarresAEB: {
+    case Calc::AEB: {
         double beta = 35 * kPi / 180;
         double gap = (kAnchoPiso - c.ancho) / 2 * s;
         double dx = std::min(gap / std::tan(beta), 0.9 * s);
@@ -527,7 +523,7 @@ void superior(Svg& svg, Calc m, const Carga& c, double x, double y, double w, do
         }
         break;
     }
-    case Calc::AmarresAPR: {
+    case Calc::APR: {
         double d = std::min(k.w * 0.8, 1.3 * s);
         // across the front face, then back from each front corner to the side rails
         amarre(svg, {{k.x + d, r1}, {k.x - 3, k.top - 3}, {k.x - 3, k.base + 3}, {k.x + d, r2}});
@@ -537,8 +533,6 @@ void superior(Svg& svg, Calc m, const Carga& c, double x, double y, double w, do
             arco(svg, k.x + d, r1, kPi, direccion(k.x + d, r1, k.x - 3, k.top - 3), 22, "β", true);
         break;
     }
-    default:
-        break;
     }
 }
 
@@ -556,13 +550,11 @@ std::string prefijo(Calc m) {
 }
 
 Vista vistaPrincipal(Calc m) {
-    return m == Calc::AmarresADR || m == Calc::AmarresAPR || m == Calc::AmarresASEVL
-               ? Vista::Lateral
-               : Vista::Trasera;
+    return m == Calc::ADR || m == Calc::APR || m == Calc::ASEVL ? Vista::Lateral : Vista::Trasera;
 }
 
 Vista vistaSecundaria(Calc m) {
-    return m == Calc::AmarresASEVL ? Vista::Trasera : Vista::Superior;
+    return m == Calc::ASEVL ? Vista::Trasera : Vista::Superior;
 }
 
 void panel(Svg& svg, Calc m, const Carga& c, Vista v, double x, double y, double w, double h,

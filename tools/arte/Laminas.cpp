@@ -45,29 +45,29 @@ void casilla(Svg& svg, double x, double y) {
 
 std::string cuandoUsar(Calc m) {
     switch (m) {
-    case Calc::Amarres:
-    case Calc::AmarresCOMPLETA:
+    case Calc::ASED:
+    case Calc::COMPLETA:
         return "Amarre por fricción: las cintas pasan por encima de la carga y la aprietan "
                "contra el piso; el rozamiento la sujeta. Va bien con rozamiento alto; con µ bajo "
                "pide muchas cintas y conviene una alfombrilla antideslizante o bloquear.";
-    case Calc::AmarresASEV:
+    case Calc::AS:
         return "Amarre por fricción contra el deslizamiento y el vuelco: para cargas altas o "
                "estrechas, que pueden volcar de lado o hacia delante antes de deslizar. Se "
                "comprueban los dos riesgos y se toma el número mayor.";
-    case Calc::AmarresASEVL:
+    case Calc::ASEVL:
         return "Amarre por fricción contra el vuelco longitudinal: para cargas altas y cortas "
                "que pueden volcar hacia delante al frenar.";
-    case Calc::AmarresADD:
+    case Calc::ADD:
         return "Amarre directo diagonal: cuatro amarres, uno en cada esquina, desde los puntos "
                "de amarre de la carga hasta los del vehículo. Sujeta en todas las direcciones y "
                "trabaja con la capacidad LC de cada amarre.";
-    case Calc::AmarresADR:
+    case Calc::ADR:
         return "Amarre directo recto: amarres rectos de la carga al vehículo, cada uno contra "
                "una dirección. Con bloqueo en una dirección hace falta menos capacidad.";
-    case Calc::AmarresAEB:
+    case Calc::AEB:
         return "Amarre en bucle: la cinta rodea la carga y vuelve al mismo lado. Se usa por "
                "pares, un bucle hacia cada lado, contra el desplazamiento lateral.";
-    case Calc::AmarresAPR:
+    case Calc::APR:
         return "Amarre en muelle: la cinta abraza la arista delantera de la carga y va hacia "
                "atrás a los dos lados. Sujeta la carga contra el desplazamiento hacia delante.";
     }
@@ -76,7 +76,7 @@ std::string cuandoUsar(Calc m) {
 
 std::vector<std::string> pasos(Calc m) {
     switch (m) {
-    case Calc::AmarresCOMPLETA:
+    case Calc::COMPLETA:
         return {"Ponga la carga contra la cabecera, sin hueco, si puede. Barra el piso y, con µ "
                 "bajo, ponga una alfombrilla antideslizante.",
                 "Apunte cada medio de sujeción como un grupo: las cintas por encima, los amarres "
@@ -85,9 +85,9 @@ std::vector<std::string> pasos(Calc m) {
                 "los amarres directos.",
                 "Compruebe que cumple cada dirección. Donde falte, bloquee o añada lo que dice la "
                 "pantalla."};
-    case Calc::Amarres:
-    case Calc::AmarresASEV:
-    case Calc::AmarresASEVL:
+    case Calc::ASED:
+    case Calc::AS:
+    case Calc::ASEVL:
         return {"Coloque la carga centrada y, si puede, contra la cabecera. Barra el piso: sin "
                 "hielo, aceite ni grasa.",
                 "Pase las cintas por encima de la carga, de un lado al otro, con cantoneras en "
@@ -96,7 +96,7 @@ std::vector<std::string> pasos(Calc m) {
                 "la etiqueta.",
                 "Ponga el número de amarres calculado, nunca menos de dos, y revise la tensión "
                 "tras los primeros kilómetros."};
-    case Calc::AmarresADD:
+    case Calc::ADD:
         return {"Sitúe la carga y busque sus cáncamos y los puntos de amarre del vehículo (al "
                 "menos 2 000 daN cada uno).",
                 "Una cada esquina de la carga con un punto del vehículo: cuatro amarres en "
@@ -105,7 +105,7 @@ std::vector<std::string> pasos(Calc m) {
                 "entre 25° y 45°.",
                 "Use amarres con la LC calculada o mayor, ténselos por igual y revíselos en el "
                 "viaje."};
-    case Calc::AmarresADR:
+    case Calc::ADR:
         return {"Bloquee la carga si puede: contra la cabecera, los laterales o calzos. El "
                 "bloqueo reduce la LC necesaria.",
                 "Tienda los amarres rectos, de la carga al vehículo, en la dirección en que "
@@ -113,7 +113,7 @@ std::vector<std::string> pasos(Calc m) {
                 "Mida α entre amarre y piso; contra el deslizamiento, mejor entre 25° y 45°.",
                 "Use amarres con la LC calculada para su caso de bloqueo y revíselos en el "
                 "viaje."};
-    case Calc::AmarresAEB:
+    case Calc::AEB:
         return {"Apoye la carga sobre listones, o tienda las cintas en el piso antes de cargar, "
                 "para poder pasarlas por debajo.",
                 "Pase la cinta alrededor de la carga y vuelva al mismo lado: cada bucle sujeta "
@@ -122,7 +122,7 @@ std::vector<std::string> pasos(Calc m) {
                 "lado del vehículo.",
                 "Tense con la carraca; la LC que cuenta es la de una cinta en tiro recto. "
                 "Ponga los pares calculados."};
-    case Calc::AmarresAPR:
+    case Calc::APR:
         return {"Cargue sin huecos. La carga que no toca la cabecera se sujeta hacia delante "
                 "con amarre en muelle.",
                 "Pase la cinta por la arista delantera de la carga, con cantonera, y llévela "
@@ -136,23 +136,23 @@ std::vector<std::string> pasos(Calc m) {
 
 std::vector<std::string> comprobaciones(Calc m) {
     switch (m) {
-    case Calc::Amarres:
-    case Calc::AmarresCOMPLETA:
-    case Calc::AmarresASEV:
-    case Calc::AmarresASEVL:
+    case Calc::ASED:
+    case Calc::COMPLETA:
+    case Calc::AS:
+    case Calc::ASEVL:
         return {"La STF de la etiqueta es la que usó en el cálculo.",
                 "Cintas sin cortes ni nudos, con cantoneras en las aristas.",
                 "Al menos dos amarres, aunque el cálculo dé menos."};
-    case Calc::AmarresADD:
-    case Calc::AmarresADR:
+    case Calc::ADD:
+    case Calc::ADR:
         return {"La LC de la etiqueta es la calculada o mayor.",
                 "Los puntos de amarre de carga y vehículo aguantan la LC.",
                 "Los amarres están tensos por igual, sin holgura."};
-    case Calc::AmarresAEB:
+    case Calc::AEB:
         return {"Los bucles van por pares, uno hacia cada lado.",
                 "La LC en tiro recto de la cinta es la usada en el cálculo.",
                 "La cinta no roza aristas vivas: use cantoneras."};
-    case Calc::AmarresAPR:
+    case Calc::APR:
         return {"Los dos lados de cada par están tensos por igual.",
                 "La cinta abraza la arista delantera con cantonera.",
                 "La LC de la cinta es la usada en el cálculo."};
@@ -180,7 +180,7 @@ std::string ilustracion(Calc m, const Carga& c) {
     svg.path("M 552 60 A 14 14 0 0 0 544 48", "none", kColorAngulo, 2.5);
     svg.text(560, 57, "ángulo", 14, kColorSuave);
     Opciones o;
-    o.cotas = m == Calc::AmarresASEV || m == Calc::AmarresASEVL;
+    o.cotas = m == Calc::AS || m == Calc::ASEVL;
     dosVistas(svg, m, c, 10, 70, 620, 320, o);
     return svg.document();
 }
@@ -191,7 +191,7 @@ std::string fichaImagen(Calc m, const Carga& c) {
     banda(svg, 600, kBanda, "FICHA TÉCNICA · " + prefijo(m), tituloMetodo(m), c.nombre);
     Ejemplo e = calcular(m, entradaPara(m, c));
     Opciones o;
-    o.cotas = m == Calc::AmarresASEV;
+    o.cotas = m == Calc::AS;
     o.letra = kLetraVistas;
     const double dibujo = 300;
     dosVistas(svg, m, c, 16, kBanda + 12, 568, dibujo, o);
@@ -248,7 +248,7 @@ std::string instrucciones(Calc m, const Carga& c) {
         switch (i) {
         case 0:
             o.amarres = false;
-            o.alfombrilla = c.superficie == 14 || m == Calc::Amarres;
+            o.alfombrilla = c.superficie == 14 || m == Calc::ASED;
             break;
         case 1:
             o.carraca = false;
@@ -270,11 +270,11 @@ std::string instrucciones(Calc m, const Carga& c) {
             y += 34;
         }
         if (i == 2) {
-            bool lc = m != Calc::Amarres && m != Calc::AmarresASEV && m != Calc::AmarresASEVL;
+            bool lc = m != Calc::ASED && m != Calc::AS && m != Calc::ASEVL;
             svg.text(36, y + 26,
-                     m == Calc::AmarresCOMPLETA ? "cuenta la STF o la LC de la etiqueta"
-                     : lc                       ? "cuenta la LC de la etiqueta"
-                                                : "cuenta la STF de la etiqueta",
+                     m == Calc::COMPLETA ? "cuenta la STF o la LC de la etiqueta"
+                     : lc                ? "cuenta la LC de la etiqueta"
+                                         : "cuenta la STF de la etiqueta",
                      kMinimo, kColorAngulo, "start", true);
             y += 34;
         }

@@ -14,9 +14,9 @@ struct Bloque {
     Bloque(Tipo t, std::string s = {}) : tipo(t), texto(std::move(s)) {}
     Tipo tipo;
     std::string texto;
-    Calc metodo = Calc::Amarres; // Dibujo, Ejemplo
-    std::string forma;           // Dibujo, Ejemplo: load shape of the drawing or example
-    Entrada entrada;             // Ejemplo
+    Calc metodo = Calc::ASED; // Dibujo, Ejemplo
+    std::string forma;        // Dibujo, Ejemplo: load shape of the drawing or example
+    Entrada entrada;          // Ejemplo
 };
 
 struct Documento {

@@ -4,9 +4,10 @@
 
 namespace trinca {
 
-// A text as a JSON string literal (the bytes pass through; the page decodes them as UTF-8).
-inline std::string jsonString(const std::string& s) {
-    std::string out = "\"";
+// Appends a text as a JSON string literal (the bytes pass through; the page decodes them as
+// UTF-8).
+inline void appendJsonString(std::string& out, const std::string& s) {
+    out += '"';
     for (char c : s) {
         auto u = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
@@ -21,7 +22,13 @@ inline std::string jsonString(const std::string& s) {
             out += c;
         }
     }
-    return out + "\"";
+    out += '"';
+}
+
+inline std::string jsonString(const std::string& s) {
+    std::string out;
+    appendJsonString(out, s);
+    return out;
 }
 
 } // namespace trinca

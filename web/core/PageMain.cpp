@@ -62,57 +62,155 @@ bool readsTilt(const Element& e) {
     return false;
 }
 
-std::string elementJson(const Element& e) {
-    std::string j =
-        "{\"name\":" + jsonString(e.name) + ",\"kind\":\"" + kindName(e.kind) + "\",\"style\":\"" +
-        styleClassName(e.style) + "\",\"caption\":" + jsonString(e.caption) +
-        ",\"text\":" + jsonString(e.text) + ",\"visible\":" + bit(e.visible) +
-        ",\"enabled\":" + bit(e.enabled) + ",\"hint\":" + jsonString(e.hint) +
-        ",\"error\":" + jsonString(e.error) + ",\"numeric\":" + bit(e.numeric) +
-        ",\"checked\":" + bit(e.checked) + ",\"selected\":" + std::to_string(e.selected) +
-        ",\"image\":" + jsonString(e.imageSet ? e.image : e.layoutImage) + ",\"options\":[";
-    for (std::size_t i = 0; i < e.options.size(); ++i)
-        j += (i ? "," : "") + jsonString(e.options[i]);
-    j += "],\"rows\":[";
-    for (std::size_t i = 0; i < e.rows.size(); ++i)
-        j += std::string(i ? "," : "") + "{\"text\":" + jsonString(e.rows[i].text) +
-             ",\"title\":" + jsonString(e.rows[i].title) +
-             ",\"detail\":" + jsonString(e.rows[i].detail) + "}";
-    j += "],\"detail\":" + jsonString(e.detail) + ",\"icon\":" + jsonString(e.icon) +
-         ",\"docked\":" + bit(e.docked) + ",\"helpFor\":" + jsonString(e.helpFor) +
-         ",\"fold\":" + jsonString(e.fold) + ",\"tilt\":" + bit(readsTilt(e)) +
-         ",\"photo\":" + bit(e.photo) + ",\"dataFile\":" + bit(e.dataFile) +
-         ",\"signature\":" + jsonString(signatureText(e.signature)) + ",\"document\":";
-    if (e.document)
-        j += "{\"subfolder\":" + jsonString(e.document->subfolder) +
-             ",\"file\":" + jsonString(e.document->file) +
-             ",\"page\":" + std::to_string(e.document->page) + "}";
-    else
-        j += "null";
-    return j + "}";
+// Writes one JSON object's members into `out`, each appended in place.
+class JsonMembers {
+  public:
+    explicit JsonMembers(std::string& out) : out_(out) { out_ += '{'; }
+    ~JsonMembers() { out_ += '}'; }
+    JsonMembers(const JsonMembers&) = delete;
+    JsonMembers& operator=(const JsonMembers&) = delete;
+
+    // The member's name and colon; its value is the caller's to append.
+    std::string& key(const char* name) {
+        if (!first_)
+            out_ += ',';
+        first_ = false;
+        out_ += '"';
+        out_ += name;
+        out_ += "\":";
+        return out_;
+    }
+    // A member named by a text of the application's, escaped as any text.
+    std::string& key(const std::string& name) {
+        if (!first_)
+            out_ += ',';
+        first_ = false;
+        appendJsonString(out_, name);
+        out_ += ':';
+        return out_;
+    }
+    void text(const char* name, const std::string& value) { appendJsonString(key(name), value); }
+    // A word of the format's own, which needs no escaping.
+    void word(const char* name, const char* value) {
+        std::string& out = key(name);
+        out += '"';
+        out += value;
+        out += '"';
+    }
+    void raw(const char* name, const char* value) { key(name) += value; }
+    void flag(const char* name, bool value) { raw(name, value ? "true" : "false"); }
+    void number(const char* name, long long value) { key(name) += std::to_string(value); }
+
+  private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+void appendElementJson(std::string& j, const Element& e) {
+    JsonMembers m(j);
+    m.text("name", e.name);
+    m.word("kind", kindName(e.kind));
+    m.word("style", styleClassName(e.style));
+    m.text("caption", e.caption);
+    m.text("text", e.text);
+    m.flag("visible", e.visible);
+    m.flag("enabled", e.enabled);
+    m.text("hint", e.hint);
+    m.text("error", e.error);
+    m.flag("numeric", e.numeric);
+    m.flag("checked", e.checked);
+    m.number("selected", e.selected);
+    m.text("image", e.imageSet ? e.image : e.layoutImage);
+    m.raw("options", "[");
+    for (std::size_t i = 0; i < e.options.size(); ++i) {
+        if (i)
+            j += ',';
+        appendJsonString(j, e.options[i]);
+    }
+    j += ']';
+    m.raw("rows", "[");
+    for (std::size_t i = 0; i < e.rows.size(); ++i) {
+        if (i)
+            j += ',';
+        JsonMembers row(j);
+        row.text("text", e.rows[i].text);
+        row.text("title", e.rows[i].title);
+        row.text("detail", e.rows[i].detail);
+    }
+    j += ']';
+    m.text("detail", e.detail);
+    m.text("icon", e.icon);
+    m.flag("docked", e.docked);
+    m.text("helpFor", e.helpFor);
+    m.text("fold", e.fold);
+    m.flag("tilt", readsTilt(e));
+    m.flag("photo", e.photo);
+    m.flag("dataFile", e.dataFile);
+    m.text("signature", signatureText(e.signature));
+    if (e.document) {
+        JsonMembers d(m.key("document"));
+        d.text("subfolder", e.document->subfolder);
+        d.text("file", e.document->file);
+        d.number("page", e.document->page);
+    } else {
+        m.raw("document", "null");
+    }
 }
 
-std::string screenJson(App& app) {
+// What the page was last sent of the current screen, element by element, so that the next
+// query sends only the elements that changed.
+struct SentScreen {
+    unsigned long serial = 0;
+    std::vector<std::string> elements;
+};
+
+// The current screen as JSON, where an element the page was already sent as it is now comes
+// as null: after a press most of a screen is as it was, and the page then parses and draws only
+// what changed. A new screen, or one with other elements, comes whole.
+std::string screenJson(App& app, SentScreen& sent) {
     const ScreenInstance* s = app.current();
-    std::string j = "{\"revision\":" + std::to_string(app.revision()) +
-                    ",\"serial\":" + std::to_string(app.screenSerial()) +
-                    ",\"closed\":" + bit(app.closed() || !s) +
-                    ",\"highContrast\":" + bit(appearance(app).highContrast);
-    if (s) {
-        const bool timed = !s->def->perFrame.empty() || !s->sequences.empty();
-        j += ",\"name\":" + jsonString(s->def->name) + ",\"title\":" + jsonString(s->shownTitle()) +
-             ",\"back\":" + bit(app.canGoBack()) + ",\"timed\":" + bit(timed) + ",\"folds\":{";
-        bool first = true;
-        for (const auto& [id, title] : s->def->folds) {
-            j += (first ? "" : ",") + jsonString(id) + ":" + jsonString(title);
-            first = false;
+    std::string j;
+    {
+        JsonMembers m(j);
+        m.number("revision", static_cast<long long>(app.revision()));
+        m.number("serial", static_cast<long long>(app.screenSerial()));
+        m.flag("closed", app.closed() || !s);
+        m.flag("highContrast", appearance(app).highContrast);
+        if (s) {
+            const bool timed = !s->def->perFrame.empty() || !s->sequences.empty();
+            m.text("name", s->def->name);
+            m.text("title", s->shownTitle());
+            m.flag("back", app.canGoBack());
+            m.flag("timed", timed);
+            {
+                JsonMembers folds(m.key("folds"));
+                for (const auto& [id, title] : s->def->folds)
+                    appendJsonString(folds.key(id), title);
+            }
+            const bool known =
+                sent.serial == app.screenSerial() && sent.elements.size() == s->elements.size();
+            sent.serial = app.screenSerial();
+            sent.elements.resize(s->elements.size());
+            m.raw("elements", "[");
+            std::string one;
+            for (std::size_t i = 0; i < s->elements.size(); ++i) {
+                if (i)
+                    j += ',';
+                one.clear();
+                appendElementJson(one, s->elements[i]);
+                if (known && sent.elements[i] == one) {
+                    j += "null";
+                    continue;
+                }
+                j += one;
+                sent.elements[i] = one;
+            }
+            j += ']';
+        } else {
+            sent.elements.clear();
         }
-        j += "},\"elements\":[";
-        for (std::size_t i = 0; i < s->elements.size(); ++i)
-            j += (i ? "," : "") + elementJson(s->elements[i]);
-        j += "]";
     }
-    return j + "}";
+    return j;
 }
 
 // Whether the page shows the element's node whole, without scrolling.
@@ -246,6 +344,7 @@ struct Page {
     std::unique_ptr<ScriptSession> script;
     std::string snapshot;
     std::string reply;
+    SentScreen sent;
 };
 
 Page& page() {
@@ -300,14 +399,20 @@ EMSCRIPTEN_KEEPALIVE void trinca_start(const char* dataFolder, const char* docum
     Page& p = page();
     p.script.reset();
     p.driver.reset();
+    p.sent = {};
     p.runtime = std::make_unique<WebRuntime>(std::move(options));
     p.runtime->platform().setAccelerometerAvailable(accelerometer != 0);
     p.runtime->app().start();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* trinca_screen() {
-    page().reply = screenJson(app());
-    return page().reply.c_str();
+// The current screen: whole with `whole` set, else with the elements the page already has as
+// they are now given as null (see screenJson).
+EMSCRIPTEN_KEEPALIVE const char* trinca_screen(int whole) {
+    Page& p = page();
+    if (whole)
+        p.sent = {};
+    p.reply = screenJson(app(), p.sent);
+    return p.reply.c_str();
 }
 
 // The window's texts by name: the page draws its own tools with the core's words.

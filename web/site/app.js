@@ -215,7 +215,8 @@ function makeHost(Module, renderer, refresh) {
 function coreApi(Module) {
   const call = (name, types) => Module.cwrap(name, null, types);
   const api = {
-    screen: () => JSON.parse(Module.UTF8ToString(Module._trinca_screen())),
+    // The whole screen, or only what changed since the last answer (see ScreenRenderer.sync).
+    screen: (whole) => JSON.parse(Module.UTF8ToString(Module._trinca_screen(whole ? 1 : 0))),
     revision: () => Module._trinca_revision(),
     click: call("trinca_click", ["string"]),
     edit: call("trinca_edit", ["string", "string"]),
@@ -444,6 +445,9 @@ function makeTestApi(Module, core, renderer, refresh, boot) {
       }
       return out;
     },
+    // The screen as the core has it now, whole, beside the one the page put together from the
+    // changes it was sent.
+    wholeScreen: () => core.screen(true),
     photosTaken: () => renderer.photosTaken,
     screenName: () => renderer.screen?.name ?? null,
     screenModel: () => renderer.screen,

@@ -69,6 +69,7 @@ export class ScreenRenderer {
     this.serial = -1;
     this.cells = [];
     this.screen = null;
+    this.touched = new Set();
     this.newErrors = [];
     // The bar covers the bottom of the page: scrolling into view stops above it.
     this.barSize = new ResizeObserver(() => this.fitBar());
@@ -105,7 +106,22 @@ export class ScreenRenderer {
   sync(force = false) {
     const revision = this.core.revision();
     if (!force && revision === this.revision) return false;
-    const s = this.core.screen();
+    // The core sends again only the elements that changed since its last answer (null for the
+    // others): those are drawn again, with the ones the user just changed, whose nodes may show
+    // what the core did not take.
+    const before = this.revision === -1 ? null : this.screen;
+    let s = this.core.screen(!before);
+    const changed = new Set();
+    if (s.elements && before) {
+      const kept = before.elements || [];
+      if (s.elements.some((e, i) => !e && !kept[i])) s = this.core.screen(true);
+      else
+        s.elements = s.elements.map((e, i) => {
+          if (!e) return kept[i];
+          changed.add(i);
+          return e;
+        });
+    }
     this.revision = s.revision;
     this.screen = s;
     let fresh = false;
@@ -114,7 +130,12 @@ export class ScreenRenderer {
       fresh = true;
     }
     this.serial = s.serial;
-    (s.elements || []).forEach((e, i) => this.update(this.cells[i], e));
+    const all = fresh || !before;
+    (s.elements || []).forEach((e, i) => {
+      const c = this.cells[i];
+      if (all || changed.has(i) || this.touched.has(c)) this.update(c, e);
+    });
+    this.touched.clear();
     // A field that turned wrong shows its error line.
     const wrong = this.newErrors;
     this.newErrors = [];
@@ -127,7 +148,9 @@ export class ScreenRenderer {
     return s.elements.every((e, i) => this.cells[i].name === e.name && this.cells[i].kind === e.kind);
   }
 
-  forward(action) {
+  // `cell` is the element the user changed, if any: it is drawn again after the action.
+  forward(action, cell = null) {
+    if (cell) this.touched.add(cell);
     action();
     this.afterInput();
   }
@@ -249,18 +272,18 @@ export class ScreenRenderer {
         let dirty = false;
         input.addEventListener("input", () => {
           dirty = true;
-          this.forward(() => this.core.edit(name, input.value));
+          this.forward(() => this.core.edit(name, input.value), c);
         });
         input.addEventListener("keydown", (ev) => {
           if (ev.key !== "Enter") return;
           ev.preventDefault();
           dirty = false;
-          this.forward(() => this.core.endEdit(name));
+          this.forward(() => this.core.endEdit(name), c);
         });
         input.addEventListener("blur", () => {
           if (!dirty) return;
           dirty = false;
-          this.forward(() => this.core.leave(name));
+          this.forward(() => this.core.leave(name), c);
         });
         c.main = input;
         break;
@@ -269,7 +292,7 @@ export class ScreenRenderer {
         const select = document.createElement("select");
         select.className = "lista";
         select.addEventListener("change", () => {
-          this.forward(() => this.core.select(name, select.selectedIndex));
+          this.forward(() => this.core.select(name, select.selectedIndex), c);
         });
         // Closed, the list shows its chosen entry cut in the middle, so that both ends stay in
         // sight ("Madera … (µ 0,45)"); the entries themselves keep their whole text.
@@ -278,7 +301,7 @@ export class ScreenRenderer {
         c.shown.setAttribute("aria-hidden", "true");
         c.elide = () => {
           const option = select.options[select.selectedIndex];
-          c.shown.textContent = option ? elideMiddle(option.text, select) : "";
+          setText(c.shown, option ? elideMiddle(option.text, select) : "");
         };
         this.listSize.observe(select);
         c.main = select;
@@ -290,7 +313,7 @@ export class ScreenRenderer {
         const box = document.createElement("input");
         box.type = "checkbox";
         box.addEventListener("change", () => {
-          this.forward(() => this.core.check(name, box.checked));
+          this.forward(() => this.core.check(name, box.checked), c);
         });
         const text = document.createElement("span");
         label.append(box, text);
@@ -466,7 +489,13 @@ export class ScreenRenderer {
         }
         const index = e.selected >= 0 && e.selected < e.options.length ? e.selected : -1;
         if (c.main.selectedIndex !== index) c.main.selectedIndex = index;
-        c.elide();
+        // Cutting the entry measures the list, which lays the page out: only when the entry
+        // changed (the list's size observer cuts it again when its width changes).
+        const chosen = index >= 0 ? e.options[index] : null;
+        if (c.chosen !== chosen) {
+          c.chosen = chosen;
+          c.elide();
+        }
         break;
       }
       case "checkbox":
@@ -611,7 +640,7 @@ export class ScreenRenderer {
       drawing = null;
       c.strokes = [...c.strokes, stroke];
       c.draw();
-      this.forward(() => this.core.sign(name, stroke.map(([x, y]) => `${x},${y}`).join(" ")));
+      this.forward(() => this.core.sign(name, stroke.map(([x, y]) => `${x},${y}`).join(" ")), c);
     };
     canvas.addEventListener("pointerup", finish);
     canvas.addEventListener("pointercancel", finish);

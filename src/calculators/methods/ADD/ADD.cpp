@@ -46,7 +46,6 @@ constexpr auto kRecomendado = ownField(&ADDState::resultado_recomendado);
 
 CalculatorSpec methodADD() {
     return CalculatorSpec{
-        .id = Calc::AmarresADD,
         .key = "ADD",
         .code = "ADD_QN",
         .methodTitle = calcText(T::TituloADD),

@@ -18,7 +18,7 @@ void evaluateADD(CalculatorState& s) {
 }
 
 void calcularAmarresADD(App& app) {
-    ADDState& st = stateAs<ADDState>(app.session(), Calc::AmarresADD);
+    ADDState& st = stateAs<ADDState>(app.session(), Calc::ADD);
     st.transporte = transporteElegido(app);
     evaluateADD(st);
     const FormulaADDResult& r = st.ultimo;

@@ -40,7 +40,6 @@ constexpr auto kSinBloqueo = ownField(&ADRState::sin_bloqueo);
 
 CalculatorSpec methodADR() {
     return CalculatorSpec{
-        .id = Calc::AmarresADR,
         .key = "ADR",
         .code = "ADR",
         .methodTitle = calcText(T::TituloADR),

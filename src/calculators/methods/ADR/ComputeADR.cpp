@@ -19,7 +19,7 @@ void evaluateADR(CalculatorState& s) {
 }
 
 void calcularAmarresADR(App& app) {
-    ADRState& st = stateAs<ADRState>(app.session(), Calc::AmarresADR);
+    ADRState& st = stateAs<ADRState>(app.session(), Calc::ADR);
     st.transporte = transporteElegido(app);
     evaluateADR(st);
     const FormulaADRResult& r = st.ultimo;

@@ -63,7 +63,6 @@ constexpr auto kResultado = ownField(&AEBState::resultado);
 
 CalculatorSpec methodAEB() {
     return CalculatorSpec{
-        .id = Calc::AmarresAEB,
         .key = "AEB",
         .code = "AEB_QN",
         .methodTitle = calcText(T::TituloAEB),

@@ -19,7 +19,7 @@ void evaluateAEB(CalculatorState& s) {
 }
 
 void calcularAmarresAEB(App& app) {
-    AEBState& st = stateAs<AEBState>(app.session(), Calc::AmarresAEB);
+    AEBState& st = stateAs<AEBState>(app.session(), Calc::AEB);
     st.transporte = transporteElegido(app);
     evaluateAEB(st);
     const FormulaAEBResult& r = st.ultimo;

@@ -39,7 +39,6 @@ constexpr auto kResultado = ownField(&APRState::resultado);
 
 CalculatorSpec methodAPR() {
     return CalculatorSpec{
-        .id = Calc::AmarresAPR,
         .key = "APR",
         .code = "APR_QN",
         .methodTitle = calcText(T::TituloAPR),

@@ -19,7 +19,7 @@ void evaluateAPR(CalculatorState& s) {
 }
 
 void calcularAmarresAPR(App& app) {
-    APRState& st = stateAs<APRState>(app.session(), Calc::AmarresAPR);
+    APRState& st = stateAs<APRState>(app.session(), Calc::APR);
     st.transporte = transporteElegido(app);
     evaluateAPR(st);
     const FormulaAPRResult& r = st.ultimo;

@@ -50,7 +50,6 @@ constexpr auto k_as_resultado = ownField(&ASState::as_resultado);
 
 CalculatorSpec methodAS() {
     return CalculatorSpec{
-        .id = Calc::AmarresASEV,
         .key = "ASEV",
         .code = "AS_QN",
         .methodTitle = calcText(T::TituloASEV),

@@ -22,7 +22,7 @@ void evaluateAS(CalculatorState& s) {
 }
 
 void calcularAmarresASEV(App& app) {
-    ASState& st = stateAs<ASState>(app.session(), Calc::AmarresASEV);
+    ASState& st = stateAs<ASState>(app.session(), Calc::AS);
     st.transporte = transporteElegido(app);
     evaluateAS(st);
     const FormulaASResult& r = st.ultimo;

@@ -57,7 +57,6 @@ constexpr auto kResultado = ownField(&ASEDState::resultado);
 
 CalculatorSpec methodASED() {
     return CalculatorSpec{
-        .id = Calc::Amarres,
         .key = "ASED",
         .plainClassName = true,
         .code = "ASED",

@@ -17,7 +17,7 @@ void evaluateASED(CalculatorState& s) {
 }
 
 void calcularAmarresASED(App& app) {
-    ASEDState& st = stateAs<ASEDState>(app.session(), Calc::Amarres);
+    ASEDState& st = stateAs<ASEDState>(app.session(), Calc::ASED);
     st.transporte = transporteElegido(app);
     evaluateASED(st);
     const FormulaASEDResult& r = st.ultimo;

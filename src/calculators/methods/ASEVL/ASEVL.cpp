@@ -42,7 +42,6 @@ constexpr auto k_resultado = ownField(&ASEVLState::resultado);
 
 CalculatorSpec methodASEVL() {
     return CalculatorSpec{
-        .id = Calc::AmarresASEVL,
         .key = "ASEVL",
         .code = "ASEVL",
         .methodTitle = calcText(T::TituloASEVL),

@@ -16,7 +16,7 @@ void evaluateASEVL(CalculatorState& s) {
 }
 
 void calcularAmarresASEVL(App& app) {
-    ASEVLState& st = stateAs<ASEVLState>(app.session(), Calc::AmarresASEVL);
+    ASEVLState& st = stateAs<ASEVLState>(app.session(), Calc::ASEVL);
     st.transporte = transporteElegido(app);
     evaluateASEVL(st);
     const FormulaASEVLResult& r = st.ultimo;

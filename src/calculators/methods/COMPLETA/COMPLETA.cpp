@@ -176,7 +176,7 @@ int calcularCompleta(const std::vector<std::string>& args, std::ostream& out,
     if (app.current()->def->name == screens::kStartNueva)
         app.userCall("AbrirMenuPrincipal");
     app.userCall("OpcionCalculo");
-    const CalculatorSpec& spec = calculatorSpec(Calc::AmarresCOMPLETA);
+    const CalculatorSpec& spec = calculatorSpec(Calc::COMPLETA);
     app.userCall(spec.menuHandler());
     if (superficie >= 0)
         app.userSelect("DropboxSuperficie", superficie);
@@ -226,7 +226,6 @@ int calcularCompleta(const std::vector<std::string>& args, std::ostream& out,
 CalculatorSpec methodCOMPLETA() {
     using C = CompletaText;
     return CalculatorSpec{
-        .id = Calc::AmarresCOMPLETA,
         .key = "COMPLETA",
         .code = "COMPLETA",
         .methodTitle = completaText(C::Titulo),

@@ -415,7 +415,7 @@ ScreenDef pantalla(const CalculatorSpec& spec) {
 } // namespace
 
 CompletaState& completaCalc(App& app) {
-    return stateAs<CompletaState>(app.session(), Calc::AmarresCOMPLETA);
+    return stateAs<CompletaState>(app.session(), Calc::COMPLETA);
 }
 
 CompletaTecleado& completaState(App& app) {
