@@ -235,38 +235,15 @@ TEST_F(PreferenceStoreTest, WriteSurvivesProcessKilledRightAfterSet) {
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child failed: " << status;
 
-    auto store = open();
-    EXPECT_EQ(store->getString("ultimo"), "guardado");
-    EXPECT_EQ(store->getFloat("carga"), 2924.671f);
-    EXPECT_TRUE(damagedFiles().empty());
-    EXPECT_TRUE(log_.empty());
-}
-
-// A run killed after its writes leaves them in the log only. The next run, though it writes
-// nothing, folds them back into the file as it closes: the file is not left behind its log.
-TEST_F(PreferenceStoreTest, ALogLeftByAKilledRunIsFoldedBackByTheNextRunsClose) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        try {
-            auto* store = new SqlitePreferenceStore(file_, {});
-            store->setString("ultimo", "guardado");
-            store->setInt("veces", 3);
-            std::raise(SIGKILL);
-        } catch (...) {
-        }
-        ::_exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child failed: " << status;
+    // The writes are in the log only. The next runs, though they write nothing, fold them back
+    // into the file as they close: the file is never left behind its log.
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         {
             auto store = open();
             EXPECT_EQ(store->getString("ultimo"), "guardado");
+            EXPECT_EQ(store->getFloat("carga"), 2924.671f);
         }
-        // The file alone holds it all.
         const fs::path copy = dir_ / "copia.db";
         fs::copy_file(file_, copy, fs::copy_options::overwrite_existing);
         sqlite3* db = nullptr;
@@ -279,6 +256,8 @@ TEST_F(PreferenceStoreTest, ALogLeftByAKilledRunIsFoldedBackByTheNextRunsClose) 
         sqlite3_finalize(stmt);
         sqlite3_close(db);
     }
+    EXPECT_TRUE(damagedFiles().empty());
+    EXPECT_TRUE(log_.empty());
 }
 
 struct DamageCase {
