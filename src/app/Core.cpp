@@ -3,6 +3,7 @@
 #include "app/Composition.h"
 #include "platform/AtomicFile.h"
 #include "platform/HistoryOnFirstUse.h"
+#include "platform/ShippedFiles.h"
 #include "platform/SqliteHistory.h"
 
 namespace trinca {
@@ -21,7 +22,8 @@ DeveloperLog makeLog(const RuntimeOptions& o) {
 
 Core::Core(const RuntimeOptions& options, Platform& platform,
            const std::vector<std::string>& startLines)
-    : log_(makeLog(options)), documents_(options.documentsFolder) {
+    : log_(makeLog(options)), documents_(options.documentsFolder),
+      pictures_(shippedFolder(runningExecutableDir(), "imagenes")) {
     // Which files a run reads is the first thing to know when an installation misbehaves.
     log_.write("Carpeta de documentos: " + documents_.location());
     for (const auto& line : startLines)
@@ -45,8 +47,8 @@ Core::Core(const RuntimeOptions& options, Platform& platform,
     else
         history_ = std::make_unique<HistoryOnFirstUse>(
             history, [history, sink, store] { return openHistory(history, sink, store); });
-    app_ = composeApplication(
-        Services{*prefs_, platform, log_, documents_, options.dataFolder, history_.get()});
+    app_ = composeApplication(Services{*prefs_, platform, log_, documents_, options.dataFolder,
+                                       history_.get(), &pictures_});
     // What opening the folder found is on disk before the first action.
     log_.flush();
 }
