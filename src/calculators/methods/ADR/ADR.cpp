@@ -19,7 +19,7 @@ using T = CalcText;
 namespace k = reportkeys;
 
 const Reglas kReglas{
-    {kMasa, kRozamiento}, {kVertical}, true, Otras{AvisoText::OtrasADR, std::nullopt}};
+    {kMasa, kRozamiento}, {kVertical}, true, Otras{catalogueText(ADRText::Otras), std::nullopt}};
 
 Avisos advice(const S& s) {
     const ADRState& st = stateAs<ADRState>(s);
@@ -42,8 +42,8 @@ CalculatorSpec methodADR() {
     return CalculatorSpec{
         .key = "ADR",
         .code = "ADR",
-        .methodTitle = calcText(T::TituloADR),
-        .menuDetail = calcText(T::DetalleADR),
+        .methodTitle = catalogueText(ADRText::Titulo),
+        .menuDetail = catalogueText(ADRText::Detalle),
         .inputs = {input(Q::Rozamiento), input(Q::Masa), input(Q::Angulo)},
         .illustrations = 5,
         .restoresLoadType = true,
@@ -68,7 +68,7 @@ CalculatorSpec methodADR() {
                   .results = {{k::kResultadoLongADR, kLongitudinal},
                               {k::kResultadoTransvADR, kTransversal},
                               {k::kResultadoSinADR, kSinBloqueo}}},
-        .loadTypes = calcList(CalcList::TiposADR),
+        .loadTypes = catalogueList(ADRText::Tipos),
         .cliName = "ADR",
         .cliOrder = 4,
         .cliResults = {{"bloqueo_longitudinal", kLongitudinal},

@@ -21,7 +21,7 @@ namespace k = reportkeys;
 const Reglas kReglas{{kMasa, kRozamiento, kLCenSTF},
                      {kSinLCenSTF, kVertical, kCruzado},
                      false,
-                     Otras{AvisoText::OtrasAPR, T::TituloAEB}};
+                     Otras{catalogueText(APRText::Otras), Calc::AEB}};
 
 Avisos advice(const S& s) {
     const APRState& st = stateAs<APRState>(s);
@@ -41,8 +41,8 @@ CalculatorSpec methodAPR() {
     return CalculatorSpec{
         .key = "APR",
         .code = "APR_QN",
-        .methodTitle = calcText(T::TituloAPR),
-        .menuDetail = calcText(T::DetalleAPR),
+        .methodTitle = catalogueText(APRText::Titulo),
+        .menuDetail = catalogueText(APRText::Detalle),
         .inputs = {input(Q::Rozamiento), input(Q::Masa), input(Q::Angulo),
                    input(Q::Angulob).byDefault("25"),
                    input(Q::STF).byDefault("2500").captioned(T::CaptionLC),
@@ -68,7 +68,7 @@ CalculatorSpec methodAPR() {
                              {k::kAnguloBAPR, &S::angulob},
                              {k::kLCAPR, &S::stf}},
                   .results = {{k::kResultadoValorAPR, kResultado}}},
-        .loadTypes = calcList(CalcList::TiposAPR),
+        .loadTypes = catalogueList(APRText::Tipos),
         .stateFields = pairFields(kResultado),
         .cliName = "APR",
         .cliOrder = 6,

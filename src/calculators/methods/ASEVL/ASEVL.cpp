@@ -21,7 +21,7 @@ namespace k = reportkeys;
 const Reglas kReglas{{kMasa, kSTF, kAlto, kLargo},
                      {kSinSTF, kSinLargo},
                      false,
-                     Otras{AvisoText::OtrasASEVL, T::TituloASEV}};
+                     Otras{catalogueText(ASEVLText::Otras), Calc::AS}};
 
 Avisos advice(const S& s) {
     const ASEVLState& st = stateAs<ASEVLState>(s);
@@ -44,8 +44,8 @@ CalculatorSpec methodASEVL() {
     return CalculatorSpec{
         .key = "ASEVL",
         .code = "ASEVL",
-        .methodTitle = calcText(T::TituloASEVL),
-        .menuDetail = calcText(T::DetalleASEVL),
+        .methodTitle = catalogueText(ASEVLText::Titulo),
+        .menuDetail = catalogueText(ASEVLText::Detalle),
         .inputs = {input(Q::Rozamiento), input(Q::Masa), input(Q::Angulo), input(Q::STF),
                    input(Q::Largo), input(Q::Alto), input(Q::Ancho).unusedHere().withoutEndEdit(),
                    input(Q::LC).notKept().unusedHere()},
