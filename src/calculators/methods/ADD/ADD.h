@@ -6,6 +6,7 @@
 namespace trinca {
 
 class App;
+struct MethodReport;
 
 // What the diagonal lashing's calculator keeps: the common fields and the record of its last
 // calculation.
@@ -21,5 +22,8 @@ struct ADDState : CalculatorState {
 void evaluateADD(CalculatorState& st);
 // The calculate action: the formula once, then the labels and the trace from its record.
 void calcularAmarresADD(App& app);
+
+// Its report: the keys its print writes and the blocks built from them (ReportADD.cpp).
+MethodReport reportADD();
 
 } // namespace trinca

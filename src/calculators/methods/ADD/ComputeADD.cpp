@@ -2,6 +2,7 @@
 #include "calculators/Advice.h"
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
+#include "calculators/MethodReport.h"
 #include "calculators/methods/ADD/ADD.h"
 #include "ui/App.h"
 
@@ -38,7 +39,7 @@ void calcularAmarresADD(App& app) {
                 etiquetaCuenta(CalcText::CapacidadADD, CalcText::CapacidadADDImposible, r.resultado,
                                st.imposible));
     st.resultado_recomendado = r.resultado_recomendado;
-    app.prefs().setString("resultadoADD", formatFloat(r.resultado_recomendado));
+    app.prefs().setString(PrintKeys("ADD").resultado, formatFloat(r.resultado_recomendado));
 }
 
 } // namespace trinca

@@ -6,6 +6,7 @@
 namespace trinca {
 
 class App;
+struct MethodReport;
 
 // What the straight lashing's calculator keeps: the common fields and the record of its last
 // calculation.
@@ -22,5 +23,8 @@ struct ADRState : CalculatorState {
 void evaluateADR(CalculatorState& st);
 // The calculate action: the formula once, then the labels and the trace from its record.
 void calcularAmarresADR(App& app);
+
+// Its report: the keys its print writes and the blocks built from them (ReportADR.cpp).
+MethodReport reportADR();
 
 } // namespace trinca

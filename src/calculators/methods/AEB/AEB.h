@@ -6,6 +6,7 @@
 namespace trinca {
 
 class App;
+struct MethodReport;
 
 // What the loop lashing's calculator keeps: the common fields and the record of its last
 // calculation.
@@ -19,5 +20,8 @@ struct AEBState : CalculatorState {
 void evaluateAEB(CalculatorState& st);
 // The calculate action: the formula once, then the labels and the trace from its record.
 void calcularAmarresAEB(App& app);
+
+// Its report: the keys its print writes and the blocks built from them (ReportAEB.cpp).
+MethodReport reportAEB();
 
 } // namespace trinca

@@ -6,6 +6,7 @@
 namespace trinca {
 
 class App;
+struct MethodReport;
 
 // What the spring lashing's calculator keeps: the common fields and the record of its last
 // calculation.
@@ -19,5 +20,8 @@ struct APRState : CalculatorState {
 void evaluateAPR(CalculatorState& st);
 // The calculate action: the formula once, then the labels and the trace from its record.
 void calcularAmarresAPR(App& app);
+
+// Its report: the keys its print writes and the blocks built from them (ReportAPR.cpp).
+MethodReport reportAPR();
 
 } // namespace trinca

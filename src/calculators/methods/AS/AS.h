@@ -6,6 +6,7 @@
 namespace trinca {
 
 class App;
+struct MethodReport;
 
 // What the sliding-and-tipping calculator keeps: the common fields, the record of its last
 // calculation and its results as its labels showed them.
@@ -28,5 +29,8 @@ struct ASState : CalculatorState {
 void evaluateAS(CalculatorState& st);
 // The calculate action: the formula once, then the labels and the trace from its record.
 void calcularAmarresASEV(App& app);
+
+// Its report: the keys its print writes and the blocks built from them (ReportAS.cpp).
+MethodReport reportAS();
 
 } // namespace trinca

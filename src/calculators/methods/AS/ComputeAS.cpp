@@ -3,6 +3,7 @@
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/methods/AS/AS.h"
+#include "calculators/methods/AS/ReportAS.h"
 #include "ui/App.h"
 
 namespace trinca {
@@ -76,7 +77,7 @@ void calcularAmarresASEV(App& app) {
     app.setText(
         "TextResultadoAS",
         etiquetaCuenta(CalcText::RecomendadoAS, CalcText::RecomendadoASImposible, r.as_resultado));
-    app.prefs().setString("resultadoAS", recomendado);
+    app.prefs().setString(reportas::keys().resultado, recomendado);
 }
 
 } // namespace trinca

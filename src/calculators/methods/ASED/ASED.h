@@ -6,6 +6,7 @@
 namespace trinca {
 
 class App;
+struct MethodReport;
 
 // What the sliding calculator keeps: the common fields and the record of its last calculation.
 struct ASEDState : CalculatorState {
@@ -18,5 +19,8 @@ struct ASEDState : CalculatorState {
 void evaluateASED(CalculatorState& st);
 // The calculate action: the formula once, then the labels and the trace from its record.
 void calcularAmarresASED(App& app);
+
+// Its report: the keys its print writes and the blocks built from them (ReportASED.cpp).
+MethodReport reportASED();
 
 } // namespace trinca

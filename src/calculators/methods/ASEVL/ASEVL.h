@@ -6,6 +6,7 @@
 namespace trinca {
 
 class App;
+struct MethodReport;
 
 // What the forward-tipping calculator keeps: the common fields and the record of its last
 // calculation.
@@ -19,5 +20,8 @@ struct ASEVLState : CalculatorState {
 void evaluateASEVL(CalculatorState& st);
 // The calculate action: the formula once, then the labels and the trace from its record.
 void calcularAmarresASEVL(App& app);
+
+// Its report: the keys its print writes and the blocks built from them (ReportASEVL.cpp).
+MethodReport reportASEVL();
 
 } // namespace trinca
