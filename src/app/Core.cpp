@@ -2,6 +2,7 @@
 
 #include "app/Composition.h"
 #include "platform/AtomicFile.h"
+#include "platform/ShippedFiles.h"
 #include "platform/SqliteHistory.h"
 
 namespace trinca {
@@ -20,7 +21,8 @@ DeveloperLog makeLog(const RuntimeOptions& o) {
 
 Core::Core(const RuntimeOptions& options, Platform& platform,
            const std::vector<std::string>& startLines)
-    : log_(makeLog(options)), documents_(options.documentsFolder) {
+    : log_(makeLog(options)), documents_(options.documentsFolder),
+      pictures_(shippedFolder(runningExecutableDir(), "imagenes")) {
     // Which files a run reads is the first thing to know when an installation misbehaves.
     log_.write("Carpeta de documentos: " + documents_.location());
     for (const auto& line : startLines)
@@ -35,8 +37,8 @@ Core::Core(const RuntimeOptions& options, Platform& platform,
     // it are damaged; the history then moves those out of it.
     history_ = options.ephemeral ? openHistory(":memory:", sink)
                                  : openHistory(options.dataFolder / kHistoryFile, sink, store);
-    app_ = composeApplication(
-        Services{*prefs_, platform, log_, documents_, options.dataFolder, history_.get()});
+    app_ = composeApplication(Services{*prefs_, platform, log_, documents_, options.dataFolder,
+                                       history_.get(), &pictures_});
     // What opening the folder found is on disk before the first action.
     log_.flush();
 }

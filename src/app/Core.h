@@ -36,6 +36,7 @@ class Core {
   private:
     DeveloperLog log_;
     DirectoryDocumentsFolder documents_;
+    DirectoryDocumentsFolder pictures_;
     std::unique_ptr<SqlitePreferenceStore> prefs_;
     std::unique_ptr<History> history_;
     std::unique_ptr<App> app_;

@@ -1,5 +1,6 @@
 #include "calculators/CalculatorTable.h"
 
+#include "base/NumberText.h"
 #include "base/ScreenNames.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/MethodParts.h"
@@ -192,6 +193,13 @@ const CalculatorSpec& calculatorSpec(Calc id) {
         if (s.id == id)
             return s;
     throw std::logic_error("unknown calculator");
+}
+
+std::string CalculatorSpec::instructionPicture(int loadType) const {
+    if (loadType < 0 || loadType >= static_cast<int>(instructionPictures.size()))
+        return "";
+    return "micro/micro_" + instructionCode + "_" +
+           formatTwoDigits(instructionPictures[static_cast<std::size_t>(loadType)]);
 }
 
 const CalculatorSpec* calculatorForCode(const std::string& code) {

@@ -207,6 +207,9 @@ struct CalculatorSpec {
     // The instruction and technical-sheet screens the calculator opens, named after its class.
     std::string instructionScreen() const { return "ScreenInstruccion" + classSuffix(); }
     std::string sheetScreen() const { return sheetOwner(); }
+    // The instruction picture of a load type by its index ("micro/micro_ADD_03"); "" outside
+    // the class's range.
+    std::string instructionPicture(int loadType) const;
     bool hasEndEdit(Quantity q) const;
 };
 

@@ -1,6 +1,5 @@
 #include "help/HelpScreens.h"
 
-#include "base/NumberText.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/CalculatorTable.h"
@@ -63,14 +62,6 @@ ScreenDef reducirScreen() {
     return def;
 }
 
-// The instruction picture of a load type; nothing outside the class's range.
-std::string instructionImage(const CalculatorSpec& spec, int index) {
-    if (index < 0 || index >= static_cast<int>(spec.instructionPictures.size()))
-        return "";
-    return "micro/micro_" + spec.instructionCode + "_" +
-           formatTwoDigits(spec.instructionPictures[static_cast<std::size_t>(index)]);
-}
-
 ScreenDef instructionScreen(const CalculatorSpec& spec) {
     ScreenDef def;
     def.name = spec.instructionScreen();
@@ -89,7 +80,7 @@ ScreenDef instructionScreen(const CalculatorSpec& spec) {
         if (app.session().pantalla != row->code)
             return;
         std::string path =
-            instructionImage(*row, stateOf(app.session(), row->id).seleccionTipoCarga);
+            row->instructionPicture(stateOf(app.session(), row->id).seleccionTipoCarga);
         if (!path.empty())
             app.setImage("ImagenInstruccion", path);
     };

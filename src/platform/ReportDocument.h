@@ -3,6 +3,7 @@
 #include "platform/Signature.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace trinca {
@@ -36,12 +37,26 @@ struct ReportPhoto {
     int height = 0;
 };
 
+// The sketch of the arrangement: the method's instruction drawing with the print's values
+// written on it. Made from the record; the drawing's text is read when the PDF is made.
+struct ReportSketch {
+    std::string picture; // the shipped picture, "micro/micro_ADD_00.svg"; empty: no sketch
+    std::string svg;     // its text, once read; empty: the PDF has no sketch page
+    std::string caption; // the method and the load type
+    // A label of the drawing ("α") and what is written in its place ("α = 70°").
+    std::vector<std::pair<std::string, std::string>> marks;
+    std::string answer;      // the answer written on the drawing; empty: the print recorded none
+    bool impossible = false; // no number of lashings holds the load
+    std::vector<std::string> lines; // under the drawing: the angles, STF and LC
+};
+
 struct ReportDocument {
     std::vector<ReportBlock> blocks;
     // What the user added on the report screen: at most four photos, and a signature.
     std::vector<ReportPhoto> photos;
     Signature signature;
     std::string signer; // the driver's name, written under the signature
+    ReportSketch sketch;
 
     // The text of the first block of that kind, or "" when there is none.
     const std::string& text(ReportBlockKind kind) const {

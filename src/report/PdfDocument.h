@@ -36,6 +36,7 @@ struct Text {
     Font font = Font::Regular;
     float size = 10;
     Color color;
+    float angle = 0; // degrees, turning clockwise on the page about (x, y)
 };
 
 // A path of straight and cubic segments, stroked, filled, or both.
@@ -53,7 +54,8 @@ struct Path {
     std::optional<Color> stroke;
     std::optional<Color> fill;
     float lineWidth = 1;
-    bool round = false; // round caps and joins, as a pen leaves them (a signature)
+    bool round = false;      // round caps and joins, as a pen leaves them (a signature)
+    std::vector<float> dash; // the stroke's dashes and gaps, in points; empty: a solid stroke
 
     Path& moveTo(float x, float y) { return add({Op::MoveTo, {x, y}, {}, {}}); }
     Path& lineTo(float x, float y) { return add({Op::LineTo, {x, y}, {}, {}}); }

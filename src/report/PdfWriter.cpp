@@ -84,7 +84,16 @@ float up(float y) {
 constexpr std::array<const char*, 4> kFontNames = {"/F1", "/F2", "/F3", "/F4"};
 
 std::string textOps(const Text& t) {
-    std::string s = "BT\n" + color(t.color, "rg") + num(t.x) + " " + num(up(t.y)) + " Td\n";
+    std::string s = "BT\n" + color(t.color, "rg");
+    if (t.angle == 0) {
+        s += num(t.x) + " " + num(up(t.y)) + " Td\n";
+    } else {
+        // Clockwise on the page is counterclockwise in PDF's space, whose y goes up.
+        const double r = static_cast<double>(t.angle) * 3.14159265358979323846 / 180.0;
+        const float c = static_cast<float>(std::cos(r)), sn = static_cast<float>(std::sin(r));
+        s += num(c) + " " + num(-sn) + " " + num(sn) + " " + num(c) + " " + num(t.x) + " " +
+             num(up(t.y)) + " Tm\n";
+    }
     for (const Run& run : pdfCharacters(t.text, t.font))
         s += std::string(kFontNames[static_cast<int>(run.face)]) + " " + num(t.size) + " Tf " +
              literal(run.codes) + " Tj\n";
@@ -95,8 +104,15 @@ std::string pathOps(const Path& p) {
     if (p.segments.empty() || (!p.stroke && !p.fill))
         return {};
     std::string s = "q\n";
-    if (p.stroke)
+    if (p.stroke) {
         s += color(*p.stroke, "RG") + num(p.lineWidth) + " w\n" + (p.round ? "1 J 1 j\n" : "");
+        if (!p.dash.empty()) {
+            s += "[";
+            for (std::size_t i = 0; i < p.dash.size(); ++i)
+                s += (i ? " " : "") + num(p.dash[i]);
+            s += "] 0 d\n";
+        }
+    }
     if (p.fill)
         s += color(*p.fill, "rg");
     for (const Path::Segment& seg : p.segments) {

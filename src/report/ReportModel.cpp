@@ -5,6 +5,7 @@
 #include "base/TextTable.h"
 #include "base/Transporte.h"
 #include "calculators/CalculatorTexts.h"
+#include "report/ReportSketch.h"
 #include "report/ReportTextTable.h"
 #include "report/ResultWords.h"
 
@@ -100,6 +101,7 @@ ReportDocument buildReport(const PrintRecord& record, const MethodReport& report
         {ReportBlockKind::Notes, w.notes},
     };
     d.signer = record.identification.conductor;
+    d.sketch = sketchOf(record);
     return d;
 }
 

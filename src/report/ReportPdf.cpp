@@ -5,6 +5,7 @@
 #include "report/PdfColors.h"
 #include "report/PdfFlow.h"
 #include "report/PdfFonts.h"
+#include "report/ReportSketch.h"
 #include "report/SealTexts.h"
 
 namespace trinca {
@@ -83,6 +84,7 @@ pdf::Document reportPages(const ReportDocument& report, std::optional<std::int64
         second = true;
         block(flow, b);
     }
+    addSketchPage(document, report);
     addPhotoPages(document, report);
     return document;
 }

@@ -19,6 +19,7 @@
 #include "report/ReportCalculator.h"
 #include "report/ReportModel.h"
 #include "report/ReportPdf.h"
+#include "report/ReportSketch.h"
 #include "report/ReportTextTable.h"
 #include "report/SealTexts.h"
 #include "ui/App.h"
@@ -241,7 +242,12 @@ void writePdf(App& app, ReportFiles& files, const std::string& code,
 std::optional<std::string> makePdf(App& app, const ReportDocument& doc, const ReportSeal& seal,
                                    std::int64_t time) {
     try {
-        return reportPdf(doc, seal, time);
+        if (doc.sketch.picture.empty())
+            return reportPdf(doc, seal, time);
+        ReportDocument withSketch = doc;
+        if (std::string why; !readSketchPicture(app.pictures(), withSketch.sketch, why))
+            app.log("El PDF del informe sale sin croquis: " + why);
+        return reportPdf(withSketch, seal, time);
     } catch (const std::exception& e) {
         app.log(std::string("No se pudo componer el PDF del informe: ") + e.what());
         return std::nullopt;

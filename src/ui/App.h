@@ -31,6 +31,9 @@ struct Services {
     std::filesystem::path dataFolder;
     // The printed reports; without one the application keeps them for the run only.
     History* history = nullptr;
+    // The pictures shipped with the application, which the report's sketch draws from; without
+    // them its PDF has no sketch.
+    const DocumentsFolder* pictures = nullptr;
 };
 
 // The application loop: the current screen, the class-wide values, the dispatcher of handlers,
@@ -91,6 +94,7 @@ class App {
     const Session& session() const { return *session_; }
     PreferenceStore& prefs() { return services_.prefs; }
     const DocumentsFolder& documents() const { return services_.documents; }
+    const DocumentsFolder* pictures() const { return services_.pictures; }
     const std::filesystem::path& dataFolder() const { return services_.dataFolder; }
     Platform& platform() { return services_.platform; }
     void log(std::string_view line) { services_.log.write(line); }

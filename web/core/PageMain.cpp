@@ -370,6 +370,9 @@ template <class F> void forward(F&& action) {
 
 // Where the page keeps the documents it fetched, for handlers that need their bytes at once.
 constexpr const char* kLocalDocuments = "/documentos";
+// The pictures the site serves beside the page, and where those the core read are kept.
+constexpr const char* kPicturesUrl = "imagenes";
+constexpr const char* kLocalPictures = "/imagenes";
 
 extern "C" {
 
@@ -390,6 +393,7 @@ EMSCRIPTEN_KEEPALIVE void trinca_start(const char* dataFolder, const char* docum
     options.dataFolder = dataFolder;
     options.documents =
         std::make_unique<WebDocumentsFolder>(documentsUrl, kLocalDocuments, std::move(files));
+    options.pictures = std::make_unique<WebDocumentsFolder>(kPicturesUrl, kLocalPictures);
     options.logFile = true;
     options.echoLog = echoLog != 0;
     const std::string kind = buildKind;

@@ -52,6 +52,7 @@ int runScriptCommand(const std::vector<std::string>& args) {
     WebRuntimeOptions options;
     options.dataFolder = data;
     options.documents = std::make_unique<DirectoryDocumentsFolder>(common.documentsFolder);
+    options.pictures = std::make_unique<DirectoryDocumentsFolder>(TRINCA_PICTURES_DIR);
     options.buildKind = common.buildKind;
     options.logFile = true;
     options.echoLog = common.verbose;

@@ -3,6 +3,7 @@
 #include "platform/DocumentsFolder.h"
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -17,15 +18,20 @@ class WebDocumentsFolder final : public DocumentsFolder {
     WebDocumentsFolder(std::string baseUrl, std::filesystem::path local,
                        std::set<std::string> files)
         : baseUrl_(std::move(baseUrl)), local_(std::move(local)), files_(std::move(files)) {}
+    // Without a list: every file the site serves under `baseUrl`.
+    WebDocumentsFolder(std::string baseUrl, std::filesystem::path local)
+        : baseUrl_(std::move(baseUrl)), local_(std::move(local)) {}
 
     std::optional<std::string> readAll(const std::string& relative) const override;
-    bool exists(const std::string& relative) const override { return files_.count(relative) > 0; }
+    bool exists(const std::string& relative) const override {
+        return !files_ || files_->count(relative) > 0;
+    }
     std::string location() const override { return baseUrl_; }
 
   private:
     std::string baseUrl_;
     std::filesystem::path local_;
-    std::set<std::string> files_;
+    std::optional<std::set<std::string>> files_;
 };
 
 } // namespace trinca

@@ -29,8 +29,8 @@ WebRuntime::WebRuntime(WebRuntimeOptions options)
     if (options_.logFile)
         removeStaleTemporaries(options_.dataFolder, std::chrono::seconds(60),
                                [this](std::string_view line) { log_.write(line); });
-    app_ = composeApplication(
-        Services{prefs_, platform_, log_, *options_.documents, options_.dataFolder, &history_});
+    app_ = composeApplication(Services{prefs_, platform_, log_, *options_.documents,
+                                       options_.dataFolder, &history_, options_.pictures.get()});
 }
 
 } // namespace trinca

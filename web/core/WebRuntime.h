@@ -15,6 +15,7 @@ namespace trinca {
 struct WebRuntimeOptions {
     std::filesystem::path dataFolder;
     std::unique_ptr<DocumentsFolder> documents;
+    std::unique_ptr<DocumentsFolder> pictures; // nothing: none
     BuildKind buildKind = BuildKind::Other;
     // The developer log: a file in the data folder (the node twin, as on the desktop) or only
     // the console (a page).

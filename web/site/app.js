@@ -265,11 +265,113 @@ function watchMotion(core) {
   };
 }
 
+// The first screen as the core drew it at the last start, with what it was drawn from: the
+// site's version and each stored entry the core read until then. Another open whose entries
+// are the same starts the core on the same screen, so the page draws that one at once, before
+// the core is there, and takes no touch until the core has taken over.
+const kSavedScreen = "pagina:primeraPantalla";
+const siteVersion = document.querySelector('meta[name="trinca-version"]')?.content ?? "";
+
+// The browser's storage as the core sees it, noting what it reads while it starts.
+function startStorage() {
+  const store = window.localStorage;
+  const recorder = {
+    reads: null, // key → value, while noting
+    listed: false, // the core asked for the keys: its screen may depend on any of them
+    getItem(key) {
+      const value = store.getItem(key);
+      if (this.reads && !this.reads.has(key)) this.reads.set(key, value);
+      return value;
+    },
+    setItem: (key, value) => store.setItem(key, value),
+    removeItem: (key) => store.removeItem(key),
+    key(i) {
+      if (this.reads) this.listed = true;
+      return store.key(i);
+    },
+    get length() {
+      if (this.reads) this.listed = true;
+      return store.length;
+    },
+  };
+  return recorder;
+}
+
+function savedFirstScreen() {
+  try {
+    const saved = JSON.parse(localStorage.getItem(kSavedScreen));
+    if (!saved || !siteVersion || saved.version !== siteVersion) return null;
+    return saved.reads.every(([key, value]) => localStorage.getItem(key) === value) ? saved : null;
+  } catch (e) {
+    return null;
+  }
+}
+
+function saveFirstScreen(recorder, screen, texts, imageUrl) {
+  const reads = recorder.reads;
+  recorder.reads = null;
+  if (!siteVersion || recorder.listed || !screen || screen.closed) return;
+  const images = {};
+  for (const e of screen.elements || [])
+    for (const r of [e.image, e.icon]) if (r && !e.dataFile) images[r] = imageUrl(r);
+  const saved = JSON.stringify({ version: siteVersion, reads: [...reads], screen, texts, images });
+  try {
+    if (localStorage.getItem(kSavedScreen) !== saved) localStorage.setItem(kSavedScreen, saved);
+  } catch (e) {
+    // Without room for it the next open waits for the core, as it would anyway.
+  }
+}
+
+// What the page shows around the screen: its title, the theme, the back button.
+function drawFrame(s) {
+  const title = s.closed ? "Trinca" : s.title;
+  if ($("titulo").textContent !== title) $("titulo").textContent = title;
+  // The user's choice of theme, drawn at once; the light or dark one follows the system.
+  const root = document.documentElement;
+  if (root.classList.contains("alto-contraste") !== !!s.highContrast) {
+    root.classList.toggle("alto-contraste", !!s.highContrast);
+    const bar = getComputedStyle(root).getPropertyValue("--barra").trim();
+    for (const meta of document.querySelectorAll('meta[name="theme-color"]')) meta.content = bar;
+  }
+  $("atras").hidden = !s.back;
+}
+
 async function start() {
   performance.mark("trinca-modulos");
+  const page = $("pagina");
+  // What the renderer uses from the core, filled in once the core is there.
+  const core = {};
+  let Module = null;
+  let downloads = null;
+  let refresh = () => {};
+  const imageFiles = new Map();
+  const saved = testing ? null : savedFirstScreen();
+  const renderer = new ScreenRenderer(page, core, {
+    imageUrl: (resource) => (imageFiles.has(resource) ? "imagenes/" + imageFiles.get(resource) : (saved?.images[resource] ?? "")),
+    dataFileUrl: (name) => {
+      try {
+        return URL.createObjectURL(new Blob([Module.FS.readFile(dataFolder + "/" + name)], { type: mimeType(name) }));
+      } catch (e) {
+        return "";
+      }
+    },
+    documentBytes: (doc) => downloads.bytes((doc.subfolder ? doc.subfolder + "/" : "") + doc.file),
+    afterInput: () => refresh(),
+    beforeTilt: () => beforeTilt(),
+    texts: saved?.texts ?? {},
+  });
+  if (saved) {
+    document.body.inert = true;
+    renderer.showSaved(saved.screen);
+    drawFrame(saved.screen);
+    // Drawn before the core's start takes the main thread (it compiles meanwhile elsewhere).
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    performance.mark("trinca-primera-pantalla");
+  }
+  const storage = startStorage();
   const host = {};
   const settings = {
-    trincaStorage: window.localStorage,
+    trincaStorage: storage,
     trincaHost: host,
     print: (line) => console.log(line),
     printErr: (line) => console.info("trinca:", line),
@@ -284,13 +386,13 @@ async function start() {
   // Opening IndexedDB is slow in a fresh tab: it is opened while the core compiles, and the
   // stored files are read once the core exists (writing them needs the core's memory).
   settings.IDBFS.getDB(dataFolder, () => {});
-  const [documents, images, Module] = await Promise.all([text("documentos.txt"), text("imagenes.txt"), ready]);
-  const imageFiles = new Map();
+  let documents = "";
+  let images = "";
+  [documents, images, Module] = await Promise.all([text("documentos.txt"), text("imagenes.txt"), ready]);
   for (const f of images.split("\n").filter(Boolean)) {
     const resource = f.replace(/\.(svg|png|jpg)$/, "");
     if (!imageFiles.has(resource)) imageFiles.set(resource, f);
   }
-  let renderer = null;
   performance.mark("trinca-nucleo");
   Module.FS.mkdir(dataFolder);
   keepLogOutOfStorage(Module.IDBFS);
@@ -300,26 +402,17 @@ async function start() {
   agreeOnLocalFiles(Module);
 
   performance.mark("trinca-datos");
-  const core = coreApi(Module);
+  Object.assign(core, coreApi(Module));
   // The page's own words come from the core, as the window's do.
   const texts = JSON.parse(Module.UTF8ToString(Module._trinca_window_texts()));
+  renderer.texts = texts;
   $("atras").setAttribute("aria-label", texts.Volver);
   $("ocupado").textContent = texts.PreparandoImagen;
-  const page = $("pagina");
   let frameClock = null;
-  const refresh = () => {
+  refresh = () => {
     renderer.sync();
     const s = renderer.screen;
-    const title = s.closed ? "Trinca" : s.title;
-    if ($("titulo").textContent !== title) $("titulo").textContent = title;
-    // The user's choice of theme, drawn at once; the light or dark one follows the system.
-    const root = document.documentElement;
-    if (root.classList.contains("alto-contraste") !== !!s.highContrast) {
-      root.classList.toggle("alto-contraste", !!s.highContrast);
-      const bar = getComputedStyle(root).getPropertyValue("--barra").trim();
-      for (const meta of document.querySelectorAll('meta[name="theme-color"]')) meta.content = bar;
-    }
-    $("atras").hidden = !s.back;
+    drawFrame(s);
     if (!testing && s.timed && frameClock === null) {
       let last = performance.now();
       const tick = (now) => {
@@ -333,7 +426,7 @@ async function start() {
     }
     persist(Module);
   };
-  const downloads = new Downloads({
+  downloads = new Downloads({
     documents: documents.split("\n").filter(Boolean),
     store: (file, bytes) => {
       const path = "/documentos/" + file;
@@ -350,24 +443,11 @@ async function start() {
     line: new StatusLine($("sinConexion")),
     texts,
   });
-  renderer = new ScreenRenderer(page, core, {
-    imageUrl: (resource) => (imageFiles.has(resource) ? "imagenes/" + imageFiles.get(resource) : ""),
-    dataFileUrl: (name) => {
-      try {
-        return URL.createObjectURL(new Blob([Module.FS.readFile(dataFolder + "/" + name)], { type: mimeType(name) }));
-      } catch (e) {
-        return "";
-      }
-    },
-    documentBytes: (doc) => downloads.bytes((doc.subfolder ? doc.subfolder + "/" : "") + doc.file),
-    afterInput: refresh,
-    beforeTilt: () => beforeTilt(),
-    texts,
-  });
-  Object.assign(host, makeHost(Module, renderer, refresh));
+  Object.assign(host, makeHost(Module, renderer, () => refresh()));
 
   const accelerometer = testing || ("DeviceMotionEvent" in window && matchMedia("(pointer: coarse)").matches);
   const boot = (buildKind = "other") => {
+    storage.reads = new Map();
     Module.ccall(
       "trinca_start",
       null,
@@ -377,6 +457,9 @@ async function start() {
     performance.mark("trinca-arrancada");
     renderer.revision = -1;
     refresh();
+    if (!testing) saveFirstScreen(storage, renderer.screen, texts, renderer.imageUrl);
+    storage.reads = null;
+    document.body.inert = false;
   };
   $("atras").addEventListener("click", () => {
     core.back();
@@ -396,7 +479,12 @@ async function start() {
     return;
   }
   boot();
-  requestAnimationFrame(() => requestAnimationFrame(() => performance.mark("trinca-primera-pantalla")));
+  requestAnimationFrame(() =>
+    requestAnimationFrame(() => {
+      if (!saved) performance.mark("trinca-primera-pantalla");
+      performance.mark("trinca-lista");
+    }),
+  );
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     navigator.serviceWorker.register("sw.js").catch((e) => console.warn("Sin caché fuera de línea:", e));
   downloads.startWhenIdle();

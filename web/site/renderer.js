@@ -143,6 +143,17 @@ export class ScreenRenderer {
     return fresh;
   }
 
+  // A screen the core drew before, shown as it was while the core starts; the core's first
+  // answer is then drawn over it whole (this.revision stays -1), building nothing new when it
+  // is the same screen.
+  showSaved(s) {
+    this.screen = s;
+    this.build(s);
+    (s.elements || []).forEach((e, i) => this.update(this.cells[i], e));
+    this.serial = s.serial;
+    this.newErrors = [];
+  }
+
   sameStructure(s) {
     if (!this.screen || s.closed || !s.elements || s.elements.length !== this.cells.length) return false;
     return s.elements.every((e, i) => this.cells[i].name === e.name && this.cells[i].kind === e.kind);

@@ -2,7 +2,8 @@
 // Chromium with the processor slowed down 4× (DevTools' CPU throttling), each figure beside the
 // reference it is measured against in the same run:
 // - first screen drawn, from navigation, with the site cached, against a static page with one
-//   button, the two loaded in turns; also from about:blank, where the page starts cold;
+//   button, the two loaded in turns; also from about:blank, where the page starts cold; beside
+//   it when the core has taken over and the page takes touches;
 // - a calculate press until its result is laid out, against half a frame (8 ms);
 // - the report's PNG at 4×, drawn and encoded in a worker, against the browser's own
 //   canvas.toBlob of the same picture;
@@ -52,12 +53,21 @@ try {
   // gives the page a fresh renderer, as opening it from the home screen does.
   const appUrl = `http://127.0.0.1:${server.address().port}/`;
   const plainUrl = `http://127.0.0.1:${staticServer.address().port}/`;
+  let ready = [];
   const load = async (url, fromBlank) => {
     if (fromBlank) await page.goto("about:blank");
     await page.goto(url);
     const at = await page
       .waitForFunction(() => performance.getEntriesByName("trinca-primera-pantalla")[0]?.startTime, { timeout: 60000 })
       .then((h) => h.jsonValue());
+    // When the core has taken over the screen and takes touches (the first screen may be the
+    // one saved at an earlier open, drawn before the core is there).
+    if (url === appUrl)
+      ready.push(
+        await page
+          .waitForFunction(() => performance.getEntriesByName("trinca-lista")[0]?.startTime, { timeout: 60000 })
+          .then((h) => h.jsonValue()),
+      );
     if (process.env.TRINCA_BENCH_DETAIL)
       console.log(
         url,
@@ -79,12 +89,13 @@ try {
   for (const [label, fromBlank] of want("carga") ? [["desde la otra página", false], ["desde about:blank", true]] : []) {
     const app = [];
     const plain = [];
+    ready = [];
     for (let i = 0; i < runs; ++i) {
       app.push(await load(appUrl, fromBlank));
       plain.push(await load(plainUrl, fromBlank));
     }
     console.log(
-      `primera pantalla, ${label}, ${runs} cargas alternadas, mediana [mín – máx]: Trinca ${stats(app)}; página estática con un botón ${stats(plain)}; cociente ${(median(app) / median(plain)).toFixed(2)}${fromBlank ? "" : " (objetivo ≤ 3)"}`,
+      `primera pantalla, ${label}, ${runs} cargas alternadas, mediana [mín – máx]: Trinca ${stats(app)}; página estática con un botón ${stats(plain)}; cociente ${(median(app) / median(plain)).toFixed(2)}${fromBlank ? " (objetivo ≤ 2,5)" : " (objetivo ≤ 3)"}; Trinca lista para tocar ${stats(ready)}`,
     );
   }
 

@@ -29,6 +29,15 @@ const all = walk(site)
   .map((p) => rel(site, p))
   .filter((p) => !skip.has(p) && !/\.(br|gz)$/.test(p));
 const isLater = (p) => p.startsWith("documentos/") || p.startsWith("pdfjs/");
+// The page's version, written into index.html: what the rest of the site is made of. The page
+// draws the first screen it saved at an earlier open only if that open had this same version.
+const pageHash = createHash("sha256");
+for (const f of all.filter((p) => p !== "index.html")) pageHash.update(f + "\0").update(readFileSync(join(site, f)));
+const index = join(site, "index.html");
+writeFileSync(
+  index,
+  readFileSync(index, "utf8").replace('<meta name="trinca-version" content="">', `<meta name="trinca-version" content="${pageHash.digest("hex").slice(0, 16)}">`),
+);
 const hash = createHash("sha256");
 for (const f of all) hash.update(f + "\0").update(readFileSync(join(site, f)));
 const later = all.filter(isLater);
