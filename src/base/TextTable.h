@@ -73,6 +73,13 @@ template <class Id> const TextTable<Id>& catalogueTexts();
 template <class Id> const TextListTable<Id>& catalogueLists();
 template <class Id> const PluralTable<Id>& cataloguePlurals();
 
+// A method's own table (calculators/methods/UNIT): the texts and lists of one enumeration, from
+// the catalogue's entries "UNIT.ID", which the unit reads in more than the one file that includes
+// its texts/UNIT.inc. After the enumeration, at namespace scope: TRINCA_UNIT_TEXTS(UNITText);
+#define TRINCA_UNIT_TEXTS(Id)                                                                      \
+    template <> const TextTable<Id>& catalogueTexts<Id>();                                         \
+    template <> const TextListTable<Id>& catalogueLists<Id>()
+
 // The one way to read them: a text, a list's entries, a text with its count.
 template <class Id> std::string catalogueText(Id id) {
     return catalogueTexts<Id>()[id];

@@ -104,8 +104,8 @@ void porEncima(const S& st, float angulo, std::int32_t cuenta, Avisos& out) {
     }
     if (cuenta > kMuchosAmarres)
         out.push_back({kMuchos, fill(avisoText(A::MuchosAmarres),
-                                     {entero(cuenta), calcText(CalcText::TituloADD),
-                                      calcText(CalcText::TituloADR)})});
+                                     {entero(cuenta), calculatorSpec(Calc::ADD).methodTitle,
+                                      calculatorSpec(Calc::ADR).methodTitle})});
 }
 
 std::optional<Aviso> avisoLcAjustada(const S& st) {
@@ -120,7 +120,8 @@ namespace {
 void otrasDirecciones(const Reglas& reglas, Avisos& out) {
     if (const auto& o = reglas.otrasDirecciones)
         out.push_back(
-            {kOtras, fill(avisoText(o->texto), {o->pantalla ? calcText(*o->pantalla) : ""})});
+            {kOtras,
+             fill(o->texto, {o->pantalla ? calculatorSpec(*o->pantalla).methodTitle : ""})});
 }
 
 // A mass, STF or LC typed with a point before three digits: the other reading, offered.
@@ -205,11 +206,11 @@ std::string textoCuenta(float value, bool imposible) {
     return formatInt(mostrada(value));
 }
 
-std::string etiquetaCuenta(CalcText etiqueta, CalcText etiquetaImposible, float value,
-                           bool imposible) {
+std::string etiquetaCuenta(const std::string& etiqueta, const std::string& etiquetaImposible,
+                           float value, bool imposible) {
     if (imposible || esImposible(value))
-        return calcText(etiquetaImposible);
-    return fill(calcText(etiqueta), {formatInt(mostrada(value))});
+        return etiquetaImposible;
+    return fill(etiqueta, {formatInt(mostrada(value))});
 }
 
 bool directoImposible(float necesario, float divisor) {

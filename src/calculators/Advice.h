@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Aviso.h"
+#include "base/TextTable.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/Quantity.h"
@@ -70,8 +71,14 @@ bool esImposible(float value);
 std::string textoCuenta(float value, bool imposible = false);
 // A result label: `etiqueta` with the count, or `etiquetaImposible` when no number of such
 // lashings can do (a saturated value, or `imposible`).
-std::string etiquetaCuenta(CalcText etiqueta, CalcText etiquetaImposible, float value,
-                           bool imposible = false);
+std::string etiquetaCuenta(const std::string& etiqueta, const std::string& etiquetaImposible,
+                           float value, bool imposible = false);
+// The same with the two texts of a table, by their ids.
+template <class Id>
+std::string etiquetaCuenta(Id etiqueta, Id etiquetaImposible, float value, bool imposible = false) {
+    return etiquetaCuenta(catalogueText(etiqueta), catalogueText(etiquetaImposible), value,
+                          imposible);
+}
 // A direct lashing whose divisor (its share of the restraint) is not positive while the load
 // needs restraint: lashings straight up, or across the direction they should hold, hold nothing.
 bool directoImposible(float necesario, float divisor);

@@ -60,10 +60,10 @@ extern const Causa kSinLargo;
 extern const Causa kVertical;
 extern const Causa kCruzado;
 
-// The directions a method leaves to other screens, and the screen its text names.
+// The directions a method leaves to other screens, and the method whose screen its text names.
 struct Otras {
-    AvisoText texto;
-    std::optional<CalcText> pantalla;
+    std::string texto;
+    std::optional<Calc> pantalla;
 };
 
 // What a method's advice is made of: the inputs its formula uses, the causes that can make its

@@ -5,6 +5,7 @@
 namespace trinca {
 
 // What the advice below a calculator's result gives the driver to read; {1}, {2}… are filled in.
+// A method's own advice is in its unit's table.
 enum class AvisoText {
     // Inputs out of their plausible range
     DatoPositivo,   // {1} the field, {2} its value, {3} its unit
@@ -45,16 +46,6 @@ enum class AvisoText {
     AnguloBajo,
     AnguloRespaldo,
     MuchosAmarres, // {1} the count, {2} {3} the direct lashing screens
-    // Diagonal lashing sideways
-    CostadoEN,
-    // Top-over lashing where the mode makes the sideways check govern: {1} the mode, {2} the
-    // sideways count, {3} the lengthwise one
-    CostadoManda,
-    // The directions a method leaves to other screens; {1} names the screen
-    OtrasASEVL,
-    OtrasADR,
-    OtrasAEB,
-    OtrasAPR,
     // End of editing
     LcAjustada,
     TextoNoValido,
@@ -66,9 +57,6 @@ enum class AvisoText {
     // Direct lashing beyond any real lashing
     DirectoExcesivoLC,    // {1} the LC
     DirectoExcesivoPares, // {1} the pairs
-    // The loop's lower leg
-    BucleRamaSube,  // {1} the angle, {2} the pairs it then needs
-    BucleRamaBasta, // {1} the angle
     Count
 };
 

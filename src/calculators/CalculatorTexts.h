@@ -5,7 +5,8 @@
 
 namespace trinca {
 
-// What the calculator screens and the method menu give the user to read.
+// What the calculator screens and the method menu give the user to read; a method's own title,
+// menu line, result labels and load types are in its unit's table.
 enum class CalcText {
     // Input captions
     CaptionRozamiento,
@@ -28,49 +29,10 @@ enum class CalcText {
     AyudaDimensiones,
     Ayuda,
     AyudaReducir,
-    // Method titles
-    TituloASED,
-    TituloADD,
-    TituloADR,
-    TituloAEB,
-    TituloAPR,
-    TituloASEV,
-    TituloASEVL,
-    // What each method is for, under its title in the method menu
-    DetalleASED,
-    DetalleADD,
-    DetalleADR,
-    DetalleAEB,
-    DetalleAPR,
-    DetalleASEV,
-    DetalleASEVL,
     // Before the first calculation
     PulseAmarres,
     PulseLC,
     PulsePares,
-    // Result labels: the count or capacity, and the label where none can do
-    ResultadoASED,
-    ResultadoASEDImposible,
-    VuelcoAS,
-    VuelcoASImposible,
-    DeslizamientoAS,
-    DeslizamientoASImposible,
-    RecomendadoAS,
-    RecomendadoASImposible,
-    VuelcoASEVL,
-    VuelcoASEVLImposible,
-    CapacidadADD,
-    CapacidadADDImposible,
-    BloqueoLongADR,
-    BloqueoLongADRImposible,
-    BloqueoTransvADR,
-    BloqueoTransvADRImposible,
-    SinBloqueoADR,
-    SinBloqueoADRImposible,
-    ParesAEB,
-    ParesAEBImposible,
-    ParesAPR,
-    ParesAPRImposible,
     // The concrete pair of the rough-concrete classes
     SuperficieRugosa,
     // Calculator screens
@@ -104,10 +66,6 @@ enum class CalcText {
 enum class CalcList {
     TiposFriccion,
     TiposVuelco,
-    TiposADD,
-    TiposADR,
-    TiposAEB,
-    TiposAPR,
     Superficies,
     Transportes, // in the order of the modes
     Count

@@ -50,12 +50,12 @@ std::string newtons(const PrintRecord& r, std::string_view key) {
     return formatFloat(10.0f * r.number(key));
 }
 
-std::string datos(InformeText id, std::initializer_list<std::string_view> values) {
-    return informeText(InformeText::DatosTitulo) + fill(informeText(id), values);
+std::string datos(std::string_view text, std::initializer_list<std::string_view> values) {
+    return informeText(InformeText::DatosTitulo) + fill(text, values);
 }
 
-std::string despliegue(InformeText id, std::initializer_list<std::string_view> values) {
-    return informeText(InformeText::DespliegueTitulo) + fill(informeText(id), values);
+std::string despliegue(std::string_view text, std::initializer_list<std::string_view> values) {
+    return informeText(InformeText::DespliegueTitulo) + fill(text, values);
 }
 
 std::string storedResult(const PrintRecord& r, std::string_view key, const char* unit) {

@@ -89,9 +89,10 @@ std::array<std::string, N> figures(const PrintRecord& r, const std::string (&key
     return out;
 }
 
-// The heading and the text of that id, its placeholders filled with the values in order.
-std::string datos(InformeText id, std::initializer_list<std::string_view> values);
-std::string despliegue(InformeText id, std::initializer_list<std::string_view> values);
+// The data's and the development's heading, then that text with its placeholders filled with
+// the values in order.
+std::string datos(std::string_view text, std::initializer_list<std::string_view> values);
+std::string despliegue(std::string_view text, std::initializer_list<std::string_view> values);
 
 // A stored result text, with its unit; "imposible" where no number of lashings reaches it (the
 // stored text keeps its number, since files written before rely on it).

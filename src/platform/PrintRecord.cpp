@@ -185,6 +185,8 @@ std::string serialise(const PrintRecord& record) {
         w.line({"foto", foto});
     if (!record.firma.empty())
         w.line({"firma", record.firma});
+    if (!record.croquis.empty())
+        w.line({"croquis", record.croquis});
     return w.text;
 }
 
@@ -228,6 +230,8 @@ std::optional<PrintRecord> parsePrintRecord(std::string_view text) {
             r.fotos.push_back(f[1]);
         } else if (tag == "firma" && f.size() == 2) {
             r.firma = f[1];
+        } else if (tag == "croquis" && f.size() == 2) {
+            r.croquis = f[1];
         } else if ((tag == "cabecera" || tag == "identificacion") && f.size() == 3) {
             // A field of a later version is skipped.
             const auto take = [&](std::string_view name, std::string& field) {
@@ -241,8 +245,8 @@ std::optional<PrintRecord> parsePrintRecord(std::string_view text) {
         } else {
             // A known line of the wrong shape is damage; a line of a later version is skipped.
             static constexpr std::string_view kTags[] = {
-                "codigo",    "origen",   "numero",         "texto", "aviso",
-                "respuesta", "cabecera", "identificacion", "foto",  "firma"};
+                "codigo",   "origen",         "numero", "texto", "aviso",  "respuesta",
+                "cabecera", "identificacion", "foto",   "firma", "croquis"};
             for (std::string_view t : kTags)
                 if (tag == t)
                     return std::nullopt;

@@ -65,6 +65,9 @@ struct PrintRecord {
     // most four) and the signature in its stored form (platform/Signature.h).
     std::vector<std::string> fotos;
     std::string firma;
+    // The drawing its sketch shows, chosen when it was printed ("micro/micro_ADD_00.svg"); none
+    // in prints made before sketches, whose PDF keeps its pages.
+    std::string croquis;
 
     // A value as the report reads it: a missing name, or a value of the other kind, reads as
     // 0 or "", as a hand-off key never written.

@@ -366,6 +366,7 @@ void cargar(App& app) {
         record.advice = std::move(made->advice);
         record.answer = std::move(made->answer);
     }
+    record.croquis = sketchPicture(record);
     std::optional<ReportDocument> doc;
     const CalculatorSpec* spec = reportCalculator(record);
     if (spec) {

@@ -151,20 +151,25 @@ std::string degrees(SketchText id, float value) {
 
 } // namespace
 
-ReportSketch sketchOf(const PrintRecord& record) {
-    ReportSketch s;
+std::string sketchPicture(const PrintRecord& record) {
     const CalculatorSpec* spec = reportCalculator(record);
     if (!spec)
-        return s;
-    // The load type's picture, as the instruction screen shows it; a load type the class no
-    // longer names shows the first.
+        return "";
+    // The load type's picture, as the instruction screen shows it; a load type the class does
+    // not name shows the first.
     const auto& types = spec->loadTypes;
     const auto it = std::find(types.begin(), types.end(), record.header.tipoCarga);
     const int index = it == types.end() ? 0 : static_cast<int>(it - types.begin());
     const std::string picture = spec->instructionPicture(index);
-    if (picture.empty())
+    return picture.empty() ? "" : picture + ".svg";
+}
+
+ReportSketch sketchOf(const PrintRecord& record) {
+    ReportSketch s;
+    const CalculatorSpec* spec = reportCalculator(record);
+    if (!spec || record.croquis.empty())
         return s;
-    s.picture = picture + ".svg";
+    s.picture = record.croquis;
     s.caption =
         record.header.tipoCarga.empty()
             ? record.header.metodo

@@ -9,10 +9,14 @@
 
 namespace trinca {
 
+// The drawing a print's sketch shows: the instruction picture of its method and load type; ""
+// for a record of no known calculator.
+std::string sketchPicture(const PrintRecord& record);
+
 // The sketch of a print's arrangement, from its record alone: the drawing of the method and load
 // type that the instruction screen shows, and the values written on it: the angles as the print
 // recorded them, STF and LC where the method has them, and the answer (or that none holds).
-// No picture for a record of no known calculator.
+// No picture for a record that names no drawing (a print made before sketches).
 ReportSketch sketchOf(const PrintRecord& record);
 
 // Reads the sketch's drawing from the shipped pictures. False, with the reason in `why` and no

@@ -97,6 +97,27 @@ expect("three forms", code == 0 and files.get("ui/texts/AppPlural.inc") ==
        "template <> const PluralTable<AppPlural>& cataloguePlurals<AppPlural>() {\n"
        '{AppPlural::Fichas, {"{1} karta", "{1} karty", "{1} kart"}},\n', err + str(files))
 
+# A method's own table: its texts and its lists under one enumeration, and the build stops
+# unless every id has its entry; plural texts stay in the shared tables.
+UNIT = ("calculators:XYZ=XYZText",)
+code, err, files = run('''msgctxt "XYZ.Titulo"
+msgid "Título"
+msgstr ""
+
+msgctxt "XYZ.Tipos[0]"
+msgid "Caja"
+msgstr ""
+''', tables=UNIT)
+expect("unit table", code == 0 and files.get("calculators/texts/XYZ.inc") ==
+       "template <> const TextTable<XYZText>& catalogueTexts<XYZText>() {\n"
+       '{XYZText::Titulo, "Título"},\n'
+       "template <> const TextListTable<XYZText>& catalogueLists<XYZText>() {\n"
+       '{XYZText::Tipos, {"Caja"}},\n',
+       err + str(files))
+code, err, files = run('msgctxt "XYZ.P"\nmsgid "a"\nmsgid_plural "as"\nmsgstr[0] ""\nmsgstr[1] ""\n',
+                       tables=UNIT)
+expect("no plural in a unit table", code != 0 and "xx.po" in err, f"exit {code}: {err!r}")
+
 # What it refuses, each with a message that names the place.
 THREE = "nplurals=3; plural=(n==1 ? 0 : 2);"
 refused = [

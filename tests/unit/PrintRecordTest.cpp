@@ -23,6 +23,7 @@ PrintRecord full() {
     r.advice = {{"A1", "Tab\taquí, salto\naquí y barra \\ aquí"}, {"", "sin código"}};
     r.answer = PrintAnswer{"✖ Imposible", true};
     r.identification = {"1234 ABC", "R 5678 BCD", "XL", "Albarán 77\t(2)", "Alcalá", "Ana Pérez"};
+    r.croquis = "micro/micro_ASED_07.svg";
     return r;
 }
 

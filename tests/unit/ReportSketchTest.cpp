@@ -101,8 +101,7 @@ TEST(ReportSketch, EachMethodDrawsItsArrangementWithTheValuesOfItsPrint) {
         SCOPED_TRACE(c.menu);
         TestApp t;
         const PrintRecord record = printed(t, c.menu, c.typed, c.print);
-        const ReportSketch sketch = sketchOf(record);
-        EXPECT_EQ(sketch.picture, c.picture);
+        EXPECT_EQ(record.croquis, c.picture);
         std::string why;
         const pdf::Document document = pagesWithSketch(t.app(), record, why);
         EXPECT_EQ(why, "");
@@ -165,6 +164,16 @@ TEST(ReportSketch, APictureMissingOrDamagedLeavesThePageOutAndSaysWhy) {
         EXPECT_NE(why.find(c.why), std::string::npos) << why;
         EXPECT_EQ(reportPages(doc, 0).pages.size(), 2u);
     }
+}
+
+TEST(ReportSketch, APrintMadeBeforeSketchesKeepsItsPages) {
+    TestApp t;
+    PrintRecord record = printed(t, "AbrirPantallaADD", {"InputMasa", "3000"}, "ImpresionADD");
+    record.croquis.clear();
+    ReportDocument doc = buildReport(record, reportCalculator(record)->print.report);
+    std::string why;
+    EXPECT_TRUE(readSketchPicture(t->pictures(), doc.sketch, why));
+    EXPECT_EQ(reportPages(doc, 0).pages.size(), 2u);
 }
 
 TEST(SvgDrawing, ReadsTheShapesTheirPaintAndTheirPlace) {

@@ -12,6 +12,11 @@ writes OUT/LAYER/texts/TABLE.inc for each table (the definition of its catalogue
 catalogueLists or cataloguePlurals, base/TextTable.h, after what its entries are) and
 OUT/base/texts/PluralForm.inc (the body of the function that picks a plural form).
 
+A table given as UNIT=TYPE is a method's own: its entries "UNIT.ID" are the texts and lists of
+the enumeration TYPE (texts UNIT.ID, lists UNIT.ID[N], no plural texts), and its file
+OUT/LAYER/texts/UNIT.inc defines both catalogueTexts<TYPE> and catalogueLists<TYPE>, and stops
+the build unless every id of TYPE has its entry.
+
   catalogue.py --page PO FILE...
 
 fills the page's texts into the web site's copied files, in place: each {{PageText.ID}} becomes
@@ -114,6 +119,17 @@ def literal(text):
     return '"' + "".join(out) + '"'
 
 
+def accessor(kind, enumeration, lines):
+    """The definition of the table of one kind of an enumeration's texts."""
+    table, function = {"text": ("TextTable", "catalogueTexts"),
+                       "list": ("TextListTable", "catalogueLists"),
+                       "plural": ("PluralTable", "cataloguePlurals")}[kind]
+    return (f"template <> const {table}<{enumeration}>& {function}<{enumeration}>() {{\n"
+            f"    static const {table}<{enumeration}> table = {{\n"
+            + "".join(line + "\n" for line in lines) +
+            "    };\n    return table;\n}\n")
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -170,10 +186,14 @@ def main(argv):
         sys.exit(__doc__)
     po_path, out = argv[1], argv[2]
     layer_of = {}
+    unit_type = {}  # a method's own table: its enumeration
     for spec in argv[3:]:
         layer, _, names = spec.partition(":")
         for name in names.split(","):
+            name, _, enumeration = name.partition("=")
             layer_of[name] = layer
+            if enumeration:
+                unit_type[name] = enumeration
 
     header = None
     tables = {name: {} for name in layer_of}
@@ -220,38 +240,41 @@ def main(argv):
             fail(where, "a plural text left in the source language: translate its forms")
 
     for table, entries in tables.items():
-        lines = []
-        kinds = set()
+        lines = {"text": [], "list": [], "plural": []}
         for ident, slot in entries.items():
             if None in slot and len(slot) > 1:
                 fail(po_path, f"{table}.{ident} is both a text and a list")
+            enumeration = unit_type.get(table, table)
             if None in slot:
                 value = slot[None]
                 if isinstance(value, tuple):
                     _, forms, where = value
                     if len(forms) != nplurals:
                         fail(where, f"{len(forms)} forms where the language has {nplurals}")
-                    lines.append(f"{{{table}::{ident}, {{{', '.join(map(literal, forms))}}}}},")
-                    kinds.add("plural")
+                    lines["plural"].append(
+                        f"{{{enumeration}::{ident}, {{{', '.join(map(literal, forms))}}}}},")
                 else:
-                    lines.append(f"{{{table}::{ident}, {literal(value)}}},")
-                    kinds.add("text")
+                    lines["text"].append(f"{{{enumeration}::{ident}, {literal(value)}}},")
             else:
                 if sorted(slot) != list(range(len(slot))):
                     fail(po_path, f"{table}.{ident}: the list's entries must be [0] to [{len(slot) - 1}]")
                 items = ", ".join(literal(slot[i]) for i in range(len(slot)))
-                lines.append(f"{{{table}::{ident}, {{{items}}}}},")
-                kinds.add("list")
-        if len(kinds) > 1:
+                lines["list"].append(f"{{{enumeration}::{ident}, {{{items}}}}},")
+        kinds = [kind for kind in lines if lines[kind]]
+        if table in unit_type:
+            if lines["plural"]:
+                fail(po_path, f"{table}: a method's own table holds texts and lists only")
+            kinds = ["text", "list"]
+        elif len(kinds) > 1:
             fail(po_path, f"{table} mixes texts, lists and plural texts: one kind a table")
-        kind, accessor = {"text": ("TextTable", "catalogueTexts"),
-                          "list": ("TextListTable", "catalogueLists"),
-                          "plural": ("PluralTable", "cataloguePlurals")}[kinds.pop() if kinds else "text"]
-        text = (f"// Generated from {os.path.basename(po_path)} by tools/textos/catalogue.py.\n"
-                f"template <> const {kind}<{table}>& {accessor}<{table}>() {{\n"
-                f"    static const {kind}<{table}> table = {{\n"
-                + "".join(line + "\n" for line in lines) +
-                "    };\n    return table;\n}\n")
+        text = f"// Generated from {os.path.basename(po_path)} by tools/textos/catalogue.py.\n"
+        for kind in kinds or ["text"]:
+            text += accessor(kind, unit_type.get(table, table), lines[kind])
+        if table in unit_type:
+            # Each entry names an id of the enumeration, none twice: as many as it has, or one
+            # of its ids has no text and the unit does not build.
+            count = len(lines["text"]) + len(lines["list"])
+            text += f"static_assert(static_cast<std::size_t>({unit_type[table]}::Count) == {count});\n"
         write(os.path.join(out, layer_of[table], "texts", table + ".inc"), text)
     write(os.path.join(out, "base", "texts", "PluralForm.inc"),
                      f"// Generated from {os.path.basename(po_path)}: nplurals={nplurals}.\n"

@@ -27,7 +27,8 @@ Avisos advice(const S& s) {
         const std::int32_t delante = mostrada(st.ultimo.resultado);
         if (costado > static_cast<double>(delante)) {
             const std::string lc = enteroAgrupado(costado);
-            out.push_back({kCostado, fill(avisoText(AvisoText::CostadoEN), {lc, entero(delante)})});
+            out.push_back(
+                {kCostado, fill(catalogueText(ADDText::CostadoEN), {lc, entero(delante)})});
         }
         directoExcesivoLC(std::max(costado, static_cast<double>(delante)), out);
     });
@@ -46,8 +47,8 @@ CalculatorSpec methodADD() {
     return CalculatorSpec{
         .key = "ADD",
         .code = "ADD_QN",
-        .methodTitle = calcText(T::TituloADD),
-        .menuDetail = calcText(T::DetalleADD),
+        .methodTitle = catalogueText(ADDText::Titulo),
+        .menuDetail = catalogueText(ADDText::Detalle),
         .inputs = {input(Q::Rozamiento), input(Q::Masa), input(Q::Angulo),
                    input(Q::AnguloB).tracingName()},
         .illustrations = 5,
@@ -66,7 +67,7 @@ CalculatorSpec methodADD() {
         .sidewaysCapacity = lcCostadoEN,
         .cifra = cifra,
         .print = {.reportCode = "ADD", .report = reportADD()},
-        .loadTypes = calcList(CalcList::TiposADD),
+        .loadTypes = catalogueList(ADDText::Tipos),
         .stateFields = {{"angulob", &S::angulob},
                         {"resultado", kResultado},
                         {"resultado_recomendado", kRecomendado}},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TextTable.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/methods/ADD/FormulaADD.h"
 
@@ -7,6 +8,18 @@ namespace trinca {
 
 class App;
 struct MethodReport;
+
+// The method's own texts, "ADD.ID" in po/es.po (calculators/README.md, step 3).
+enum class ADDText {
+    Titulo,
+    Detalle,
+    Capacidad,
+    CapacidadImposible,
+    Tipos,     // the load types (a list)
+    CostadoEN, // the advice on the sideways capacity the standard asks for
+    Count
+};
+TRINCA_UNIT_TEXTS(ADDText);
 
 // What the diagonal lashing's calculator keeps: the common fields and the record of its last
 // calculation.

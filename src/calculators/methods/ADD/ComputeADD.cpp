@@ -8,6 +8,9 @@
 
 namespace trinca {
 
+// The unit's texts, compiled from the catalogue.
+#include "texts/ADD.inc"
+
 void evaluateADD(CalculatorState& s) {
     ADDState& st = stateAs<ADDState>(s);
     const FormulaADDResult r = computeADD({st.rozamiento, st.masa, st.angulo, st.angulob,
@@ -35,9 +38,8 @@ void calcularAmarresADD(App& app) {
     app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
 
     // The label shows the computed capacity; only the stored text carries the 2000 daN floor.
-    app.setText("TextResultado",
-                etiquetaCuenta(CalcText::CapacidadADD, CalcText::CapacidadADDImposible, r.resultado,
-                               st.imposible));
+    app.setText("TextResultado", etiquetaCuenta(ADDText::Capacidad, ADDText::CapacidadImposible,
+                                                r.resultado, st.imposible));
     st.resultado_recomendado = r.resultado_recomendado;
     app.prefs().setString(PrintKeys("ADD").resultado, formatFloat(r.resultado_recomendado));
 }

@@ -34,9 +34,9 @@ ReportWords words(const PrintRecord& r) {
 
 MethodReportBlocks blocks(const PrintRecord& r) {
     const auto [masa, mu, a, b] = figures(r, {k.masa, k.rozamiento, k.anguloA1, k.anguloa2});
-    return {.datos = datos(InformeText::DatosADD, {masa, mu, a, b}),
-            .despliegue =
-                despliegue(InformeText::DespliegueADD, {masa, mu, a, b, figure(r, kValor)}),
+    return {.datos = datos(informeText(InformeText::DatosADD), {masa, mu, a, b}),
+            .despliegue = despliegue(informeText(InformeText::DespliegueADD),
+                                     {masa, mu, a, b, figure(r, kValor)}),
             .resultado = storedResult(r, k.resultado, " daN"),
             .spoken = words(r)};
 }

@@ -16,7 +16,7 @@ using Q = Quantity;
 using T = CalcText;
 
 const Reglas kReglas{
-    {kMasa, kRozamiento}, {kVertical}, true, Otras{AvisoText::OtrasADR, std::nullopt}};
+    {kMasa, kRozamiento}, {kVertical}, true, Otras{catalogueText(ADRText::Otras), std::nullopt}};
 
 Avisos advice(const S& s) {
     const ADRState& st = stateAs<ADRState>(s);
@@ -39,8 +39,8 @@ CalculatorSpec methodADR() {
     return CalculatorSpec{
         .key = "ADR",
         .code = "ADR",
-        .methodTitle = calcText(T::TituloADR),
-        .menuDetail = calcText(T::DetalleADR),
+        .methodTitle = catalogueText(ADRText::Titulo),
+        .menuDetail = catalogueText(ADRText::Detalle),
         .inputs = {input(Q::Rozamiento), input(Q::Masa), input(Q::Angulo)},
         .illustrations = 5,
         .restoresLoadType = true,
@@ -57,7 +57,7 @@ CalculatorSpec methodADR() {
         .rules = &kReglas,
         .cifra = cifra,
         .print = {.reportCode = "ADR", .report = reportADR()},
-        .loadTypes = calcList(CalcList::TiposADR),
+        .loadTypes = catalogueList(ADRText::Tipos),
         .cliName = "ADR",
         .cliOrder = 4,
         .cliResults = {{"bloqueo_longitudinal", kLongitudinal},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TextTable.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/methods/ADR/FormulaADR.h"
 
@@ -7,6 +8,22 @@ namespace trinca {
 
 class App;
 struct MethodReport;
+
+// The method's own texts, "ADR.ID" in po/es.po (calculators/README.md, step 3).
+enum class ADRText {
+    Titulo,
+    Detalle,
+    BloqueoLong,
+    BloqueoLongImposible,
+    BloqueoTransv,
+    BloqueoTransvImposible,
+    SinBloqueo,
+    SinBloqueoImposible,
+    Tipos, // a list
+    Otras, // the directions it leaves to other screens
+    Count
+};
+TRINCA_UNIT_TEXTS(ADRText);
 
 // What the straight lashing's calculator keeps: the common fields and the record of its last
 // calculation.

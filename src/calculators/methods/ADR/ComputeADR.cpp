@@ -7,6 +7,9 @@
 
 namespace trinca {
 
+// The unit's texts, compiled from the catalogue.
+#include "texts/ADR.inc"
+
 void evaluateADR(CalculatorState& s) {
     ADRState& st = stateAs<ADRState>(s);
     const FormulaADRResult r =
@@ -42,15 +45,13 @@ void calcularAmarresADR(App& app) {
     app.log("Resultado amarres sin bloqueo redondeado = " + formatInt(roundUpCount(r.r3)));
 
     const bool imposible = directoImposible(r.bloque3, r.d);
-    app.setText("TextResultado",
-                etiquetaCuenta(CalcText::BloqueoLongADR, CalcText::BloqueoLongADRImposible, r.r1,
-                               imposible));
-    app.setText("TextResultadoLong",
-                etiquetaCuenta(CalcText::BloqueoTransvADR, CalcText::BloqueoTransvADRImposible,
-                               r.r2, imposible));
+    app.setText("TextResultado", etiquetaCuenta(ADRText::BloqueoLong, ADRText::BloqueoLongImposible,
+                                                r.r1, imposible));
     app.setText(
-        "TextResultadoSin",
-        etiquetaCuenta(CalcText::SinBloqueoADR, CalcText::SinBloqueoADRImposible, r.r3, imposible));
+        "TextResultadoLong",
+        etiquetaCuenta(ADRText::BloqueoTransv, ADRText::BloqueoTransvImposible, r.r2, imposible));
+    app.setText("TextResultadoSin",
+                etiquetaCuenta(ADRText::SinBloqueo, ADRText::SinBloqueoImposible, r.r3, imposible));
 }
 
 } // namespace trinca

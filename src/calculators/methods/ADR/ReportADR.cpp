@@ -40,7 +40,7 @@ ReportWords words(const PrintRecord& r) {
 MethodReportBlocks blocks(const PrintRecord& r) {
     const auto daN = [&](const char* key) { return capacityText(r.number(key)) + " daN"; };
     return {
-        .datos = datos(InformeText::DatosADR,
+        .datos = datos(informeText(InformeText::DatosADR),
                        {figure(r, k.masa), figure(r, k.rozamiento), figure(r, k.angulo)}),
         .despliegue = informeText(InformeText::DespliegueTitulo) +
                       caso(r, InformeText::ConBloqueoLongitudinal, "0,5", kLong) +

@@ -21,8 +21,10 @@ using Q = Quantity;
 using T = CalcText;
 using A = AvisoText;
 
-const Reglas kReglas{
-    {kMasa, kRozamiento, kLCenSTF}, {kSinLCenSTF}, false, Otras{A::OtrasAEB, T::TituloAPR}};
+const Reglas kReglas{{kMasa, kRozamiento, kLCenSTF},
+                     {kSinLCenSTF},
+                     false,
+                     Otras{catalogueText(AEBText::Otras), Calc::APR}};
 
 // The loop's formula takes its lower leg as lying flat; risen to the upper leg's angle it holds
 // less sideways (cos α) and friction counts twice. The pairs then needed, in double precision.
@@ -37,9 +39,10 @@ void ramaDeAbajo(const S& st, float angulo, std::int32_t pares, Avisos& out) {
     const double subida = sujecion > 0.0 ? std::ceil(necesario / sujecion) : HUGE_VAL;
     const std::string a = numeroTexto(angulo);
     if (subida > static_cast<double>(pares))
-        out.push_back({kBucleRama, fill(avisoText(A::BucleRamaSube), {a, enteroAgrupado(subida)})});
+        out.push_back(
+            {kBucleRama, fill(catalogueText(AEBText::BucleRamaSube), {a, enteroAgrupado(subida)})});
     else
-        out.push_back({kBucleRama, fill(avisoText(A::BucleRamaBasta), {a})});
+        out.push_back({kBucleRama, fill(catalogueText(AEBText::BucleRamaBasta), {a})});
 }
 
 Avisos advice(const S& s) {
@@ -63,8 +66,8 @@ CalculatorSpec methodAEB() {
     return CalculatorSpec{
         .key = "AEB",
         .code = "AEB_QN",
-        .methodTitle = calcText(T::TituloAEB),
-        .menuDetail = calcText(T::DetalleAEB),
+        .methodTitle = catalogueText(AEBText::Titulo),
+        .menuDetail = catalogueText(AEBText::Detalle),
         .inputs = {input(Q::Rozamiento), input(Q::Masa), input(Q::Angulo),
                    input(Q::AnguloB).byDefault("25").captioned(T::CaptionAnguloBucle),
                    input(Q::STF).byDefault("5000").captioned(T::CaptionLC),
@@ -82,7 +85,7 @@ CalculatorSpec methodAEB() {
         .rules = &kReglas,
         .cifra = cifra,
         .print = {.reportCode = "AEB", .report = reportAEB()},
-        .loadTypes = calcList(CalcList::TiposAEB),
+        .loadTypes = catalogueList(AEBText::Tipos),
         .stateFields = pairFields(kResultado),
         // FijarValorB does what FijarValorB_AEB does; the button carries the latter.
         .tiltCaptures = {{"FijarValor_AEB", Q::Angulo},

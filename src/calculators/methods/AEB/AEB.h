@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TextTable.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/methods/AEB/FormulaAEB.h"
 
@@ -7,6 +8,20 @@ namespace trinca {
 
 class App;
 struct MethodReport;
+
+// The method's own texts, "AEB.ID" in po/es.po (calculators/README.md, step 3).
+enum class AEBText {
+    Titulo,
+    Detalle,
+    Pares,
+    ParesImposible,
+    Tipos,          // the load types (a list)
+    Otras,          // the directions it leaves to other screens; {1} names the screen
+    BucleRamaSube,  // the loop's lower leg: {1} the angle, {2} the pairs it then needs
+    BucleRamaBasta, // {1} the angle
+    Count
+};
+TRINCA_UNIT_TEXTS(AEBText);
 
 // What the loop lashing's calculator keeps: the common fields and the record of its last
 // calculation.

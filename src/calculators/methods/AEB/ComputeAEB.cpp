@@ -8,6 +8,9 @@
 
 namespace trinca {
 
+// The unit's texts, compiled from the catalogue.
+#include "texts/AEB.inc"
+
 // The LC of one lashing is entered in the STF field on this screen.
 void evaluateAEB(CalculatorState& s) {
     AEBState& st = stateAs<AEBState>(s);
@@ -44,8 +47,8 @@ void calcularAmarresAEB(App& app) {
     app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
 
     const std::string pares = formatInt(shownCount(r.resultado));
-    app.setText("TextResultado", etiquetaCuenta(CalcText::ParesAEB, CalcText::ParesAEBImposible,
-                                                r.resultado, st.imposible));
+    app.setText("TextResultado",
+                etiquetaCuenta(AEBText::Pares, AEBText::ParesImposible, r.resultado, st.imposible));
     app.prefs().setString(PrintKeys("AEB").resultado, pares);
 }
 

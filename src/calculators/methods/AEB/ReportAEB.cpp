@@ -12,9 +12,10 @@ const PrintKeys k{"AEB"};
 
 MethodReportBlocks blocks(const PrintRecord& r) {
     const auto [masa, mu, a1, b] = figures(r, {k.masa, k.rozamiento, k.anguloA1, k.anguloa2});
-    return {.datos = datos(InformeText::DatosAEB, {masa, mu, newtons(r, k.lcAmarre), a1, b}),
+    return {.datos = datos(informeText(InformeText::DatosAEB),
+                           {masa, mu, newtons(r, k.lcAmarre), a1, b}),
             .despliegue =
-                despliegue(InformeText::DespliegueAEB,
+                despliegue(informeText(InformeText::DespliegueAEB),
                            {masa, mu, figure(r, k.lcAmarre), a1, b, figure(r, k.resultadoValor)}),
             .resultado = storedResult(r, k.resultado),
             .spoken = pairsWords(r.number(k.resultadoValor), r.number(k.lcAmarre),

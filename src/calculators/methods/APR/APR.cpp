@@ -19,7 +19,7 @@ using T = CalcText;
 const Reglas kReglas{{kMasa, kRozamiento, kLCenSTF},
                      {kSinLCenSTF, kVertical, kCruzado},
                      false,
-                     Otras{AvisoText::OtrasAPR, T::TituloAEB}};
+                     Otras{catalogueText(APRText::Otras), Calc::AEB}};
 
 Avisos advice(const S& s) {
     const APRState& st = stateAs<APRState>(s);
@@ -39,8 +39,8 @@ CalculatorSpec methodAPR() {
     return CalculatorSpec{
         .key = "APR",
         .code = "APR_QN",
-        .methodTitle = calcText(T::TituloAPR),
-        .menuDetail = calcText(T::DetalleAPR),
+        .methodTitle = catalogueText(APRText::Titulo),
+        .menuDetail = catalogueText(APRText::Detalle),
         .inputs = {input(Q::Rozamiento), input(Q::Masa), input(Q::Angulo),
                    input(Q::Angulob).byDefault("25"),
                    input(Q::STF).byDefault("2500").captioned(T::CaptionLC),
@@ -58,7 +58,7 @@ CalculatorSpec methodAPR() {
         .rules = &kReglas,
         .cifra = cifra,
         .print = {.reportCode = "APR", .report = reportAPR()},
-        .loadTypes = calcList(CalcList::TiposAPR),
+        .loadTypes = catalogueList(APRText::Tipos),
         .stateFields = pairFields(kResultado),
         .cliName = "APR",
         .cliOrder = 6,

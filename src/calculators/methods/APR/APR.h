@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TextTable.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/methods/APR/FormulaAPR.h"
 
@@ -7,6 +8,18 @@ namespace trinca {
 
 class App;
 struct MethodReport;
+
+// The method's own texts, "APR.ID" in po/es.po (calculators/README.md, step 3).
+enum class APRText {
+    Titulo,
+    Detalle,
+    Pares,
+    ParesImposible,
+    Tipos, // a list
+    Otras, // the directions it leaves to other screens; {1} names the screen
+    Count
+};
+TRINCA_UNIT_TEXTS(APRText);
 
 // What the spring lashing's calculator keeps: the common fields and the record of its last
 // calculation.

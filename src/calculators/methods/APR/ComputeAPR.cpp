@@ -8,6 +8,9 @@
 
 namespace trinca {
 
+// The unit's texts, compiled from the catalogue.
+#include "texts/APR.inc"
+
 // The LC of one strap is entered in the STF field on this screen.
 void evaluateAPR(CalculatorState& s) {
     APRState& st = stateAs<APRState>(s);
@@ -32,8 +35,8 @@ void calcularAmarresAPR(App& app) {
     app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
 
     const std::string pares = formatInt(shownCount(r.resultado));
-    app.setText("TextResultado", etiquetaCuenta(CalcText::ParesAPR, CalcText::ParesAPRImposible,
-                                                r.resultado, st.imposible));
+    app.setText("TextResultado",
+                etiquetaCuenta(APRText::Pares, APRText::ParesImposible, r.resultado, st.imposible));
 
     app.log("seleccionSuperficie = " + formatInt(st.seleccionSuperficie));
     app.log("seleccionSuelo = " + formatInt(st.seleccionSuelo));

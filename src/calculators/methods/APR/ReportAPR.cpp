@@ -16,8 +16,8 @@ MethodReportBlocks blocks(const PrintRecord& r) {
     const auto [masa, mu, lc] = figures(r, {k.masa, k.rozamiento, k.lcAmarre});
     const std::string a = figure(r, kAnguloA);
     const std::string b = figure(r, kAnguloB);
-    return {.datos = datos(InformeText::DatosAPR, {masa, mu, lc, a, b}),
-            .despliegue = despliegue(InformeText::DespliegueAPR,
+    return {.datos = datos(informeText(InformeText::DatosAPR), {masa, mu, lc, a, b}),
+            .despliegue = despliegue(informeText(InformeText::DespliegueAPR),
                                      {masa, mu, lc, a, b, figure(r, k.resultadoValor)}),
             .resultado = storedResult(r, k.resultado),
             .spoken = pairsWords(r.number(k.resultadoValor), r.number(k.lcAmarre),

@@ -50,8 +50,8 @@ CalculatorSpec methodAS() {
     return CalculatorSpec{
         .key = "ASEV",
         .code = "AS_QN",
-        .methodTitle = calcText(T::TituloASEV),
-        .menuDetail = calcText(T::DetalleASEV),
+        .methodTitle = catalogueText(ASText::Titulo),
+        .menuDetail = catalogueText(ASText::Detalle),
         .inputs = {input(Q::Rozamiento).tracingValue(), input(Q::Masa), input(Q::Angulo),
                    input(Q::STF), input(Q::LC), input(Q::Ancho), input(Q::Alto), input(Q::Largo)},
         .helps = {help("Transporte", "AyudaTransporteASEV"), help("Bloqueo", "AyudaBloqueoASEV"),

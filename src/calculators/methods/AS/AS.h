@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TextTable.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/methods/AS/FormulaAS.h"
 
@@ -7,6 +8,20 @@ namespace trinca {
 
 class App;
 struct MethodReport;
+
+// The method's own texts, "AS.ID" in po/es.po (calculators/README.md, step 3).
+enum class ASText {
+    Titulo,
+    Detalle,
+    Vuelco,
+    VuelcoImposible,
+    Deslizamiento,
+    DeslizamientoImposible,
+    Recomendado,
+    RecomendadoImposible,
+    Count
+};
+TRINCA_UNIT_TEXTS(ASText);
 
 // What the sliding-and-tipping calculator keeps: the common fields, the record of its last
 // calculation and its results as its labels showed them.

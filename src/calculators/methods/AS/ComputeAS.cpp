@@ -8,6 +8,9 @@
 
 namespace trinca {
 
+// The unit's texts, compiled from the catalogue.
+#include "texts/AS.inc"
+
 // The results are stored in three stages, each just before the label that shows it, so that a
 // screen without one of the labels keeps the results of the stages it did reach and nothing of
 // the later ones.
@@ -56,7 +59,7 @@ void calcularAmarresASEV(App& app) {
     st.asevl_resultado = r.asevl_resultado;
     st.asev_resultado = r.asev_resultado;
     app.setText("TextResultadoASEVL",
-                etiquetaCuenta(CalcText::VuelcoAS, CalcText::VuelcoASImposible, r.asev_resultado));
+                etiquetaCuenta(ASText::Vuelco, ASText::VuelcoImposible, r.asev_resultado));
 
     app.log("Bloque1 ASEDL (cx-roz*cz)= " + formatFloat(r.d1));
     app.log("Bloque2 ASEDL (m * g)= " + formatFloat(r.d2));
@@ -68,15 +71,14 @@ void calcularAmarresASEV(App& app) {
     app.log("Resultado amarres ASEDL redondeado = " + formatInt(roundUpCount(r.ased_resultado)));
     app.log("Resultado amarres ASEDT = " + formatFloat(r.asedt_resultado));
     app.log("Resultado amarres ASEDT redondeado = " + formatInt(roundUpCount(r.asedt_resultado)));
-    app.setText("TextResultadoASED",
-                etiquetaCuenta(CalcText::DeslizamientoAS, CalcText::DeslizamientoASImposible,
-                               r.ased_resultado));
+    app.setText(
+        "TextResultadoASED",
+        etiquetaCuenta(ASText::Deslizamiento, ASText::DeslizamientoImposible, r.ased_resultado));
 
     st.as_resultado = r.as_resultado;
     const std::string recomendado = formatInt(shownCount(r.as_resultado));
-    app.setText(
-        "TextResultadoAS",
-        etiquetaCuenta(CalcText::RecomendadoAS, CalcText::RecomendadoASImposible, r.as_resultado));
+    app.setText("TextResultadoAS",
+                etiquetaCuenta(ASText::Recomendado, ASText::RecomendadoImposible, r.as_resultado));
     app.prefs().setString(reportas::keys().resultado, recomendado);
 }
 

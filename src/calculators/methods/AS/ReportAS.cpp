@@ -34,7 +34,7 @@ std::vector<PrintKey> loadKeys(std::initializer_list<PrintKey> rest) {
 std::string datos(const PrintRecord& r, std::string_view stfKey, std::string_view lcKey) {
     using namespace report;
     const PrintKeys& k = keys();
-    return report::datos(InformeText::DatosAS,
+    return report::datos(informeText(InformeText::DatosAS),
                          {figure(r, k.masa), figure(r, k.rozamiento), newtons(r, stfKey),
                           newtons(r, lcKey), figure(r, k.anguloA1), figure(r, kAlto),
                           figure(r, kAncho), figure(r, kLargo)});

@@ -29,7 +29,7 @@ void costadoManda(const S& st, std::int32_t longitudinal, Avisos& out) {
         return;
     const std::string modo =
         calcList(CalcList::Transportes)[static_cast<std::size_t>(st.transporte)];
-    out.push_back({kCostadoManda, fill(avisoText(AvisoText::CostadoManda),
+    out.push_back({kCostadoManda, fill(catalogueText(ASEDText::CostadoManda),
                                        {modo, entero(costado), entero(longitudinal)})});
 }
 
@@ -57,8 +57,8 @@ CalculatorSpec methodASED() {
         .key = "ASED",
         .plainClassName = true,
         .code = "ASED",
-        .methodTitle = calcText(T::TituloASED),
-        .menuDetail = calcText(T::DetalleASED),
+        .methodTitle = catalogueText(ASEDText::Titulo),
+        .menuDetail = catalogueText(ASEDText::Detalle),
         .inputs = {input(Q::Rozamiento), input(Q::Masa), input(Q::Angulo),
                    input(Q::AnguloB).unusedHere(), input(Q::STF)},
         .friction13 = 0.55f,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TextTable.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/methods/ASED/FormulaASED.h"
 
@@ -7,6 +8,19 @@ namespace trinca {
 
 class App;
 struct MethodReport;
+
+// The method's own texts, "ASED.ID" in po/es.po (calculators/README.md, step 3).
+enum class ASEDText {
+    Titulo,
+    Detalle,
+    Resultado,
+    ResultadoImposible,
+    CostadoManda, // the advice where the mode makes the sideways check govern: {1} the mode, {2}
+                  // the
+    // sideways count, {3} the lengthwise one
+    Count
+};
+TRINCA_UNIT_TEXTS(ASEDText);
 
 // What the sliding calculator keeps: the common fields and the record of its last calculation.
 struct ASEDState : CalculatorState {

@@ -7,6 +7,9 @@
 
 namespace trinca {
 
+// The unit's texts, compiled from the catalogue.
+#include "texts/ASED.inc"
+
 void evaluateASED(CalculatorState& s) {
     ASEDState& st = stateAs<ASEDState>(s);
     const FormulaASEDResult r = computeASED({st.rozamiento, st.masa, st.angulo, st.stf,
@@ -26,8 +29,8 @@ void calcularAmarresASED(App& app) {
     app.log("Resultado amarres = " + formatFloat(r.resultado));
     std::int32_t n = roundUpCount(r.resultado);
     app.log("Resultado amarres redondeado = " + formatInt(n));
-    app.setText("TextResultado", etiquetaCuenta(CalcText::ResultadoASED,
-                                                CalcText::ResultadoASEDImposible, r.resultado));
+    app.setText("TextResultado",
+                etiquetaCuenta(ASEDText::Resultado, ASEDText::ResultadoImposible, r.resultado));
 }
 
 } // namespace trinca

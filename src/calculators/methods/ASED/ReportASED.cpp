@@ -13,8 +13,8 @@ const PrintKeys k{"ASED"};
 MethodReportBlocks blocks(const PrintRecord& r) {
     const auto [masa, mu, a] = figures(r, {k.masa, k.rozamiento, k.angulo});
     const float count = r.number(k.resultadoValor);
-    return {.datos = datos(InformeText::DatosASED, {masa, mu, newtons(r, k.stf), a}),
-            .despliegue = despliegue(InformeText::DespliegueASED,
+    return {.datos = datos(informeText(InformeText::DatosASED), {masa, mu, newtons(r, k.stf), a}),
+            .despliegue = despliegue(informeText(InformeText::DespliegueASED),
                                      {mu, masa, a, figure(r, k.stf), figure(r, k.resultadoValor)}),
             .resultado = countText(count),
             .spoken = topOverWords(count, r.number(k.stf), false, "")};

@@ -18,7 +18,7 @@ using T = CalcText;
 const Reglas kReglas{{kMasa, kSTF, kAlto, kLargo},
                      {kSinSTF, kSinLargo},
                      false,
-                     Otras{AvisoText::OtrasASEVL, T::TituloASEV}};
+                     Otras{catalogueText(ASEVLText::Otras), Calc::AS}};
 
 Avisos advice(const S& s) {
     const ASEVLState& st = stateAs<ASEVLState>(s);
@@ -41,8 +41,8 @@ CalculatorSpec methodASEVL() {
     return CalculatorSpec{
         .key = "ASEVL",
         .code = "ASEVL",
-        .methodTitle = calcText(T::TituloASEVL),
-        .menuDetail = calcText(T::DetalleASEVL),
+        .methodTitle = catalogueText(ASEVLText::Titulo),
+        .menuDetail = catalogueText(ASEVLText::Detalle),
         .inputs = {input(Q::Rozamiento), input(Q::Masa), input(Q::Angulo), input(Q::STF),
                    input(Q::Largo), input(Q::Alto), input(Q::Ancho).unusedHere().withoutEndEdit(),
                    input(Q::LC).notKept().unusedHere()},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TextTable.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/methods/ASEVL/FormulaASEVL.h"
 
@@ -7,6 +8,17 @@ namespace trinca {
 
 class App;
 struct MethodReport;
+
+// The method's own texts, "ASEVL.ID" in po/es.po (calculators/README.md, step 3).
+enum class ASEVLText {
+    Titulo,
+    Detalle,
+    Vuelco,
+    VuelcoImposible,
+    Otras, // the directions it leaves to other screens; {1} names the screen
+    Count
+};
+TRINCA_UNIT_TEXTS(ASEVLText);
 
 // What the forward-tipping calculator keeps: the common fields and the record of its last
 // calculation.

@@ -7,6 +7,9 @@
 
 namespace trinca {
 
+// The unit's texts, compiled from the catalogue.
+#include "texts/ASEVL.inc"
+
 void evaluateASEVL(CalculatorState& s) {
     ASEVLState& st = stateAs<ASEVLState>(s);
     const FormulaASEVLResult r =
@@ -28,7 +31,7 @@ void calcularAmarresASEVL(App& app) {
     app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
     const std::string count = formatInt(shownCount(r.resultado));
     app.setText("TextResultadoASEVL",
-                etiquetaCuenta(CalcText::VuelcoASEVL, CalcText::VuelcoASEVLImposible, r.resultado));
+                etiquetaCuenta(ASEVLText::Vuelco, ASEVLText::VuelcoImposible, r.resultado));
     // Same key as the AS calculator's recommendation: the AS report shows either.
     app.prefs().setString(reportas::keys().resultado, count);
 }
