@@ -50,7 +50,7 @@ template <const auto& C> void computeMethod(App& app) {
         writeLabel(app, std::get<LabelWrite>(step));
     }
     store(stage);
-    if (out.prefKey)
+    if (!out.prefKey.empty())
         app.prefs().setString(out.prefKey, out.prefText);
 }
 

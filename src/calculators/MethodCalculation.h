@@ -44,10 +44,10 @@ struct LabelWrite {
 using ComputeStep = std::variant<TraceLine, LabelWrite>;
 
 // What the calculate action writes from the record, in order, and the stored result text last
-// (no key: none).
+// (an empty key: none).
 struct ComputeOutput {
     std::vector<ComputeStep> steps;
-    const char* prefKey = nullptr;
+    std::string prefKey{};
     std::string prefText{};
 };
 

@@ -6,6 +6,9 @@
 
 namespace trinca {
 
+class App;
+struct MethodReport;
+
 // The method's own texts, "ADD.ID" in po/es.po (calculators/README.md, step 3).
 enum class ADDText {
     Titulo,
@@ -30,5 +33,8 @@ struct ADDState : CalculatorState {
 
 // Its formula, results, labels and trace (ComputeADD.cpp).
 extern const MethodCalculation<ADDState, FormulaADDResult> kADDCalculation;
+
+// Its report: the keys its print writes and the blocks built from them (ReportADD.cpp).
+MethodReport reportADD();
 
 } // namespace trinca

@@ -1,6 +1,8 @@
 #include "base/NumberText.h"
 #include "calculators/Advice.h"
 #include "calculators/Blocking.h"
+#include "calculators/ComputeHandlers.h"
+#include "calculators/MethodReport.h"
 #include "calculators/methods/ADD/ADD.h"
 
 namespace trinca {
@@ -38,7 +40,7 @@ ComputeOutput output(const S& st, const R& r) {
              TraceLine{"Resultado amarres redondeado = ", roundUpCount(r.resultado)},
              LabelWrite{ResultLabel::Resultado, ADDText::Capacidad, ADDText::CapacidadImposible,
                         r.resultado, st.imposible}},
-            "resultadoADD",
+            PrintKeys("ADD").resultado,
             formatFloat(r.resultado_recomendado)};
 }
 

@@ -6,6 +6,9 @@
 
 namespace trinca {
 
+class App;
+struct MethodReport;
+
 // The method's own texts, "ADR.ID" in po/es.po (calculators/README.md, step 3).
 enum class ADRText {
     Titulo,
@@ -35,5 +38,8 @@ struct ADRState : CalculatorState {
 
 // Its formula, results, labels and trace (ComputeADR.cpp).
 extern const MethodCalculation<ADRState, FormulaADRResult> kADRCalculation;
+
+// Its report: the keys its print writes and the blocks built from them (ReportADR.cpp).
+MethodReport reportADR();
 
 } // namespace trinca

@@ -6,6 +6,9 @@
 
 namespace trinca {
 
+class App;
+struct MethodReport;
+
 // The method's own texts, "AEB.ID" in po/es.po (calculators/README.md, step 3).
 enum class AEBText {
     Titulo,
@@ -30,5 +33,8 @@ struct AEBState : CalculatorState {
 
 // Its formula, results, labels and trace (ComputeAEB.cpp).
 extern const MethodCalculation<AEBState, FormulaAEBResult> kAEBCalculation;
+
+// Its report: the keys its print writes and the blocks built from them (ReportAEB.cpp).
+MethodReport reportAEB();
 
 } // namespace trinca

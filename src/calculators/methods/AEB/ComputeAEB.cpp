@@ -2,6 +2,7 @@
 #include "calculators/Advice.h"
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
+#include "calculators/MethodReport.h"
 #include "calculators/methods/AEB/AEB.h"
 
 namespace trinca {
@@ -41,7 +42,7 @@ ComputeOutput output(const S& st, const R& r) {
              TraceLine{"Resultado amarres redondeado = ", roundUpCount(r.resultado)},
              LabelWrite{ResultLabel::Resultado, AEBText::Pares, AEBText::ParesImposible,
                         r.resultado, st.imposible}},
-            "resultadoAEB",
+            PrintKeys("AEB").resultado,
             formatInt(shownCount(r.resultado))};
 }
 

@@ -6,6 +6,9 @@
 
 namespace trinca {
 
+class App;
+struct MethodReport;
+
 // The method's own texts, "APR.ID" in po/es.po (calculators/README.md, step 3).
 enum class APRText {
     Titulo,
@@ -28,5 +31,8 @@ struct APRState : CalculatorState {
 
 // Its formula, results, labels and trace (ComputeAPR.cpp).
 extern const MethodCalculation<APRState, FormulaAPRResult> kAPRCalculation;
+
+// Its report: the keys its print writes and the blocks built from them (ReportAPR.cpp).
+MethodReport reportAPR();
 
 } // namespace trinca

@@ -2,6 +2,7 @@
 #include "calculators/Advice.h"
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
+#include "calculators/MethodReport.h"
 #include "calculators/methods/APR/APR.h"
 
 namespace trinca {
@@ -40,7 +41,7 @@ ComputeOutput output(const S& st, const R& r) {
              TraceLine{"rozamiento = ", st.rozamiento}, TraceLine{"masa = ", st.masa},
              TraceLine{"angulo = ", r.angulo}, TraceLine{"angulob = ", r.angulob},
              TraceLine{"lc = ", st.stf}},
-            "resultadoAPR",
+            PrintKeys("APR").resultado,
             formatInt(shownCount(r.resultado))};
 }
 

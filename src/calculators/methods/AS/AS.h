@@ -6,6 +6,9 @@
 
 namespace trinca {
 
+class App;
+struct MethodReport;
+
 // The method's own texts, "AS.ID" in po/es.po (calculators/README.md, step 3).
 enum class ASText {
     Titulo,
@@ -39,5 +42,8 @@ struct ASState : CalculatorState {
 
 // Its formula, results, labels and trace (ComputeAS.cpp).
 extern const MethodCalculation<ASState, FormulaASResult> kASCalculation;
+
+// Its report: the keys its print writes and the blocks built from them (ReportAS.cpp).
+MethodReport reportAS();
 
 } // namespace trinca

@@ -3,6 +3,7 @@
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/methods/AS/AS.h"
+#include "calculators/methods/AS/ReportAS.h"
 
 namespace trinca {
 
@@ -74,7 +75,7 @@ ComputeOutput output(const S& st, const R& r) {
                         ASText::DeslizamientoImposible, r.ased_resultado},
              LabelWrite{ResultLabel::ResultadoAS, ASText::Recomendado, ASText::RecomendadoImposible,
                         r.as_resultado}},
-            "resultadoAS",
+            reportas::keys().resultado,
             formatInt(shownCount(r.as_resultado))};
 }
 

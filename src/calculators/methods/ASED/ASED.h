@@ -6,6 +6,9 @@
 
 namespace trinca {
 
+class App;
+struct MethodReport;
+
 // The method's own texts, "ASED.ID" in po/es.po (calculators/README.md, step 3).
 enum class ASEDText {
     Titulo,
@@ -28,5 +31,8 @@ struct ASEDState : CalculatorState {
 
 // Its formula, results, labels and trace (ComputeASED.cpp).
 extern const MethodCalculation<ASEDState, FormulaASEDResult> kASEDCalculation;
+
+// Its report: the keys its print writes and the blocks built from them (ReportASED.cpp).
+MethodReport reportASED();
 
 } // namespace trinca

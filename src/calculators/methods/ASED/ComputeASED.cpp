@@ -1,6 +1,7 @@
 #include "base/NumberText.h"
 #include "calculators/Advice.h"
 #include "calculators/Blocking.h"
+#include "calculators/ComputeHandlers.h"
 #include "calculators/methods/ASED/ASED.h"
 
 namespace trinca {

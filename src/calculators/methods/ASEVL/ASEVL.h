@@ -6,6 +6,9 @@
 
 namespace trinca {
 
+class App;
+struct MethodReport;
+
 // The method's own texts, "ASEVL.ID" in po/es.po (calculators/README.md, step 3).
 enum class ASEVLText {
     Titulo,
@@ -27,5 +30,8 @@ struct ASEVLState : CalculatorState {
 
 // Its formula, results, labels and trace (ComputeASEVL.cpp).
 extern const MethodCalculation<ASEVLState, FormulaASEVLResult> kASEVLCalculation;
+
+// Its report: the keys its print writes and the blocks built from them (ReportASEVL.cpp).
+MethodReport reportASEVL();
 
 } // namespace trinca

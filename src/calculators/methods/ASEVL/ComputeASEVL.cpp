@@ -1,6 +1,7 @@
 #include "base/NumberText.h"
 #include "calculators/Advice.h"
 #include "calculators/ComputeHandlers.h"
+#include "calculators/methods/AS/ReportAS.h"
 #include "calculators/methods/ASEVL/ASEVL.h"
 
 namespace trinca {
@@ -32,7 +33,7 @@ ComputeOutput output(const S&, const R& r) {
              LabelWrite{ResultLabel::ResultadoASEVL, ASEVLText::Vuelco, ASEVLText::VuelcoImposible,
                         r.resultado}},
             // Same key as the AS calculator's recommendation: the AS report shows either.
-            "resultadoAS",
+            reportas::keys().resultado,
             formatInt(shownCount(r.resultado))};
 }
 
