@@ -39,8 +39,6 @@ CifraMetodo cifra(const S& s) {
     return {Cifra::Trincas, stateAs<ADDState>(s).resultado, 0.0f};
 }
 
-constexpr auto kResultado = ownField(&ADDState::resultado);
-
 } // namespace
 
 CalculatorSpec methodADD() {

@@ -30,10 +30,6 @@ CifraMetodo cifra(const S& s) {
     return {Cifra::LCAmarre, stateAs<ADRState>(s).sin_bloqueo, 0.0f};
 }
 
-constexpr auto kLongitudinal = ownField(&ADRState::bloqueo_longitudinal);
-constexpr auto kTransversal = ownField(&ADRState::bloqueo_transversal);
-constexpr auto kSinBloqueo = ownField(&ADRState::sin_bloqueo);
-
 } // namespace
 
 CalculatorSpec methodADR() {

@@ -59,8 +59,6 @@ CifraMetodo cifra(const S& s) {
     return {Cifra::ParesBucle, stateAs<AEBState>(s).resultado, s.stf};
 }
 
-constexpr auto kResultado = ownField(&AEBState::resultado);
-
 } // namespace
 
 CalculatorSpec methodAEB() {

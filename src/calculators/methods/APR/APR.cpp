@@ -32,8 +32,6 @@ CifraMetodo cifra(const S& s) {
     return {Cifra::ParesMuelle, stateAs<APRState>(s).resultado, s.stf};
 }
 
-constexpr auto kResultado = ownField(&APRState::resultado);
-
 } // namespace
 
 CalculatorSpec methodAPR() {

@@ -36,12 +36,6 @@ CifraMetodo cifra(const S& s) {
     return {Cifra::Amarres, stateAs<ASState>(s).as_resultado, s.stf};
 }
 
-constexpr auto k_asevt1_resultado = ownField(&ASState::asevt1_resultado);
-constexpr auto k_asevt2_resultado = ownField(&ASState::asevt2_resultado);
-constexpr auto k_asevl_resultado = ownField(&ASState::asevl_resultado);
-constexpr auto k_asedl_resultado = ownField(&ASState::asedl_resultado);
-constexpr auto k_asedt_resultado = ownField(&ASState::asedt_resultado);
-
 } // namespace
 
 CalculatorSpec methodAS() {

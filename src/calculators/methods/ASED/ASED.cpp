@@ -49,8 +49,6 @@ CifraMetodo cifra(const S& s) {
     return {Cifra::Amarres, stateAs<ASEDState>(s).resultado, s.stf};
 }
 
-constexpr auto kResultado = ownField(&ASEDState::resultado);
-
 } // namespace
 
 CalculatorSpec methodASED() {

@@ -34,8 +34,6 @@ CifraMetodo cifra(const S& s) {
     return {Cifra::Amarres, stateAs<ASEVLState>(s).resultado, s.stf};
 }
 
-constexpr auto k_resultado = ownField(&ASEVLState::resultado);
-
 } // namespace
 
 CalculatorSpec methodASEVL() {
