@@ -26,7 +26,6 @@ constexpr const char* kDropboxCarroceria = "DropboxCarroceria";
 constexpr const char* kInputCargaUtil = "InputCargaUtil";
 constexpr const char* kInputFuerza = "InputFuerzaBloqueo";
 constexpr const char* kTextBloqueo = "TextBloqueo";
-constexpr const char* kAyuda = "AbrirAyudaBloqueo";
 
 struct Casilla {
     Pared pared;
@@ -187,7 +186,8 @@ void addBlockingSection(ScreenDef& def, const CalculatorSpec& spec) {
         if (offers(spec, c.pared))
             add(checkbox(c.element, bloqueoText(c.caption), "CambioValorContra"));
     add(label(kTextBloqueo, "", Style::Paragraph));
-    add(button("Boton" + std::string(kAyuda), bloqueoText(B::Ayuda), kAyuda, Style::Secondary));
+    const std::string ayuda = helpHandler(HelpTopic::Bloqueo);
+    add(button("Boton" + ayuda, bloqueoText(B::Ayuda), ayuda, Style::Secondary));
     def.folds[kFold] = bloqueoText(B::Seccion);
 
     def.handlers["CambioValorBloqueo"] = [&spec](App& app) {

@@ -312,7 +312,8 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
         if (used) {
             addBlockingSection(def, spec);
             for (const auto& h : spec.helps)
-                if (helpField(spec, h, inputs).empty() && h.handler != "AbrirAyudaBloqueo")
+                if (helpField(spec, h, inputs).empty() &&
+                    h.handler != helpHandler(HelpTopic::Bloqueo))
                     el.push_back(
                         button("Boton" + h.handler, h.caption, h.handler, Style::Secondary));
             el.push_back(button("BotonInstrucciones", calcText(CalcText::Instrucciones),

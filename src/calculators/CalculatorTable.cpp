@@ -48,7 +48,23 @@ std::deque<CalculatorSpec>& registry() {
 
 } // namespace
 
-OpenSpec help(const std::string& topic, const std::string& screen) {
+namespace {
+
+std::string_view topicName(HelpTopic topic) {
+    switch (topic) {
+    case HelpTopic::Transporte:
+        return "Transporte";
+    case HelpTopic::Bloqueo:
+        return "Bloqueo";
+    case HelpTopic::DimensionesASEV:
+        return "DimensionesASEV";
+    case HelpTopic::DimensionesASEVL:
+        return "DimensionesASEVL";
+    }
+    return {};
+}
+
+OpenSpec helpOn(const std::string& topic, const std::string& screen) {
     static const std::vector<std::pair<std::string, CalcText>> captions = {
         {"Transporte", T::AyudaTransporte},
         {"Bloqueo", T::AyudaBloqueo},
@@ -69,8 +85,18 @@ OpenSpec help(const std::string& topic, const std::string& screen) {
     return {"AbrirAyuda" + topic, screen, calcText(caption)};
 }
 
+} // namespace
+
+std::string helpHandler(HelpTopic topic) {
+    return "AbrirAyuda" + std::string(topicName(topic));
+}
+
+OpenSpec help(HelpTopic topic, const std::string& screen) {
+    return helpOn(std::string(topicName(topic)), screen);
+}
+
 OpenSpec help(Quantity q, const std::string& screen) {
-    return help(std::string(quantityName(q)), screen);
+    return helpOn(std::string(quantityName(q)), screen);
 }
 
 OpenSpec reducir() {

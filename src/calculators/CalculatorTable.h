@@ -61,6 +61,11 @@ struct InputSpec {
 // ratings of the driver's lashing chosen beside them.
 InputSpec input(Quantity q);
 
+// The help topics that are not one field's quantity.
+enum class HelpTopic { Transporte, Bloqueo, DimensionesASEV, DimensionesASEVL };
+// The action that opens a help topic: "AbrirAyudaBloqueo".
+std::string helpHandler(HelpTopic topic);
+
 struct OpenSpec {
     std::string handler;
     std::string screen;

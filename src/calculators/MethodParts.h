@@ -12,8 +12,8 @@ namespace trinca {
 // The help button on a field's quantity (Masa: the action "AbrirAyudaMasa") and the screen it
 // opens.
 OpenSpec help(Quantity q, const std::string& screen);
-// The same on a topic that is not one field: "Transporte", "DimensionesASEV".
-OpenSpec help(const std::string& topic, const std::string& screen);
+// The same on a topic that is not one field.
+OpenSpec help(HelpTopic topic, const std::string& screen);
 // The help on reducing the lashings a load needs.
 OpenSpec reducir();
 // The pictures 0 to count - 1.
