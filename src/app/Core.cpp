@@ -2,6 +2,7 @@
 
 #include "app/Composition.h"
 #include "platform/AtomicFile.h"
+#include "platform/HistoryOnFirstUse.h"
 #include "platform/ShippedFiles.h"
 #include "platform/SqliteHistory.h"
 
@@ -34,9 +35,18 @@ Core::Core(const RuntimeOptions& options, Platform& platform,
         options.ephemeral ? std::filesystem::path(":memory:") : options.dataFolder / kStoreFile;
     prefs_ = openPreferenceStore(store, sink);
     // Opened after the preferences, which keep their file even when the old history tables in
-    // it are damaged; the history then moves those out of it.
-    history_ = options.ephemeral ? openHistory(":memory:", sink)
-                                 : openHistory(options.dataFolder / kHistoryFile, sink, store);
+    // it are damaged; the history then moves those out of it. A history file already there is
+    // opened at its first use; one still to be made is made now, so that the first print on a
+    // fresh folder flushes no more than any other.
+    const std::filesystem::path history = options.dataFolder / kHistoryFile;
+    std::error_code ec;
+    if (options.ephemeral)
+        history_ = openHistory(":memory:", sink);
+    else if (!std::filesystem::exists(std::filesystem::symlink_status(history, ec)))
+        history_ = openHistory(history, sink, store);
+    else
+        history_ = std::make_unique<HistoryOnFirstUse>(
+            history, [history, sink, store] { return openHistory(history, sink, store); });
     app_ = composeApplication(Services{*prefs_, platform, log_, documents_, options.dataFolder,
                                        history_.get(), &pictures_});
     // What opening the folder found is on disk before the first action.

@@ -34,35 +34,19 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
       renderer_(runtime.app(), runtime.app().documents(), ResourcePaths::imagesDir()) {
     setObjectName("ventana");
     setWindowTitle("Trinca");
-    auto* bar = new QWidget(this);
-    bar->setObjectName("barraTitulo");
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setMinimumHeight(56);
-    auto* barLayout = new QHBoxLayout(bar);
+    // The back arrow, the busy label, the notice and the bar's slot are made the first time
+    // they are needed: the first screen shows none of them, and each widget made is one more to
+    // style before its first frame.
+    titleBar_ = new QWidget(this);
+    titleBar_->setObjectName("barraTitulo");
+    titleBar_->setAttribute(Qt::WA_StyledBackground);
+    titleBar_->setMinimumHeight(56);
+    auto* barLayout = new QHBoxLayout(titleBar_);
     barLayout->setContentsMargins(4, 4, Theme::kMargin, 4);
-    back_ = new QToolButton(bar);
-    back_->setObjectName(WidgetInputDriver::kBackButtonName);
-    back_->setText("←");
-    back_->setAccessibleName(guiText(GuiText::Volver));
-    back_->setToolTip(guiText(GuiText::Volver));
-    title_ = new QLabel(bar);
+    title_ = new QLabel(titleBar_);
     title_->setObjectName("titulo");
     title_->setWordWrap(true);
-    busy_ = new QLabel(guiText(GuiText::PreparandoImagen), bar);
-    busy_->setObjectName("ocupado");
-    busy_->hide();
-    barLayout->addWidget(back_);
     barLayout->addWidget(title_, 1);
-    barLayout->addWidget(busy_);
-
-    // What the user must know about something that went wrong, above the screen for a while.
-    notice_ = new QLabel(this);
-    notice_->setObjectName("aviso");
-    notice_->setWordWrap(true);
-    notice_->setContentsMargins(Theme::kMargin, Theme::kMargin / 2, Theme::kMargin,
-                                Theme::kMargin / 2);
-    notice_->setAttribute(Qt::WA_StyledBackground);
-    notice_->hide();
 
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName("desplazamiento");
@@ -75,19 +59,11 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(bar);
-    layout->addWidget(notice_);
+    layout->addWidget(titleBar_);
     // The screen's bar, below what scrolls; beside it when the window is wider than tall.
     body_ = new QBoxLayout(QBoxLayout::TopToBottom);
     body_->setSpacing(0);
     body_->addWidget(scroll_, 1);
-    barSlot_ = new QScrollArea(this);
-    barSlot_->setObjectName("ranuraBarra");
-    barSlot_->setWidgetResizable(true);
-    barSlot_->setFrameShape(QFrame::NoFrame);
-    barSlot_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    barSlot_->hide();
-    body_->addWidget(barSlot_);
     layout->addLayout(body_, 1);
 
     // A size asked for is taken as it is; the phone shape is bounded by the desktop's room.
@@ -99,7 +75,6 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
     }
     resize(size);
 
-    connect(back_, &QToolButton::clicked, this, &MainWindow::goBack);
     renderer_.afterInput = [this] { refresh(); };
     renderer_.barChanged = [this] {
         if (fitBar())
@@ -123,9 +98,10 @@ MainWindow::MainWindow(QtRuntime& runtime, bool scripted, QSize size)
         refresh();
     });
     platform.onTellUser = [this](const std::string& message) {
-        notice_->setText(QString::fromStdString(message));
-        notice_->show();
-        QTimer::singleShot(12000, notice_, &QLabel::hide);
+        QLabel* notice = this->notice();
+        notice->setText(QString::fromStdString(message));
+        notice->show();
+        QTimer::singleShot(12000, notice, &QLabel::hide);
     };
     platform.onQuit = [this] {
         if (!scripted_)
@@ -152,14 +128,15 @@ void MainWindow::refresh() {
             old->hide();
             old->deleteLater();
         }
-        if (QWidget* oldBar = barSlot_->takeWidget()) {
+        if (QWidget* oldBar = barSlot_ ? barSlot_->takeWidget() : nullptr) {
             oldBar->blockSignals(true);
             oldBar->hide();
             oldBar->deleteLater();
         }
         if (QWidget* bar = renderer_.bar())
-            barSlot_->setWidget(bar);
-        barSlot_->setVisible(renderer_.bar() != nullptr);
+            barSlot()->setWidget(bar);
+        if (barSlot_)
+            barSlot_->setVisible(renderer_.bar() != nullptr);
     }
     const bool barMoved = fitBar();
     // A field that turned wrong shows its error line; else the field being edited stays in
@@ -172,7 +149,8 @@ void MainWindow::refresh() {
     const ScreenInstance* s = app.current();
     title_->setText(s ? QString::fromStdString(s->shownTitle()) : QString());
     const bool canGoBack = app.canGoBack();
-    back_->setVisible(canGoBack);
+    if (canGoBack || back_)
+        backButton()->setVisible(canGoBack);
     title_->setContentsMargins(canGoBack ? 0 : Theme::kMargin - 4, 0, 0, 0);
     const bool timed = s && (!s->def->perFrame.empty() || !s->sequences.empty());
     if (!scripted_ && timed && !frames_.isActive()) {
@@ -252,8 +230,56 @@ void MainWindow::share(const std::vector<std::string>& paths) {
     (*send)(0);
 }
 
+QToolButton* MainWindow::backButton() {
+    if (!back_) {
+        back_ = new QToolButton(titleBar_);
+        back_->setObjectName(WidgetInputDriver::kBackButtonName);
+        back_->setText("←");
+        back_->setAccessibleName(guiText(GuiText::Volver));
+        back_->setToolTip(guiText(GuiText::Volver));
+        back_->hide();
+        static_cast<QBoxLayout*>(titleBar_->layout())->insertWidget(0, back_);
+        connect(back_, &QToolButton::clicked, this, &MainWindow::goBack);
+    }
+    return back_;
+}
+
+QLabel* MainWindow::notice() {
+    if (!notice_) {
+        notice_ = new QLabel(this);
+        notice_->setObjectName("aviso");
+        notice_->setWordWrap(true);
+        notice_->setContentsMargins(Theme::kMargin, Theme::kMargin / 2, Theme::kMargin,
+                                    Theme::kMargin / 2);
+        notice_->setAttribute(Qt::WA_StyledBackground);
+        notice_->hide();
+        // Above the screen, under the title bar.
+        static_cast<QBoxLayout*>(layout())->insertWidget(1, notice_);
+    }
+    return notice_;
+}
+
+QScrollArea* MainWindow::barSlot() {
+    if (!barSlot_) {
+        barSlot_ = new QScrollArea(this);
+        barSlot_->setObjectName("ranuraBarra");
+        barSlot_->setWidgetResizable(true);
+        barSlot_->setFrameShape(QFrame::NoFrame);
+        barSlot_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        barSlot_->hide();
+        body_->addWidget(barSlot_);
+    }
+    return barSlot_;
+}
+
 void MainWindow::setBusy(bool busy) {
-    busy_->setVisible(busy);
+    if (!busy_ && busy) {
+        busy_ = new QLabel(guiText(GuiText::PreparandoImagen), titleBar_);
+        busy_->setObjectName("ocupado");
+        titleBar_->layout()->addWidget(busy_);
+    }
+    if (busy_)
+        busy_->setVisible(busy);
     if (busy)
         QApplication::setOverrideCursor(Qt::BusyCursor);
     else
@@ -275,6 +301,8 @@ constexpr int kLowWindow = 760;
 bool MainWindow::fitBar() {
     const bool wide = width() > height();
     body_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (!barSlot_)
+        return false;
     barSlot_->setProperty("apaisado", wide);
     QWidget* bar = barSlot_->widget();
     if (!bar || !bar->layout())

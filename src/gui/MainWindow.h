@@ -64,6 +64,10 @@ class MainWindow : public QWidget {
     void share(const std::vector<std::string>& paths);
     static QRect contentArea(QWidget* page);
     void setBusy(bool busy);
+    // Made the first time they are needed.
+    QToolButton* backButton();
+    QLabel* notice();
+    QScrollArea* barSlot();
     // The bar takes the height it needs, up to a third of the window, beyond which it scrolls;
     // in a window wider than tall it is a column beside the form. Returns whether it moved.
     bool fitBar();
@@ -74,12 +78,13 @@ class MainWindow : public QWidget {
     bool scripted_;
     ScreenRenderer renderer_;
     CaptureWriter captures_;
+    QWidget* titleBar_;
     QLabel* title_;
-    QToolButton* back_;
-    QLabel* busy_;
-    QLabel* notice_;
+    QToolButton* back_ = nullptr;
+    QLabel* busy_ = nullptr;
+    QLabel* notice_ = nullptr;
     QScrollArea* scroll_;
-    QScrollArea* barSlot_;
+    QScrollArea* barSlot_ = nullptr;
     QBoxLayout* body_;
     QTimer frames_;
     QElapsedTimer clock_;

@@ -325,7 +325,6 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
             c.cell = help;
             c.main = help;
             c.besideField = true;
-            c.hint = nullptr;
             return c;
         }
     }
@@ -473,21 +472,26 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
     } else {
         box->addWidget(c.main, 1);
     }
-    c.hint = new QLabel(c.cell);
-    c.hint->setWordWrap(true);
-    c.hint->setProperty("estilo", "pista");
-    c.hint->hide();
-    box->addWidget(c.hint);
-    if (e.kind == ElementKind::TextField) {
-        // What is wrong with the entry, right under it.
-        c.error = new QLabel(c.cell);
-        c.error->setObjectName(q("error_" + e.name));
-        c.error->setWordWrap(true);
-        c.error->setProperty("estilo", "error");
-        c.error->hide();
-        box->addWidget(c.error);
-    }
     return c;
+}
+
+// The hint under an element and the error line under a field are made the first time they have
+// something to say: most never do, and each label made is one more to style at the first frame.
+QLabel* ScreenRenderer::lineUnder(Cell& c, QLabel* Cell::*which) {
+    QLabel*& label = c.*which;
+    if (label)
+        return label;
+    label = new QLabel(c.cell);
+    label->setWordWrap(true);
+    const bool error = which == &Cell::error;
+    label->setProperty("estilo", error ? "error" : "pista");
+    if (error)
+        label->setObjectName(q("error_" + c.name));
+    label->hide();
+    // The hint comes right under the element, above the error line.
+    auto* box = static_cast<QVBoxLayout*>(c.cell->layout());
+    box->insertWidget(!error && c.error ? box->indexOf(c.error) : box->count(), label);
+    return label;
 }
 
 void ScreenRenderer::update(Cell& c, const Element& e) {
@@ -509,8 +513,11 @@ void ScreenRenderer::update(Cell& c, const Element& e) {
         return;
     }
     const bool showHint = !e.enabled && !e.hint.empty();
-    c.hint->setText(q(e.hint));
-    c.hint->setVisible(showHint);
+    if (showHint || c.hint) {
+        QLabel* hint = lineUnder(c, &Cell::hint);
+        hint->setText(q(e.hint));
+        hint->setVisible(showHint);
+    }
     c.main->setAccessibleDescription(showHint ? q(e.hint) : QString());
     if (c.caption) {
         c.caption->setText(q(e.caption));
@@ -524,11 +531,14 @@ void ScreenRenderer::update(Cell& c, const Element& e) {
         if (edit->text() != q(e.text))
             edit->setText(q(e.text));
         const bool wrong = !e.error.empty();
-        if (wrong && c.error->isHidden())
+        if (wrong && (!c.error || c.error->isHidden()))
             newErrors_.push_back(c.name);
-        if (c.error->text() != q(e.error))
-            c.error->setText(q(e.error));
-        c.error->setVisible(wrong);
+        if (wrong || c.error) {
+            QLabel* error = lineUnder(c, &Cell::error);
+            if (error->text() != q(e.error))
+                error->setText(q(e.error));
+            error->setVisible(wrong);
+        }
         if (edit->property("error").toBool() != wrong) {
             edit->setProperty("error", wrong);
             edit->style()->unpolish(edit);

@@ -89,6 +89,7 @@ class ScreenRenderer : public QObject {
     };
 
     QWidget* build();
+    static QLabel* lineUnder(Cell& c, QLabel* Cell::*which);
     Fold& fold(const std::string& id, QVBoxLayout* page);
     void setFoldOpen(Fold& f, bool open);
     Cell makeCell(const Element& e, QWidget* parent);

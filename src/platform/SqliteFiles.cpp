@@ -2,6 +2,7 @@
 
 #include "platform/LocalTime.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -72,6 +73,107 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 bool isDamage(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::uint32_t bigEndian(const unsigned char* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 |
+           std::uint32_t(p[3]);
+}
+
+// The log's running checksum (SQLite's file format): pairs of 32-bit words in the byte order the
+// log's magic number names.
+struct LogChecksum {
+    bool bigEndianWords;
+    std::uint32_t s1 = 0;
+    std::uint32_t s2 = 0;
+    void add(const unsigned char* p, std::size_t n) {
+        for (std::size_t i = 0; i + 8 <= n; i += 8) {
+            std::uint32_t x0, x1;
+            if (bigEndianWords) {
+                x0 = bigEndian(p + i);
+                x1 = bigEndian(p + i + 4);
+            } else {
+                x0 = std::uint32_t(p[i]) | std::uint32_t(p[i + 1]) << 8 |
+                     std::uint32_t(p[i + 2]) << 16 | std::uint32_t(p[i + 3]) << 24;
+                x1 = std::uint32_t(p[i + 4]) | std::uint32_t(p[i + 5]) << 8 |
+                     std::uint32_t(p[i + 6]) << 16 | std::uint32_t(p[i + 7]) << 24;
+            }
+            s1 += x0 + s2;
+            s2 += x1 + s1;
+        }
+    }
+    bool matches(const unsigned char* p) const {
+        return bigEndian(p) == s1 && bigEndian(p + 4) == s2;
+    }
+};
+
+bool readAt(sqlite3_file* f, std::vector<unsigned char>& buf, std::size_t n, sqlite3_int64 at) {
+    buf.resize(n);
+    return f->pMethods->xRead(f, buf.data(), int(n), at) == SQLITE_OK;
+}
+
+// Read through SQLite's own handles of the files: a descriptor of our own, closed, would drop
+// the locks SQLite holds on them.
+bool logIsFoldedBack(sqlite3* db) {
+    sqlite3_file* main = nullptr;
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &main) != SQLITE_OK ||
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK ||
+        !main || !main->pMethods || !log || !log->pMethods)
+        return false;
+    sqlite3_int64 logSize = 0, mainSize = 0;
+    if (log->pMethods->xFileSize(log, &logSize) != SQLITE_OK ||
+        main->pMethods->xFileSize(main, &mainSize) != SQLITE_OK)
+        return false;
+    std::vector<unsigned char> header, frame, page;
+    if (logSize < kLogHeader || !readAt(log, header, kLogHeader, 0))
+        return false;
+    const std::uint32_t magic = bigEndian(header.data());
+    const std::uint32_t pageSize = bigEndian(header.data() + 8);
+    if ((magic & ~1u) != 0x377f0682 || pageSize < 512 || pageSize > 65536 ||
+        (pageSize & (pageSize - 1)) != 0)
+        return false;
+    LogChecksum sum{(magic & 1) != 0};
+    sum.add(header.data(), 24);
+    if (!sum.matches(header.data() + 24))
+        return false;
+    // The frames SQLite would read back: its salts, each checksum right, up to the last commit.
+    constexpr std::size_t kFrameHeader = 24;
+    const std::size_t frameSize = kFrameHeader + pageSize;
+    std::vector<std::pair<std::uint32_t, sqlite3_int64>> frames; // page number, offset
+    std::size_t committed = 0;
+    std::uint32_t pages = 0;
+    for (sqlite3_int64 at = kLogHeader; at + sqlite3_int64(frameSize) <= logSize;
+         at += sqlite3_int64(frameSize)) {
+        if (!readAt(log, frame, frameSize, at) ||
+            std::memcmp(frame.data() + 8, header.data() + 16, 8) != 0)
+            break;
+        sum.add(frame.data(), 8);
+        sum.add(frame.data() + kFrameHeader, pageSize);
+        if (!sum.matches(frame.data() + 16))
+            break;
+        frames.emplace_back(bigEndian(frame.data()), at);
+        if (const std::uint32_t size = bigEndian(frame.data() + 4); size != 0) {
+            committed = frames.size();
+            pages = size;
+        }
+    }
+    if (pages == 0 || mainSize != sqlite3_int64(pages) * pageSize)
+        return false;
+    // The newest committed frame of each page, against that page of the database file.
+    frames.resize(committed);
+    for (std::size_t i = committed; i-- > 0;) {
+        const auto [number, at] = frames[i];
+        const bool newer = std::any_of(frames.begin() + std::ptrdiff_t(i) + 1, frames.end(),
+                                       [number](const auto& f) { return f.first == number; });
+        if (newer || number == 0 || number > pages)
+            continue;
+        if (!readAt(log, frame, frameSize, at) ||
+            !readAt(main, page, pageSize, sqlite3_int64(number - 1) * pageSize) ||
+            std::memcmp(frame.data() + kFrameHeader, page.data(), pageSize) != 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -239,6 +341,11 @@ int useLastingLog(sqlite3* db, const std::filesystem::path& file, bool logExiste
         // A read-only file or a full disk: the first action finds that out and reports it.
     }
     return SQLITE_OK;
+}
+
+void closeWithoutRefolding(sqlite3* db) {
+    if (db && logIsFoldedBack(db))
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 } // namespace trinca::sqlitefiles

@@ -50,5 +50,12 @@ int queryText(sqlite3* db, const char* sql, std::string& out);
 // the database is opened.
 bool hasLog(const std::filesystem::path& file);
 
+// Called just before the connection closes. The log stays on disk between runs with the pages
+// of the last runs in it, and SQLite, not knowing they were folded back when that run closed,
+// folds them back once more as this one closes: the same pages written again, and two flushes.
+// When every page the log holds is in the database file as the log has it, and the file has the
+// log's size, closing is told to leave it: the database file is not behind its log either way.
+void closeWithoutRefolding(sqlite3* db);
+
 } // namespace sqlitefiles
 } // namespace trinca

@@ -216,6 +216,7 @@ SqliteHistory::SqliteHistory(const std::filesystem::path& file, LogSink log,
 }
 
 SqliteHistory::~SqliteHistory() {
+    sqlitefiles::closeWithoutRefolding(db_);
     close();
 }
 

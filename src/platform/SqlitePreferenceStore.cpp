@@ -142,6 +142,9 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, LogSink
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+    // An action still open commits as the store closes, and that is folded back as usual.
+    if (!inTransaction_)
+        sqlitefiles::closeWithoutRefolding(db_);
     close();
 }
 

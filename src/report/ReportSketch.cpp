@@ -79,7 +79,8 @@ bool isWhiteCard(const pdf::Item& item) {
 
 // Writes a value in place of a label of the drawing, and widens the white card behind the label
 // to hold it, away from the middle of the panel so that the lashing beside it stays in sight.
-void writeMark(std::vector<pdf::Item>& items, std::size_t at, const std::string& text,
+// True when it widened the card.
+bool writeMark(std::vector<pdf::Item>& items, std::size_t at, const std::string& text,
                float panelMiddle) {
     auto& label = std::get<pdf::Text>(items[at]);
     const float before = pdf::textWidth(label.text, label.font, label.size);
@@ -90,7 +91,7 @@ void writeMark(std::vector<pdf::Item>& items, std::size_t at, const std::string&
     if (leftward)
         label.x -= grow;
     if (at == 0 || !isWhiteCard(items[at - 1]))
-        return;
+        return false;
     auto& card = std::get<pdf::Path>(items[at - 1]);
     float x0 = 1e30f, x1 = -1e30f;
     for (const auto& s : card.segments)
@@ -106,6 +107,7 @@ void writeMark(std::vector<pdf::Item>& items, std::size_t at, const std::string&
         stretch(s.c1);
         stretch(s.c2);
     }
+    return true;
 }
 
 // One panel of the drawing, `width` wide with its top at `top`; the items it draws.
@@ -126,18 +128,25 @@ std::vector<pdf::Item> panelItems(const SvgDrawing& drawing, std::size_t panel,
         if (box.contains((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2))
             raw.push_back(drawing.shapes[i].item);
     }
+    // A value is wider than the symbol it replaces: it and its card go over what the drawing
+    // draws after them (the lashings beside it).
+    std::vector<bool> over(raw.size(), false);
     for (std::size_t i = 0; i < raw.size(); ++i) {
         const auto* t = std::get_if<pdf::Text>(&raw[i]);
         if (!t)
             continue;
         for (const auto& [symbol, written] : sketch.marks)
             if (t->text == symbol) {
-                writeMark(raw, i, written, middle);
+                if (writeMark(raw, i, written, middle))
+                    over[i - 1] = true;
+                over[i] = true;
                 break;
             }
     }
-    for (const pdf::Item& item : raw)
-        items.push_back(placed(item, {box.x0, box.y0}, scale, {left, top}));
+    for (bool last : {false, true})
+        for (std::size_t i = 0; i < raw.size(); ++i)
+            if (over[i] == last)
+                items.push_back(placed(raw[i], {box.x0, box.y0}, scale, {left, top}));
     return items;
 }
 

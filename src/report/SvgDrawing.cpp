@@ -362,6 +362,16 @@ std::string decodeEntities(std::string_view s) {
     return out;
 }
 
+// Far beyond any page: a drawing that reaches there is not one of ours.
+constexpr float kFarthest = 1e6f;
+
+SvgDrawing::Box checked(SvgDrawing::Box b) {
+    for (float v : {b.x0, b.y0, b.x1, b.y1})
+        if (!(std::fabs(v) <= kFarthest))
+            throw Unreadable("coordenadas fuera del dibujo");
+    return b;
+}
+
 SvgDrawing::Box boundsOf(const pdf::Item& item) {
     SvgDrawing::Box b{1e30f, 1e30f, -1e30f, -1e30f};
     const auto add = [&b](Point p) {
@@ -570,12 +580,20 @@ class Reader {
         p.fill = area ? paint(a, "fill", pdf::Color{}) : std::nullopt;
         p.stroke = paint(a, "stroke", std::nullopt);
         p.lineWidth = number(a, "stroke-width", 1);
+        if (!(p.lineWidth >= 0 && p.lineWidth <= kFarthest))
+            throw Unreadable("grosor de trazo fuera de medida");
         if (auto it = a.find("stroke-linecap"); it != a.end())
             p.round = it->second == "round";
         if (auto it = a.find("stroke-dasharray"); it != a.end() && it->second != "none") {
             Numbers n(it->second);
-            while (!n.atEnd())
+            while (!n.atEnd()) {
                 p.dash.push_back(n.next());
+                if (!(p.dash.back() >= 0 && p.dash.back() <= kFarthest))
+                    throw Unreadable("trazo discontinuo fuera de medida");
+            }
+            // Dashes of no length at all would be no stroke; PDF refuses them.
+            if (std::all_of(p.dash.begin(), p.dash.end(), [](float d) { return d == 0; }))
+                p.dash.clear();
         }
         const Matrix& m = stack_.back();
         for (Path::Segment& s : p.segments) {
@@ -586,7 +604,7 @@ class Reader {
         const bool frame = name == "rect" && number(a, "rx", 0) > 0 && p.stroke &&
                            number(a, "width", 0) >= 0.9f * out_.width;
         SvgDrawing::Shape shape{p, {}, frame};
-        shape.bounds = boundsOf(shape.item);
+        shape.bounds = checked(boundsOf(shape.item));
         out_.shapes.push_back(std::move(shape));
     }
 
@@ -596,6 +614,8 @@ class Reader {
         pdf::Text t;
         t.text = text;
         t.size = number(a, "font-size", 16);
+        if (!(t.size > 0 && t.size <= kFarthest))
+            throw Unreadable("tamaño de letra fuera de medida");
         auto weight = a.find("font-weight");
         t.font = weight != a.end() && (weight->second == "bold" || weight->second == "700")
                      ? pdf::Font::Bold
@@ -620,7 +640,7 @@ class Reader {
         t.x = at.x - w * m.a;
         t.y = at.y - w * m.b;
         SvgDrawing::Shape shape{t, {}, false};
-        shape.bounds = boundsOf(shape.item);
+        shape.bounds = checked(boundsOf(shape.item));
         out_.shapes.push_back(std::move(shape));
     }
 

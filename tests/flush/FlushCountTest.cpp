@@ -110,5 +110,24 @@ TEST(FlushCount, TheFirstPrintOfARunFlushesAtMostFourTimes) {
     EXPECT_LE(firstPrintOfARun(dir.path(), "first print of the third run"), 4);
 }
 
+// A run that only looks, from its start to its end, flushes nothing: the stores' logs, already
+// folded back into their files, are not folded back again as they close.
+TEST(FlushCount, ARunThatWritesNothingFlushesNothing) {
+    TempDir dir;
+    {
+        TestApp first(dir.path());
+        first.toCalculator("AbrirPantallaADD");
+        first->userCall("ImpresionADD");
+    }
+    for (const char* run : {"a run that only starts", "a run that opens the history"})
+        EXPECT_EQ(flushesOf(run,
+                            [&] {
+                                TestApp t(dir.path());
+                                if (std::string(run).find("history") != std::string::npos)
+                                    t->loadScreen("Historial");
+                            }),
+                  0);
+}
+
 } // namespace
 } // namespace trinca

@@ -160,6 +160,37 @@ TEST(DataFolderRemoved, IsMadeAgainWithWhatTheStoresHeldAndTheUserIsToldOnce) {
     EXPECT_TRUE(t->toldUser().empty());
 }
 
+// A run that has not used its history yet when the folder is removed still brings the history
+// back, with what earlier runs printed.
+TEST(DataFolderRemoved, BringsBackAHistoryNotYetUsedInTheRun) {
+    TempDir dir;
+    const fs::path data = dir.path() / "datos";
+    {
+        TestApp t(data);
+        t.toCalculator("AbrirPantallaADD");
+        for (const char* masa : {"1234", "2345"}) {
+            t->userType("InputMasa", masa);
+            t->userCall("ImpresionADD");
+            t->advanceTime(2'100'000);
+            t->userCall("Cerrar");
+        }
+    }
+    {
+        TestApp t(data);
+        fs::remove_all(data);
+        t->userCall("AbrirMenuPrincipal");
+        ASSERT_EQ(t->toldUser().size(), 1u);
+        EXPECT_NE(t->toldUser()[0].find("se ha vuelto a crear"), std::string::npos)
+            << t->toldUser()[0];
+        t->userCall("AbrirHistorial");
+        EXPECT_EQ(t->element("listaHistorial").rows.size(), 2u);
+    }
+    TestApp t(data);
+    t->userCall("AbrirMenuPrincipal");
+    t->userCall("AbrirHistorial");
+    EXPECT_EQ(t->element("listaHistorial").rows.size(), 2u);
+}
+
 // The data folder is written to: the shared reading of every front end's command line refuses
 // the root, the current folder by an empty name, and an option taken for a folder.
 TEST(DataFolderOption, RefusesTheRootTheEmptyNameAndOptionLikeWords) {

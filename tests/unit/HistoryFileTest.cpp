@@ -151,9 +151,11 @@ TEST(HistoryFile, DamageToOneFileNeverCostsTheOther) {
         }
         c.damage(dir.path() / c.damaged);
         TestApp t(dir.path());
-        EXPECT_TRUE(hasAside(dir.path(), c.damaged));
-        openHistory(t);
         const bool historyDamaged = std::string(c.damaged) == "historial.sqlite";
+        // The history's file is looked at when the history is first used, not at start.
+        EXPECT_EQ(hasAside(dir.path(), c.damaged), !historyDamaged);
+        openHistory(t);
+        EXPECT_TRUE(hasAside(dir.path(), c.damaged));
         EXPECT_EQ(rowTexts(t).size(), historyDamaged ? 0u : 30u);
         EXPECT_EQ(t->prefs().getFloat("masaADD"), historyDamaged ? 1029.0f : 0.0f);
         printADD(t, "2500");

@@ -235,9 +235,27 @@ TEST_F(PreferenceStoreTest, WriteSurvivesProcessKilledRightAfterSet) {
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child failed: " << status;
 
-    auto store = open();
-    EXPECT_EQ(store->getString("ultimo"), "guardado");
-    EXPECT_EQ(store->getFloat("carga"), 2924.671f);
+    // The writes are in the log only. The next runs, though they write nothing, fold them back
+    // into the file as they close: the file is never left behind its log.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        {
+            auto store = open();
+            EXPECT_EQ(store->getString("ultimo"), "guardado");
+            EXPECT_EQ(store->getFloat("carga"), 2924.671f);
+        }
+        const fs::path copy = dir_ / "copia.db";
+        fs::copy_file(file_, copy, fs::copy_options::overwrite_existing);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM prefs", -1, &stmt, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(stmt, 0), 2);
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+    }
     EXPECT_TRUE(damagedFiles().empty());
     EXPECT_TRUE(log_.empty());
 }

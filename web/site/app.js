@@ -268,7 +268,9 @@ function watchMotion(core) {
 // The first screen as the core drew it at the last start, with what it was drawn from: the
 // site's version and each stored entry the core read until then. Another open whose entries
 // are the same starts the core on the same screen, so the page draws that one at once, before
-// the core is there, and takes no touch until the core has taken over.
+// the core is there, and takes no touch until the core has taken over. index.html checks it
+// (window.trincaSaved) and, when the screen has no control whose state the page's HTML does
+// not hold, draws its HTML before the scripts have loaded.
 const kSavedScreen = "pagina:primeraPantalla";
 const siteVersion = document.querySelector('meta[name="trinca-version"]')?.content ?? "";
 
@@ -297,16 +299,6 @@ function startStorage() {
   return recorder;
 }
 
-function savedFirstScreen() {
-  try {
-    const saved = JSON.parse(localStorage.getItem(kSavedScreen));
-    if (!saved || !siteVersion || saved.version !== siteVersion) return null;
-    return saved.reads.every(([key, value]) => localStorage.getItem(key) === value) ? saved : null;
-  } catch (e) {
-    return null;
-  }
-}
-
 function saveFirstScreen(recorder, screen, texts, imageUrl) {
   const reads = recorder.reads;
   recorder.reads = null;
@@ -314,7 +306,12 @@ function saveFirstScreen(recorder, screen, texts, imageUrl) {
   const images = {};
   for (const e of screen.elements || [])
     for (const r of [e.image, e.icon]) if (r && !e.dataFile) images[r] = imageUrl(r);
-  const saved = JSON.stringify({ version: siteVersion, reads: [...reads], screen, texts, images });
+  // A control's state is a property of its node, not in its HTML: only a screen whose controls
+  // are as new is saved as HTML too.
+  const asNew = (e) =>
+    !e.docked && !e.dataFile && e.kind !== "dropdown" && e.kind !== "signature" && e.kind !== "pdf" && !(e.kind === "checkbox" && e.checked) && !(e.kind === "field" && e.text);
+  const html = (screen.elements || []).every(asNew) ? $("pagina").innerHTML : undefined;
+  const saved = JSON.stringify({ version: siteVersion, reads: [...reads], screen, texts, images, html });
   try {
     if (localStorage.getItem(kSavedScreen) !== saved) localStorage.setItem(kSavedScreen, saved);
   } catch (e) {
@@ -345,7 +342,7 @@ async function start() {
   let downloads = null;
   let refresh = () => {};
   const imageFiles = new Map();
-  const saved = testing ? null : savedFirstScreen();
+  const saved = testing ? null : (window.trincaSaved ?? null);
   const renderer = new ScreenRenderer(page, core, {
     imageUrl: (resource) => (imageFiles.has(resource) ? "imagenes/" + imageFiles.get(resource) : (saved?.images[resource] ?? "")),
     dataFileUrl: (name) => {
@@ -364,9 +361,11 @@ async function start() {
     document.body.inert = true;
     renderer.showSaved(saved.screen);
     drawFrame(saved.screen);
-    // Drawn before the core's start takes the main thread (it compiles meanwhile elsewhere).
-    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-    performance.mark("trinca-primera-pantalla");
+    if (saved.html === undefined) {
+      // Drawn before the core's start takes the main thread (it compiles meanwhile elsewhere).
+      await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+      performance.mark("trinca-primera-pantalla");
+    }
   }
   const storage = startStorage();
   const host = {};
@@ -544,6 +543,7 @@ function makeTestApi(Module, core, renderer, refresh, boot) {
 
 start().catch((e) => {
   console.error(e);
+  document.body.inert = false;
   // The core did not start, so its texts are not there: this one was filled into the page.
   $("pagina").textContent = $("pagina").dataset.noArranca;
 });

@@ -12,15 +12,15 @@ const here = dirname(fileURLToPath(import.meta.url));
 const argv = process.argv.slice(2);
 const site = resolve(argv.includes("--site") ? argv[argv.indexOf("--site") + 1] : join(here, "../../build-web/site"));
 
-// In the page before its scripts: the first element drawn, whether the page then took touches,
-// and that node, to see whether the core's screen replaced it.
+// In the page before its scripts: the first element drawn, whether the page then took touches
+// and had the core, and whether the screen was built again once the core was there.
 function watchFirstDraw() {
-  new MutationObserver((changes, observer) => {
+  const core = () => !!performance.getEntriesByName("trinca-nucleo")[0];
+  window.rebuiltByCore = false;
+  new MutationObserver((changes) => {
     const node = document.querySelector("#pagina [data-element]");
-    if (!node) return;
-    window.firstDrawn = { name: node.dataset.element, inert: document.body.inert, core: !!performance.getEntriesByName("trinca-nucleo")[0] };
-    window.firstNode = node;
-    observer.disconnect();
+    if (node && !window.firstDrawn) window.firstDrawn = { name: node.dataset.element, inert: document.body.inert, core: core() };
+    if (window.firstDrawn && core() && changes.some((c) => c.target.id === "pagina" && c.addedNodes.length)) window.rebuiltByCore = true;
   }).observe(document, { childList: true, subtree: true });
 }
 
@@ -38,7 +38,7 @@ try {
     await page.evaluateOnNewDocument(watchFirstDraw);
     await page.goto(url);
     await page.waitForFunction(() => performance.getEntriesByName("trinca-lista")[0], { timeout: 30000 });
-    const seen = await page.evaluate(() => ({ ...window.firstDrawn, kept: window.firstNode.isConnected, inertAfter: document.body.inert }));
+    const seen = await page.evaluate(() => ({ ...window.firstDrawn, kept: !window.rebuiltByCore, inertAfter: document.body.inert }));
     return { page, seen };
   };
   let { page, seen } = await open();
