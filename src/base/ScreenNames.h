@@ -3,7 +3,8 @@
 namespace trinca::screens {
 
 // Screens loaded by a fixed name. The per-method help, instruction and sheet screens are named
-// in the calculator table, the calculators by "Screen" + method code.
+// in the calculator table, the calculators by "Screen" + method code, the reports by
+// "Impresion" + report code.
 inline constexpr const char* kArranque = "InicioVacio";
 inline constexpr const char* kStartNueva = "StartNueva";
 inline constexpr const char* kMenuPrincipal = "MenuPrincipal";
@@ -13,12 +14,6 @@ inline constexpr const char* kDemoCanvas = "Demo_CanvasUI";
 inline constexpr const char* kSeleccionAmarres = "SeleccionAmarres";
 inline constexpr const char* kSeleccionAmarresFree = "SeleccionAmarresFree";
 inline constexpr const char* kSeleccionAmarresPro = "SeleccionAmarresPro";
-inline constexpr const char* kImpresionADD = "ImpresionADD";
-inline constexpr const char* kImpresionAEB = "ImpresionAEB";
-inline constexpr const char* kImpresionAPR = "ImpresionAPR";
-inline constexpr const char* kImpresionAS = "ImpresionAS";
-inline constexpr const char* kImpresionASED = "ImpresionASED";
-inline constexpr const char* kImpresionADR = "ImpresionADR";
 inline constexpr const char* kHistorial = "Historial";
 inline constexpr const char* kAyudaReducir = "AyudaReducir";
 inline constexpr const char* kPdfBloqueo = "PDF_Bloqueo";

@@ -176,6 +176,10 @@ bool CalculatorSpec::hasEndEdit(Quantity q) const {
     return false;
 }
 
+std::string reportScreenName(std::string_view reportCode) {
+    return "Impresion" + std::string(reportCode);
+}
+
 const std::deque<CalculatorSpec>& calculatorSpecs() {
     return registry();
 }

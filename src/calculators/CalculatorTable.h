@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/Equipment.h"
-#include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
 #include "calculators/Answer.h"
 #include "calculators/Blocking.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/CalculatorTexts.h"
+#include "calculators/MethodReport.h"
 #include "calculators/Quantity.h"
 
 #include <deque>
@@ -14,6 +14,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trinca {
@@ -83,21 +84,16 @@ struct NamedResultSpec {
     float CalculatorState::*field;
 };
 
-// What the print action hands to the report: the inputs before the compute action runs, the
-// results after it.
-struct StoredValueSpec {
-    const char* key;
-    float CalculatorState::*field;
-};
-
 struct PrintSpec {
     const char* reportCode = nullptr; // stored under "impresion"; nullptr: no report
-    const char* screen = nullptr;
-    ReportLayout layout = ReportLayout::AS;
     bool storesOrigin = false; // the method code under the origin key, for a shared report code
-    std::vector<StoredValueSpec> inputs{};
-    std::vector<StoredValueSpec> results{};
+    // The keys the print writes and the report's blocks; the print action stores the inputs
+    // before the compute action runs, the results after it.
+    MethodReport report{};
 };
+
+// The report screen of a report code, which its print action opens: "ImpresionADD".
+std::string reportScreenName(std::string_view reportCode);
 
 // An angle field filled from the device's tilt.
 struct TiltCaptureSpec {
@@ -202,9 +198,9 @@ struct CalculatorSpec {
     std::string menuHandler() const { return "AbrirPantalla" + key; }   // the menu's action
     std::string menuTrace() const { return "Pantalla " + key; }         // its debug line
     std::string computeHandler() const { return "CalcularAmarres" + key; }
-    // "ImpresionADD"; empty: the method has no report.
+    // "ImpresionADD", the print action and the report screen it opens; empty: no report.
     std::string printHandler() const {
-        return print.reportCode ? "Impresion" + std::string(print.reportCode) : std::string();
+        return print.reportCode ? reportScreenName(print.reportCode) : std::string();
     }
     std::string prefix() const { return key; } // illustrations: "iconos_cargas/KEY_NN"
     std::string sheetOwner() const { return "FichasTecnicas" + classSuffix(); }

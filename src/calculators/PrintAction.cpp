@@ -1,6 +1,7 @@
 #include "calculators/PrintAction.h"
 
 #include "base/NumberText.h"
+#include "base/ReportKeys.h"
 #include "calculators/Answer.h"
 #include "calculators/BlockingAdvice.h"
 #include "calculators/BlockingSection.h"
@@ -16,9 +17,11 @@ namespace trinca {
 
 namespace {
 
-void store(App& app, const CalculatorState& st, const std::vector<StoredValueSpec>& values) {
-    for (const auto& v : values)
-        app.prefs().setFloat(v.key, st.*v.field);
+// The keys of that kind, each with its field's value; a text the calculate action wrote already.
+void store(App& app, const CalculatorState& st, const MethodReport& report, PrintKey::Kind kind) {
+    for (const PrintKey& key : report.keys)
+        if (key.kind == kind && key.field)
+            app.prefs().setFloat(key.name, st.*key.field);
 }
 
 // The option the user chose, or "" when the index names none.
@@ -36,14 +39,14 @@ std::string chosen(const std::vector<std::string>& options, std::int32_t index) 
 // so no report opens on half-written results.
 void printCalculation(App& app, const CalculatorSpec& spec) {
     const PrintSpec& print = spec.print;
-    store(app, stateOf(app.session(), spec.id), print.inputs);
+    store(app, stateOf(app.session(), spec.id), print.report, PrintKey::Kind::Input);
     app.prefs().setString(reportkeys::kImpresion, print.reportCode);
     if (print.storesOrigin)
         app.prefs().setString(reportkeys::kOrigenAS, spec.code);
     if (spec.compute)
         computeWithAdvice(app, spec);
     const CalculatorState& st = stateOf(app.session(), spec.id);
-    store(app, st, print.results);
+    store(app, st, print.report, PrintKey::Kind::Result);
     const std::string transport =
         st.transporte == Transporte::Carretera
             ? std::string()
@@ -77,7 +80,7 @@ void printCalculation(App& app, const CalculatorSpec& spec) {
     const Respuesta r = respuesta(spec, st);
     record.answer = PrintAnswer{r.texto, r.imposible};
     app.session().impresion = std::move(record);
-    app.loadScreen(print.screen);
+    app.loadScreen(spec.printHandler());
 }
 
 } // namespace trinca

@@ -89,7 +89,7 @@ ScreenDef historyScreen() {
 std::string reportScreenFor(const std::string& code) {
     for (const CalculatorSpec& spec : calculatorSpecs())
         if (spec.print.reportCode && code == spec.print.reportCode)
-            return spec.print.screen;
+            return spec.printHandler();
     return {};
 }
 

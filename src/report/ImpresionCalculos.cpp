@@ -1,8 +1,8 @@
 #include "report/ImpresionCalculos.h"
 
 #include "base/NumberText.h"
-#include "base/ReportKeys.h"
 #include "base/TextTable.h"
+#include "calculators/MethodReport.h"
 #include "report/ReportTextTable.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
@@ -14,15 +14,17 @@ namespace {
 struct FormField {
     const char* element;
     ReportText caption;
-    const char* key;
+    std::string key;
 };
 
+// The loop lashing's print keys, which its report reads.
+const PrintKeys k{"AEB"};
 const FormField kFields[] = {
-    {"rozamiento", ReportText::CaptionRozamiento, reportkeys::kRozamientoAEB},
-    {"masa", ReportText::CaptionMasa, reportkeys::kMasaAEB},
-    {"anguloA1", ReportText::CaptionAnguloA1, reportkeys::kAnguloA1AEB},
-    {"anguloA2", ReportText::CaptionAnguloB, reportkeys::kAnguloA2AEB},
-    {"LCAmarre", ReportText::CaptionLC, reportkeys::kLCAEB},
+    {"rozamiento", ReportText::CaptionRozamiento, k.rozamiento},
+    {"masa", ReportText::CaptionMasa, k.masa},
+    {"anguloA1", ReportText::CaptionAnguloA1, k.anguloA1},
+    {"anguloA2", ReportText::CaptionAnguloB, k.anguloa2},
+    {"LCAmarre", ReportText::CaptionLC, k.lcAmarre},
 };
 
 } // namespace

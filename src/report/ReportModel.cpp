@@ -50,7 +50,7 @@ std::optional<std::string> despliegueTransporte(const std::string& modo) {
         if (nombres[i] != modo)
             continue;
         const Coeficientes& c = coeficientes(static_cast<Transporte>(i));
-        return reportText(ReportText::DespliegueTitulo) +
+        return informeText(InformeText::DespliegueTitulo) +
                fill(reportText(ReportText::DespliegueTransporte),
                     {modo, formatAmount(c.adelante), formatAmount(c.adelanteVuelco),
                      formatAmount(c.costado), formatAmount(c.czLongitudinal),
@@ -72,19 +72,19 @@ std::string identificationText(const PrintIdentification& id) {
     return line.text;
 }
 
-ReportDocument buildReport(const PrintRecord& record, ReportLayout layout) {
+ReportDocument buildReport(const PrintRecord& record, const MethodReport& report) {
     namespace k = reportkeys;
-    ReportTexts t = reportTexts(record, layout);
+    MethodReportBlocks t = report.blocks ? report.blocks(record) : MethodReportBlocks{};
     if (std::optional<std::string> modo = despliegueTransporte(record.header.transporte))
         t.despliegue = *modo;
     // The development shows the formula without blocking: the blocking's subtraction follows it.
     if (const std::string bloqueo = record.text(k::kBloqueoInforme); !bloqueo.empty())
         t.despliegue += (t.despliegue.empty() ? "" : "\n\n") +
                         fill(reportText(ReportText::DespliegueBloqueo), {bloqueo});
-    const ResultWords w = resultWords(record, layout);
+    const ReportWords w = resultWords(record, t);
     // Where no number holds the load, the result says so too, whatever figure is stored.
     const bool imposible = record.answer && record.answer->imposible;
-    const std::string resultado = imposible ? reportText(ReportText::Imposible) : t.resultado;
+    const std::string resultado = imposible ? informeText(InformeText::Imposible) : t.resultado;
     std::string adviceText;
     for (const auto& [code, text] : record.advice)
         adviceText += (adviceText.empty() ? "" : "\n") + text;

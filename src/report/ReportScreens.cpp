@@ -16,11 +16,11 @@
 #include "report/HistoryScreen.h"
 #include "report/Identification.h"
 #include "report/ReportAttachments.h"
+#include "report/ReportCalculator.h"
 #include "report/ReportModel.h"
 #include "report/ReportPdf.h"
 #include "report/ReportSketch.h"
 #include "report/ReportTextTable.h"
-#include "report/ReportTexts.h"
 #include "report/SealTexts.h"
 #include "ui/App.h"
 #include "ui/Layout.h"
@@ -55,11 +55,10 @@ constexpr const char* kBorrar = "borrarInforme";
 // What could not be kept of this print: its files, its history entry.
 constexpr const char* kAvisoGuardado = "avisoGuardado";
 
-// What the screen read from "impresion" when it loaded, the calculator that printed it and the
-// layout that calculator chose.
+// What the screen read from "impresion" when it loaded, and the calculator that printed it, whose
+// row describes the report.
 constexpr const char* kQueImprimir = "queImprimir";
 constexpr const char* kCalculator = "calculator";
-constexpr const char* kLayout = "layout";
 // The history entry shown, when the report was opened from the history.
 constexpr const char* kEntrada = "entrada";
 // Set when that entry could not be read back whole: nothing of it is shared.
@@ -333,8 +332,7 @@ void cargarDelHistorial(App& app, std::int64_t id) {
     std::optional<ReportDocument> doc;
     if (const CalculatorSpec* spec = reportCalculator(record)) {
         app.screen().locals[kCalculator] = spec;
-        app.screen().locals[kLayout] = spec->print.layout;
-        doc = buildReport(record, spec->print.layout);
+        doc = buildReport(record, spec->print.report);
         show(app, *doc);
         showAttachments(app, Attachments::of(record), false);
         attachToDocument(app, *shownAttachments(app), *doc);
@@ -374,8 +372,7 @@ void cargar(App& app) {
     if (spec) {
         record.identification = startingIdentification(app, *spec);
         app.screen().locals[kCalculator] = spec;
-        app.screen().locals[kLayout] = spec->print.layout;
-        doc = buildReport(record, spec->print.layout);
+        doc = buildReport(record, spec->print.report);
         show(app, *doc);
     }
     showIdentificationForm(app, record.identification, spec != nullptr);
@@ -463,7 +460,7 @@ void finEdicionIdentificacion(App& app) {
     if (id == record->identification)
         return;
     record->identification = id;
-    ReportDocument doc = buildReport(*record, (*spec)->print.layout);
+    ReportDocument doc = buildReport(*record, (*spec)->print.report);
     showTexts(app, doc);
     if (const Attachments* attachments = shownAttachments(app))
         attachToDocument(app, *attachments, doc);
@@ -520,7 +517,7 @@ void printAgain(App& app, const Attachments& attachments) {
     if (!record || !spec || reopened(app))
         return;
     attachments.keepIn(*record);
-    ReportDocument doc = buildReport(*record, (*spec)->print.layout);
+    ReportDocument doc = buildReport(*record, (*spec)->print.report);
     attachToDocument(app, attachments, doc);
     auto* previous = app.screen().local<std::shared_ptr<ReportFiles>>(kArchivos);
     const std::int64_t entry = previous && *previous ? (*previous)->entry : 0;
@@ -549,7 +546,7 @@ Element hiddenLabel(const char* name) {
     return l;
 }
 
-ScreenDef reportScreen(const char* name) {
+ScreenDef reportScreen(const std::string& name) {
     ScreenDef def;
     def.name = name;
     def.title = reportText(ReportText::InformeTitulo);
@@ -599,11 +596,10 @@ void addReportScreens(ScreenCatalog& catalog) {
     // One screen per report, however many calculators print it.
     std::vector<std::string> added;
     for (const CalculatorSpec& spec : calculatorSpecs()) {
-        if (!spec.print.reportCode ||
-            std::find(added.begin(), added.end(), spec.print.screen) != added.end())
+        const std::string name = spec.printHandler();
+        if (name.empty() || std::find(added.begin(), added.end(), name) != added.end())
             continue;
-        added.push_back(spec.print.screen);
-        const char* name = spec.print.screen;
+        added.push_back(name);
         catalog.add(name, [name] { return reportScreen(name); });
     }
     addHistoryScreen(catalog);

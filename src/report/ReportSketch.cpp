@@ -1,13 +1,12 @@
 #include "report/ReportSketch.h"
 
 #include "base/NumberText.h"
-#include "base/ReportKeys.h"
 #include "base/TextTable.h"
 #include "calculators/CalculatorTable.h"
 #include "report/PdfColors.h"
 #include "report/PdfFlow.h"
 #include "report/PdfFonts.h"
-#include "report/ReportTexts.h"
+#include "report/ReportCalculator.h"
 #include "report/SketchTexts.h"
 #include "report/SvgDrawing.h"
 
@@ -17,42 +16,36 @@ namespace trinca {
 
 namespace {
 
-namespace k = reportkeys;
 using pdf::Color;
 using pdf::Font;
 using Point = pdf::Path::Point;
 
-// Which of the record's figures the drawing carries, per report layout: the angle written in
-// place of the drawing's α and β, and the rated forces the driver typed.
+// Which of the record's figures the drawing carries: the print's keys of the angles, written in
+// place of the drawing's α and β, and of the rated forces the driver typed (a method whose STF
+// field takes the LC hands its LC over there). None for a report whose data are texts.
 struct SketchKeys {
-    const char* alfa = nullptr;
-    const char* beta = nullptr;
-    const char* stf = nullptr;
-    const char* lc = nullptr;
+    std::string alfa;
+    std::string beta;
+    std::string stf;
+    std::string lc;
 };
 
-SketchKeys keysOf(ReportLayout layout) {
-    switch (layout) {
-    case ReportLayout::ADD:
-        return {k::kAnguloA1ADD, k::kAnguloA2ADD, nullptr, nullptr};
-    case ReportLayout::AEB:
-        return {k::kAnguloA1AEB, k::kAnguloA2AEB, nullptr, k::kLCAEB};
-    case ReportLayout::APR:
-        return {k::kAnguloAAPR, k::kAnguloBAPR, nullptr, k::kLCAPR};
-    case ReportLayout::AS:
-        return {k::kAnguloA1AS, nullptr, k::kSTF, k::kLC};
-    case ReportLayout::ASEVL:
-        return {k::kAnguloA1AS, nullptr, k::kSTFASEVL, k::kLCASEVL};
-    case ReportLayout::ASED:
-        return {k::kAnguloASED, nullptr, k::kSTFASED, nullptr};
-    case ReportLayout::ADR:
-        return {k::kAnguloADR, nullptr, nullptr, nullptr};
-    case ReportLayout::COMPLETA:
-        // Its data are one text, with an angle per group of lashings: the drawing keeps its
-        // symbols, and the answer says what to add.
-        return {};
+SketchKeys keysOf(const CalculatorSpec& spec) {
+    using S = CalculatorState;
+    SketchKeys keys;
+    for (const PrintKey& key : spec.print.report.keys) {
+        if (key.kind != PrintKey::Kind::Input)
+            continue;
+        if (key.field == &S::angulo)
+            keys.alfa = key.name;
+        else if (key.field == &S::angulob)
+            keys.beta = key.name;
+        else if (key.field == &S::stf)
+            (spec.stfFieldTakesLC ? keys.lc : keys.stf) = key.name;
+        else if (key.field == &S::lc)
+            keys.lc = key.name;
     }
-    return {};
+    return keys;
 }
 
 // The panels of the instructions that show the lashings in place: tensioned in the view where α
@@ -190,10 +183,10 @@ ReportSketch sketchOf(const PrintRecord& record) {
         record.header.tipoCarga.empty()
             ? record.header.metodo
             : fill(sketchText(SketchText::Pie), {record.header.metodo, record.header.tipoCarga});
-    const SketchKeys keys = keysOf(spec->print.layout);
+    const SketchKeys keys = keysOf(*spec);
     std::string angles;
-    const auto angle = [&](const char* key, const char* symbol, SketchText id) {
-        if (!key || !record.has(key))
+    const auto angle = [&](const std::string& key, const char* symbol, SketchText id) {
+        if (key.empty() || !record.has(key))
             return;
         const std::string written = degrees(id, record.number(key));
         s.marks.emplace_back(symbol, written);
@@ -207,10 +200,10 @@ ReportSketch sketchOf(const PrintRecord& record) {
     }
     if (!angles.empty())
         s.lines.push_back(fill(sketchText(SketchText::Angulos), {angles}));
-    if (keys.stf && record.has(keys.stf))
+    if (!keys.stf.empty() && record.has(keys.stf))
         s.lines.push_back(
             fill(sketchText(SketchText::STF), {formatAmount(record.number(keys.stf))}));
-    if (keys.lc && record.has(keys.lc))
+    if (!keys.lc.empty() && record.has(keys.lc))
         s.lines.push_back(fill(sketchText(SketchText::LC), {formatAmount(record.number(keys.lc))}));
     return s;
 }

@@ -32,48 +32,9 @@ enum class ReportText {
     CabeceraNorma,
     CabeceraVersion,
     Norma,
-    // The result when no lashing is needed: {1} the strength or capacity of one
-    NingunAmarrePorEncima,
-    NingunAmarreVuelcoLongitudinal,
-    NingunParEnBucle,
-    NingunParDeMuelle,
-    ImposibleFriccion,
-    ImposiblePares,
-    ImposibleLC,
-    NotaImposibleLC,
-    Imposible,
-    TrincasADD,
-    NotaADD,
-    SobreMinimoADD,
-    MinimoADD,
-    AmarresADR,
-    NotasADR,
-    NotaRecomendacionAS,
     Resultado,
-    DatosTitulo,
-    DespliegueTitulo,
     DespliegueTransporte,
     DespliegueBloqueo, // {1} the blocking credited, as the calculator's section says it
-    DespliegueEvitarTitulo,
-    DatosAEB,
-    DespliegueAEB,
-    DatosADD,
-    DespliegueADD,
-    DatosAPR,
-    DespliegueAPR,
-    DatosAS,
-    VuelcoLongitudinal,
-    VuelcoTransversalSTF,
-    VuelcoTransversalLC,
-    DeslizamientoLongitudinal,
-    DeslizamientoTransversal,
-    DatosASED,
-    DespliegueASED,
-    DatosADR,
-    CasoADR,
-    ConBloqueoLongitudinal,
-    ConBloqueoTransversal,
-    SinBloqueo,
     NoSePudoGuardarInforme,
     NoSeCompartePorque,
     NoSePudoGuardarEnHistorial,
@@ -111,17 +72,5 @@ enum class ReportText {
 };
 
 std::string reportText(ReportText id);
-
-// The report's sentences that carry a count, one text a plural form of the language: {1} the
-// count, {2} the strength or capacity of one lashing.
-enum class ReportCount {
-    AmarresPorEncima,
-    AmarresVuelcoLongitudinal,
-    ParesEnBucle,
-    ParesDeMuelle,
-    Count
-};
-
-std::string reportCount(ReportCount id, unsigned long count);
 
 } // namespace trinca

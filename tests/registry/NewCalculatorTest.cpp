@@ -49,9 +49,11 @@ CalculatorSpec nuevaRow() {
     row.cifra = [](const CalculatorState& s) {
         return CifraMetodo{Cifra::Trincas, stateAs<NuevaState>(s).resultado, 0.0f};
     };
-    row.print.results = {{reportkeys::kResultadoValorADD, ownField(&NuevaState::resultado)}};
+    // The diagonal lashing's report, with the new method's own result under its key.
+    for (PrintKey& key : row.print.report.keys)
+        if (key.kind == PrintKey::Kind::Result)
+            key.field = ownField(&NuevaState::resultado);
     row.print.reportCode = "NUE";
-    row.print.screen = "ImpresionNUE";
     row.stateFields = {{"resultado", ownField(&NuevaState::resultado)}};
     row.cliName = "NUE";
     row.cliOrder = 100; // after every built-in method

@@ -3,7 +3,6 @@
 // committed, never lost to a kill.
 #include "FullDisk.h"
 #include "TestApp.h"
-#include "base/ReportKeys.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "ui/Layout.h"
 
@@ -156,8 +155,8 @@ TEST(ActionBatch, KilledAtRandomAfterActionsTheStoreHoldsTheLastCommittedOne) {
             last = std::stoi(told.substr(start == std::string::npos ? 0 : start + 1));
         }
         // The print in flight when the kill came may or may not have been committed.
-        const float stored = SqlitePreferenceStore(dir.path() / HeadlessRuntime::kStoreFile, {})
-                                 .getFloat(reportkeys::kMasaADD);
+        const float stored =
+            SqlitePreferenceStore(dir.path() / HeadlessRuntime::kStoreFile, {}).getFloat("masaADD");
         EXPECT_TRUE(stored == float(last) || stored == float(last + 1)) << stored;
         if (stored == float(last + 1))
             ++last;

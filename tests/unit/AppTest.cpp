@@ -236,8 +236,8 @@ TEST(Catalog, EveryScreenNameLoadsWithItsElements) {
     for (const auto& spec : calculatorSpecs()) {
         std::vector<std::string> own = {spec.screenName(), spec.instructionScreen(),
                                         spec.sheetScreen()};
-        if (spec.print.screen)
-            own.push_back(spec.print.screen);
+        if (!spec.printHandler().empty())
+            own.push_back(spec.printHandler());
         for (const auto& h : spec.helps)
             own.push_back(h.screen);
         for (const auto& name : own)

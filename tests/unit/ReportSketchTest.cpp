@@ -2,9 +2,9 @@
 
 #include "TestApp.h"
 #include "calculators/CalculatorTable.h"
+#include "report/ReportCalculator.h"
 #include "report/ReportModel.h"
 #include "report/ReportPdf.h"
-#include "report/ReportTexts.h"
 #include "report/SvgDrawing.h"
 
 #include <fstream>
@@ -40,7 +40,7 @@ PrintRecord printed(TestApp& t, const std::string& menu, const std::vector<std::
 pdf::Document pagesWithSketch(const App& app, const PrintRecord& record, std::string& why) {
     const CalculatorSpec* spec = reportCalculator(record);
     EXPECT_NE(spec, nullptr);
-    ReportDocument doc = buildReport(record, spec->print.layout);
+    ReportDocument doc = buildReport(record, spec->print.report);
     readSketchPicture(app.pictures(), doc.sketch, why);
     return reportPages(doc, 0);
 }
@@ -158,7 +158,7 @@ TEST(ReportSketch, APictureMissingOrDamagedLeavesThePageOutAndSaysWhy) {
             std::ofstream(dir.path() / "micro/micro_ADD_00.svg", std::ios::binary) << c.svg;
         }
         const DirectoryDocumentsFolder pictures(dir.path());
-        ReportDocument doc = buildReport(record, ReportLayout::ADD);
+        ReportDocument doc = buildReport(record, reportCalculator(record)->print.report);
         std::string why;
         EXPECT_FALSE(readSketchPicture(&pictures, doc.sketch, why));
         EXPECT_NE(why.find(c.why), std::string::npos) << why;
@@ -170,7 +170,7 @@ TEST(ReportSketch, APrintMadeBeforeSketchesKeepsItsPages) {
     TestApp t;
     PrintRecord record = printed(t, "AbrirPantallaADD", {"InputMasa", "3000"}, "ImpresionADD");
     record.croquis.clear();
-    ReportDocument doc = buildReport(record, ReportLayout::ADD);
+    ReportDocument doc = buildReport(record, reportCalculator(record)->print.report);
     std::string why;
     EXPECT_TRUE(readSketchPicture(t->pictures(), doc.sketch, why));
     EXPECT_EQ(reportPages(doc, 0).pages.size(), 2u);

@@ -6,6 +6,7 @@
 #include "calculators/AnswerTexts.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/EquipmentTexts.h"
+#include "calculators/MethodReportTexts.h"
 #include "documents/DocumentTexts.h"
 #include "help/HelpTextTable.h"
 #include "report/ReportTextTable.h"
@@ -74,9 +75,10 @@ TEST(TextTable, EveryIdOfEverySubsystemHasItsText) {
     expectEveryText<WindowText>([](WindowText id) { return std::string(windowText(id)); },
                                 "WindowText");
     expectEveryText<ReportText>(reportText, "ReportText");
+    expectEveryText<InformeText>(informeText, "InformeText");
     for (unsigned long n : {1ul, 2ul}) {
-        expectEveryText<ReportCount>([n](ReportCount id) { return reportCount(id, n); },
-                                     "ReportCount");
+        expectEveryText<InformeCount>([n](InformeCount id) { return informeCount(id, n); },
+                                      "InformeCount");
         expectEveryText<RespuestaCount>([n](RespuestaCount id) { return respuestaCount(id, n); },
                                         "RespuestaCount");
     }

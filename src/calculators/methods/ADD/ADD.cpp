@@ -1,7 +1,6 @@
 // Direct diagonal lashing: the lashing capacity each of four lashings needs.
 #include "calculators/methods/ADD/ADD.h"
 
-#include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
@@ -18,7 +17,6 @@ namespace {
 using S = CalculatorState;
 using Q = Quantity;
 using T = CalcText;
-namespace k = reportkeys;
 
 const Reglas kReglas{{kMasa, kRozamiento}, {kVertical, kCruzado}, true, {}};
 
@@ -68,14 +66,7 @@ CalculatorSpec methodADD() {
         .rules = &kReglas,
         .sidewaysCapacity = lcCostadoEN,
         .cifra = cifra,
-        .print = {.reportCode = k::kCodeADD,
-                  .screen = screens::kImpresionADD,
-                  .layout = ReportLayout::ADD,
-                  .inputs = {{k::kRozamientoADD, &S::rozamiento},
-                             {k::kMasaADD, &S::masa},
-                             {k::kAnguloA1ADD, &S::angulo},
-                             {k::kAnguloA2ADD, &S::angulob}},
-                  .results = {{k::kResultadoValorADD, kResultado}}},
+        .print = {.reportCode = "ADD", .report = reportADD()},
         .loadTypes = catalogueList(ADDText::Tipos),
         .stateFields = {{"angulob", &S::angulob},
                         {"resultado", kResultado},

@@ -7,6 +7,7 @@
 namespace trinca {
 
 class App;
+struct MethodReport;
 
 // The method's own texts, "ADD.ID" in po/es.po (calculators/README.md, step 3).
 enum class ADDText {
@@ -34,5 +35,8 @@ struct ADDState : CalculatorState {
 void evaluateADD(CalculatorState& st);
 // The calculate action: the formula once, then the labels and the trace from its record.
 void calcularAmarresADD(App& app);
+
+// Its report: the keys its print writes and the blocks built from them (ReportADD.cpp).
+MethodReport reportADD();
 
 } // namespace trinca

@@ -2,6 +2,7 @@
 #include "calculators/Advice.h"
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
+#include "calculators/MethodReport.h"
 #include "calculators/methods/ADD/ADD.h"
 #include "ui/App.h"
 
@@ -40,7 +41,7 @@ void calcularAmarresADD(App& app) {
     app.setText("TextResultado", etiquetaCuenta(ADDText::Capacidad, ADDText::CapacidadImposible,
                                                 r.resultado, st.imposible));
     st.resultado_recomendado = r.resultado_recomendado;
-    app.prefs().setString("resultadoADD", formatFloat(r.resultado_recomendado));
+    app.prefs().setString(PrintKeys("ADD").resultado, formatFloat(r.resultado_recomendado));
 }
 
 } // namespace trinca

@@ -1,8 +1,6 @@
 // Direct straight lashing: the lashing capacity needed lengthwise, sideways and without blocking.
 #include "calculators/methods/ADR/ADR.h"
 
-#include "base/ReportKeys.h"
-#include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
@@ -16,7 +14,6 @@ namespace {
 using S = CalculatorState;
 using Q = Quantity;
 using T = CalcText;
-namespace k = reportkeys;
 
 const Reglas kReglas{
     {kMasa, kRozamiento}, {kVertical}, true, Otras{catalogueText(ADRText::Otras), std::nullopt}};
@@ -59,15 +56,7 @@ CalculatorSpec methodADR() {
         .advice = advice,
         .rules = &kReglas,
         .cifra = cifra,
-        .print = {.reportCode = k::kCodeADR,
-                  .screen = screens::kImpresionADR,
-                  .layout = ReportLayout::ADR,
-                  .inputs = {{k::kRozamientoADR, &S::rozamiento},
-                             {k::kMasaADR, &S::masa},
-                             {k::kAnguloADR, &S::angulo}},
-                  .results = {{k::kResultadoLongADR, kLongitudinal},
-                              {k::kResultadoTransvADR, kTransversal},
-                              {k::kResultadoSinADR, kSinBloqueo}}},
+        .print = {.reportCode = "ADR", .report = reportADR()},
         .loadTypes = catalogueList(ADRText::Tipos),
         .cliName = "ADR",
         .cliOrder = 4,

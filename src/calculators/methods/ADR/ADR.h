@@ -7,6 +7,7 @@
 namespace trinca {
 
 class App;
+struct MethodReport;
 
 // The method's own texts, "ADR.ID" in po/es.po (calculators/README.md, step 3).
 enum class ADRText {
@@ -39,5 +40,8 @@ struct ADRState : CalculatorState {
 void evaluateADR(CalculatorState& st);
 // The calculate action: the formula once, then the labels and the trace from its record.
 void calcularAmarresADR(App& app);
+
+// Its report: the keys its print writes and the blocks built from them (ReportADR.cpp).
+MethodReport reportADR();
 
 } // namespace trinca

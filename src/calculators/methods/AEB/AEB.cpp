@@ -1,7 +1,6 @@
 // Loop lashing: how many pairs of loops, each lashing of the LC in the rated-force field.
 #include "calculators/methods/AEB/AEB.h"
 
-#include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
@@ -21,7 +20,6 @@ using S = CalculatorState;
 using Q = Quantity;
 using T = CalcText;
 using A = AvisoText;
-namespace k = reportkeys;
 
 const Reglas kReglas{{kMasa, kRozamiento, kLCenSTF},
                      {kSinLCenSTF},
@@ -86,15 +84,7 @@ CalculatorSpec methodAEB() {
         .advice = advice,
         .rules = &kReglas,
         .cifra = cifra,
-        .print = {.reportCode = k::kCodeAEB,
-                  .screen = screens::kImpresionAEB,
-                  .layout = ReportLayout::AEB,
-                  .inputs = {{k::kRozamientoAEB, &S::rozamiento},
-                             {k::kMasaAEB, &S::masa},
-                             {k::kAnguloA1AEB, &S::angulo},
-                             {k::kAnguloA2AEB, &S::angulob},
-                             {k::kLCAEB, &S::stf}},
-                  .results = {{k::kResultadoValorAEB, kResultado}}},
+        .print = {.reportCode = "AEB", .report = reportAEB()},
         .loadTypes = catalogueList(AEBText::Tipos),
         .stateFields = pairFields(kResultado),
         // FijarValorB does what FijarValorB_AEB does; the button carries the latter.

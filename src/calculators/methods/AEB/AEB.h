@@ -7,6 +7,7 @@
 namespace trinca {
 
 class App;
+struct MethodReport;
 
 // The method's own texts, "AEB.ID" in po/es.po (calculators/README.md, step 3).
 enum class AEBText {
@@ -34,5 +35,8 @@ struct AEBState : CalculatorState {
 void evaluateAEB(CalculatorState& st);
 // The calculate action: the formula once, then the labels and the trace from its record.
 void calcularAmarresAEB(App& app);
+
+// Its report: the keys its print writes and the blocks built from them (ReportAEB.cpp).
+MethodReport reportAEB();
 
 } // namespace trinca

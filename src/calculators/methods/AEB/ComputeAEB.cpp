@@ -2,6 +2,7 @@
 #include "calculators/Advice.h"
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
+#include "calculators/MethodReport.h"
 #include "calculators/methods/AEB/AEB.h"
 #include "ui/App.h"
 
@@ -48,7 +49,7 @@ void calcularAmarresAEB(App& app) {
     const std::string pares = formatInt(shownCount(r.resultado));
     app.setText("TextResultado",
                 etiquetaCuenta(AEBText::Pares, AEBText::ParesImposible, r.resultado, st.imposible));
-    app.prefs().setString("resultadoAEB", pares);
+    app.prefs().setString(PrintKeys("AEB").resultado, pares);
 }
 
 } // namespace trinca

@@ -1,7 +1,6 @@
 // Spring lashing: how many pairs of lashings, each of the LC in the rated-force field.
 #include "calculators/methods/APR/APR.h"
 
-#include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
@@ -16,7 +15,6 @@ namespace {
 using S = CalculatorState;
 using Q = Quantity;
 using T = CalcText;
-namespace k = reportkeys;
 
 const Reglas kReglas{{kMasa, kRozamiento, kLCenSTF},
                      {kSinLCenSTF, kVertical, kCruzado},
@@ -59,15 +57,7 @@ CalculatorSpec methodAPR() {
         .advice = advice,
         .rules = &kReglas,
         .cifra = cifra,
-        .print = {.reportCode = k::kCodeAPR,
-                  .screen = screens::kImpresionAPR,
-                  .layout = ReportLayout::APR,
-                  .inputs = {{k::kRozamientoAPR, &S::rozamiento},
-                             {k::kMasaAPR, &S::masa},
-                             {k::kAnguloAAPR, &S::angulo},
-                             {k::kAnguloBAPR, &S::angulob},
-                             {k::kLCAPR, &S::stf}},
-                  .results = {{k::kResultadoValorAPR, kResultado}}},
+        .print = {.reportCode = "APR", .report = reportAPR()},
         .loadTypes = catalogueList(APRText::Tipos),
         .stateFields = pairFields(kResultado),
         .cliName = "APR",

@@ -7,6 +7,7 @@
 namespace trinca {
 
 class App;
+struct MethodReport;
 
 // The method's own texts, "APR.ID" in po/es.po (calculators/README.md, step 3).
 enum class APRText {
@@ -32,5 +33,8 @@ struct APRState : CalculatorState {
 void evaluateAPR(CalculatorState& st);
 // The calculate action: the formula once, then the labels and the trace from its record.
 void calcularAmarresAPR(App& app);
+
+// Its report: the keys its print writes and the blocks built from them (ReportAPR.cpp).
+MethodReport reportAPR();
 
 } // namespace trinca

@@ -2,6 +2,7 @@
 #include "calculators/Advice.h"
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
+#include "calculators/MethodReport.h"
 #include "calculators/methods/APR/APR.h"
 #include "ui/App.h"
 
@@ -44,7 +45,7 @@ void calcularAmarresAPR(App& app) {
     app.log("angulo = " + formatFloat(st.angulo));
     app.log("angulob = " + formatFloat(st.angulob));
     app.log("lc = " + formatFloat(st.stf));
-    app.prefs().setString("resultadoAPR", pares);
+    app.prefs().setString(PrintKeys("APR").resultado, pares);
 }
 
 } // namespace trinca

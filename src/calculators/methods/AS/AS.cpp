@@ -2,7 +2,6 @@
 // case and the count to use.
 #include "calculators/methods/AS/AS.h"
 
-#include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
@@ -17,7 +16,6 @@ namespace {
 using S = CalculatorState;
 using Q = Quantity;
 using T = CalcText;
-namespace k = reportkeys;
 
 const Reglas kReglas{{kMasa, kRozamiento, kSTF, kLC, kAncho, kAlto, kLargo},
                      {kSinRozamiento, kSinSTF, kSinLC, kSinAncho, kSinLargo},
@@ -72,23 +70,7 @@ CalculatorSpec methodAS() {
         .advice = advice,
         .rules = &kReglas,
         .cifra = cifra,
-        .print = {.reportCode = k::kCodeAS,
-                  .screen = screens::kImpresionAS,
-                  .layout = ReportLayout::AS,
-                  .storesOrigin = true,
-                  .inputs = {{k::kRozamientoAS, &S::rozamiento},
-                             {k::kMasaAS, &S::masa},
-                             {k::kAnguloA1AS, &S::angulo},
-                             {k::kSTF, &S::stf},
-                             {k::kLC, &S::lc},
-                             {k::kAlto, &S::alto},
-                             {k::kAncho, &S::ancho},
-                             {k::kLargo, &S::largo}},
-                  .results = {{k::kAsedl, k_asedl_resultado},
-                              {k::kAsedt, k_asedt_resultado},
-                              {k::kAsevl, k_asevl_resultado},
-                              {k::kAsevt1, k_asevt1_resultado},
-                              {k::kAsevt2, k_asevt2_resultado}}},
+        .print = {.reportCode = "AS", .storesOrigin = true, .report = reportAS()},
         .loadTypes = calcList(CalcList::TiposVuelco),
         .stateFields = {{"stf", &S::stf},
                         {"lc", &S::lc},

@@ -7,6 +7,7 @@
 namespace trinca {
 
 class App;
+struct MethodReport;
 
 // The method's own texts, "AS.ID" in po/es.po (calculators/README.md, step 3).
 enum class ASText {
@@ -43,5 +44,8 @@ struct ASState : CalculatorState {
 void evaluateAS(CalculatorState& st);
 // The calculate action: the formula once, then the labels and the trace from its record.
 void calcularAmarresASEV(App& app);
+
+// Its report: the keys its print writes and the blocks built from them (ReportAS.cpp).
+MethodReport reportAS();
 
 } // namespace trinca

@@ -3,6 +3,7 @@
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/methods/AS/AS.h"
+#include "calculators/methods/AS/ReportAS.h"
 #include "ui/App.h"
 
 namespace trinca {
@@ -78,7 +79,7 @@ void calcularAmarresASEV(App& app) {
     const std::string recomendado = formatInt(shownCount(r.as_resultado));
     app.setText("TextResultadoAS",
                 etiquetaCuenta(ASText::Recomendado, ASText::RecomendadoImposible, r.as_resultado));
-    app.prefs().setString("resultadoAS", recomendado);
+    app.prefs().setString(reportas::keys().resultado, recomendado);
 }
 
 } // namespace trinca

@@ -1,8 +1,6 @@
 // Top-over lashing against sliding lengthwise: how many lashings, each tensioned with its STF.
 #include "calculators/methods/ASED/ASED.h"
 
-#include "base/ReportKeys.h"
-#include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
@@ -17,7 +15,6 @@ namespace {
 using S = CalculatorState;
 using Q = Quantity;
 using T = CalcText;
-namespace k = reportkeys;
 
 const Reglas kReglas{{kMasa, kRozamiento, kSTF}, {kSinRozamiento, kSinSTF}, false, {}};
 
@@ -77,14 +74,7 @@ CalculatorSpec methodASED() {
         .advice = advice,
         .rules = &kReglas,
         .cifra = cifra,
-        .print = {.reportCode = k::kCodeASED,
-                  .screen = screens::kImpresionASED,
-                  .layout = ReportLayout::ASED,
-                  .inputs = {{k::kRozamientoASED, &S::rozamiento},
-                             {k::kMasaASED, &S::masa},
-                             {k::kAnguloASED, &S::angulo},
-                             {k::kSTFASED, &S::stf}},
-                  .results = {{k::kResultadoValorASED, kResultado}}},
+        .print = {.reportCode = "ASED", .report = reportASED()},
         .loadTypes = calcList(CalcList::TiposFriccion),
         .stateFields = {{"angulob", &S::angulob}, {"stf", &S::stf}},
         .tiltCaptures = {{"FijarValor", Q::Angulo},

@@ -7,6 +7,7 @@
 namespace trinca {
 
 class App;
+struct MethodReport;
 
 // The method's own texts, "ASED.ID" in po/es.po (calculators/README.md, step 3).
 enum class ASEDText {
@@ -32,5 +33,8 @@ struct ASEDState : CalculatorState {
 void evaluateASED(CalculatorState& st);
 // The calculate action: the formula once, then the labels and the trace from its record.
 void calcularAmarresASED(App& app);
+
+// Its report: the keys its print writes and the blocks built from them (ReportASED.cpp).
+MethodReport reportASED();
 
 } // namespace trinca

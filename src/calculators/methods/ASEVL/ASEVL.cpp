@@ -1,8 +1,6 @@
 // Top-over lashing against tipping forward: how many lashings, each tensioned with its STF.
 #include "calculators/methods/ASEVL/ASEVL.h"
 
-#include "base/ReportKeys.h"
-#include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
@@ -16,7 +14,6 @@ namespace {
 using S = CalculatorState;
 using Q = Quantity;
 using T = CalcText;
-namespace k = reportkeys;
 
 const Reglas kReglas{{kMasa, kSTF, kAlto, kLargo},
                      {kSinSTF, kSinLargo},
@@ -65,19 +62,7 @@ CalculatorSpec methodASEVL() {
         // The AS report code and input keys, but strengths and result under keys of its own, so
         // the AS calculator's figures stay out of its report and its figures out of the AS
         // calculator's.
-        .print = {.reportCode = k::kCodeAS,
-                  .screen = screens::kImpresionAS,
-                  .layout = ReportLayout::ASEVL,
-                  .storesOrigin = true,
-                  .inputs = {{k::kRozamientoAS, &S::rozamiento},
-                             {k::kMasaAS, &S::masa},
-                             {k::kAnguloA1AS, &S::angulo},
-                             {k::kSTFASEVL, &S::stf},
-                             {k::kLCASEVL, &S::lc},
-                             {k::kAlto, &S::alto},
-                             {k::kAncho, &S::ancho},
-                             {k::kLargo, &S::largo}},
-                  .results = {{k::kResultadoValorASEVL, k_resultado}}},
+        .print = {.reportCode = "AS", .storesOrigin = true, .report = reportASEVL()},
         .loadTypes = calcList(CalcList::TiposVuelco),
         .stateFields = {{"stf", &S::stf},
                         {"lc", &S::lc},

@@ -7,6 +7,7 @@
 namespace trinca {
 
 class App;
+struct MethodReport;
 
 // The method's own texts, "ASEVL.ID" in po/es.po (calculators/README.md, step 3).
 enum class ASEVLText {
@@ -31,5 +32,8 @@ struct ASEVLState : CalculatorState {
 void evaluateASEVL(CalculatorState& st);
 // The calculate action: the formula once, then the labels and the trace from its record.
 void calcularAmarresASEVL(App& app);
+
+// Its report: the keys its print writes and the blocks built from them (ReportASEVL.cpp).
+MethodReport reportASEVL();
 
 } // namespace trinca

@@ -1,6 +1,7 @@
 #include "base/NumberText.h"
 #include "calculators/Advice.h"
 #include "calculators/ComputeHandlers.h"
+#include "calculators/methods/AS/ReportAS.h"
 #include "calculators/methods/ASEVL/ASEVL.h"
 #include "ui/App.h"
 
@@ -32,7 +33,7 @@ void calcularAmarresASEVL(App& app) {
     app.setText("TextResultadoASEVL",
                 etiquetaCuenta(ASEVLText::Vuelco, ASEVLText::VuelcoImposible, r.resultado));
     // Same key as the AS calculator's recommendation: the AS report shows either.
-    app.prefs().setString("resultadoAS", count);
+    app.prefs().setString(reportas::keys().resultado, count);
 }
 
 } // namespace trinca

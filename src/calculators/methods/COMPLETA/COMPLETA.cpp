@@ -1,11 +1,11 @@
 #include "base/JsonText.h"
 #include "base/NumberText.h"
-#include "base/ReportKeys.h"
 #include "base/ScreenNames.h"
 #include "base/TextTable.h"
 #include "calculators/CalculatorTable.h"
 #include "calculators/CalculatorTexts.h"
 #include "calculators/ResultAdvice.h"
+#include "calculators/methods/COMPLETA/CompletaReport.h"
 #include "calculators/methods/COMPLETA/CompletaScreen.h"
 #include "calculators/methods/COMPLETA/CompletaTexts.h"
 #include "ui/App.h"
@@ -240,9 +240,7 @@ CalculatorSpec methodCOMPLETA() {
         .cifra = cifraCOMPLETA,
         .screen = completaScreen,
         .calcular = calcularCompleta,
-        .print = {.reportCode = reportkeys::kCodeCOMPLETA,
-                  .screen = kImpresionCOMPLETA,
-                  .layout = ReportLayout::COMPLETA},
+        .print = {.reportCode = kCodeCOMPLETA, .report = reportCOMPLETA()},
         .loadTypes = calcList(CalcList::TiposFriccion),
         .cliName = "COMPLETA",
         .cliOrder = 7,

@@ -226,4 +226,15 @@ std::string informeBalance(const BalanceInputs& in, const BalanceResult& r,
     return s;
 }
 
+MethodReport reportCOMPLETA() {
+    return {.keys = {PrintKey::text(kDatosCOMPLETA), PrintKey::text(kBalanceCOMPLETA),
+                     PrintKey::text(kResultadoCOMPLETA)},
+            .blocks = [](const PrintRecord& r) {
+                return MethodReportBlocks{.datos = r.text(kDatosCOMPLETA),
+                                          .despliegue = r.text(kBalanceCOMPLETA),
+                                          .resultado = r.text(kResultadoCOMPLETA),
+                                          .spoken = {r.text(kResultadoCOMPLETA), ""}};
+            }};
+}
+
 } // namespace trinca

@@ -284,17 +284,16 @@ void imprimir(App& app) {
     in.transporte = cs.transporte;
     const BalanceResult r = computeBalance(in);
     const CompletaLineas lineas = lineasCompleta(in, r, lectura);
-    namespace k = reportkeys;
-    app.prefs().setString(k::kImpresion, k::kCodeCOMPLETA);
-    app.prefs().setString(k::kDatosCOMPLETA, informeDatos(st, in));
-    app.prefs().setString(k::kBalanceCOMPLETA, informeBalance(in, r, lectura));
-    app.prefs().setString(k::kResultadoCOMPLETA, lineas.cuenta);
+    app.prefs().setString(reportkeys::kImpresion, kCodeCOMPLETA);
+    app.prefs().setString(kDatosCOMPLETA, informeDatos(st, in));
+    app.prefs().setString(kBalanceCOMPLETA, informeBalance(in, r, lectura));
+    app.prefs().setString(kResultadoCOMPLETA, lineas.cuenta);
     const std::string transport =
         cs.transporte == Transporte::Carretera
             ? std::string()
             : elegido(calcList(CalcList::Transportes), static_cast<int>(cs.transporte));
     PrintRecord record;
-    record.code = k::kCodeCOMPLETA;
+    record.code = kCodeCOMPLETA;
     record.header = reportHeader(app, completaText(C::Titulo), transport,
                                  elegido(calcList(CalcList::TiposFriccion), st.tipoCarga),
                                  st.alfombrilla ? elegido(surfaceOptions(0.7f), 14)
@@ -308,7 +307,7 @@ void imprimir(App& app) {
     record.advice = reportAdvice(cs.avisos);
     record.answer = PrintAnswer{lineas.respuesta, false};
     app.session().impresion = std::move(record);
-    app.loadScreen(kImpresionCOMPLETA);
+    app.loadScreen(reportScreenName(kCodeCOMPLETA));
 }
 
 Element heading(std::string name, C text) {

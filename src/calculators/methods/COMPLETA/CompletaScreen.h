@@ -13,7 +13,6 @@ namespace trinca {
 class App;
 struct CalculatorSpec;
 
-inline constexpr const char* kImpresionCOMPLETA = "ImpresionCOMPLETA";
 inline constexpr const char* kCompletaTransporte = "DropboxTransporte";
 
 // The whole-load check's state in the session, and what its screen holds.
