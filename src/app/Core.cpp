@@ -23,7 +23,8 @@ DeveloperLog makeLog(const RuntimeOptions& o) {
 Core::Core(const RuntimeOptions& options, Platform& platform,
            const std::vector<std::string>& startLines)
     : log_(makeLog(options)), documents_(options.documentsFolder),
-      pictures_(shippedFolder(runningExecutableDir(), "imagenes")) {
+      pictures_(options.picturesFolder.empty() ? shippedFolder(runningExecutableDir(), "imagenes")
+                                               : options.picturesFolder) {
     // Which files a run reads is the first thing to know when an installation misbehaves.
     log_.write("Carpeta de documentos: " + documents_.location());
     for (const auto& line : startLines)

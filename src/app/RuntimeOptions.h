@@ -13,6 +13,8 @@ namespace trinca {
 struct RuntimeOptions {
     std::filesystem::path dataFolder;
     std::filesystem::path documentsFolder;
+    // The shipped pictures the report's sketch draws; empty: those beside the program.
+    std::filesystem::path picturesFolder;
     BuildKind buildKind = hostBuildKind();
     bool verbose = false;
     // A store in memory and no log file: a one-shot calculation leaves nothing behind.

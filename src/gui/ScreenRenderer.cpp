@@ -328,10 +328,18 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
             return c;
         }
     }
-    c.cell = new QWidget(parent);
-    auto* box = new QVBoxLayout(c.cell);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(4);
+    // A label, a button or a check box is its own cell, until a hint comes to go
+    // under it: a cell of its own would be one more widget and layout to style and measure.
+    const bool bare =
+        (e.kind == ElementKind::Label && !(e.docked && e.style == Style::Paragraph)) ||
+        e.kind == ElementKind::Button || e.kind == ElementKind::CheckBox;
+    QVBoxLayout* box = nullptr;
+    if (bare) {
+        c.cell = parent;
+    } else {
+        c.cell = new QWidget(parent);
+        box = cellLayout(c.cell);
+    }
     if (e.kind == ElementKind::TextField || e.kind == ElementKind::DropDown ||
         e.kind == ElementKind::SignaturePad) {
         c.caption = new QLabel(c.cell);
@@ -469,10 +477,35 @@ ScreenRenderer::Cell ScreenRenderer::makeCell(const Element& e, QWidget* parent)
         line->addWidget(c.main, 1);
         line->addWidget(c.more, 0, Qt::AlignTop);
         box->addLayout(line, 1);
+    } else if (bare) {
+        c.cell = c.main;
     } else {
         box->addWidget(c.main, 1);
     }
     return c;
+}
+
+QVBoxLayout* ScreenRenderer::cellLayout(QWidget* cell) {
+    auto* box = new QVBoxLayout(cell);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(4);
+    return box;
+}
+
+// A bare element given a cell: the cell takes its place, in whichever layout holds it (the
+// page's, a fold's, the bar's), and holds it.
+void ScreenRenderer::giveCell(Cell& c) {
+    QWidget* main = c.main;
+    QWidget* holder = main->parentWidget();
+    const bool shown = !main->isHidden();
+    auto* cell = new QWidget(holder);
+    if (QLayout* layout = holder->layout())
+        delete layout->replaceWidget(main, cell);
+    main->setParent(cell);
+    cellLayout(cell)->addWidget(main, 1);
+    main->show();
+    cell->setVisible(shown);
+    c.cell = cell;
 }
 
 // The hint under an element and the error line under a field are made the first time they have
@@ -481,6 +514,8 @@ QLabel* ScreenRenderer::lineUnder(Cell& c, QLabel* Cell::*which) {
     QLabel*& label = c.*which;
     if (label)
         return label;
+    if (c.cell == c.main)
+        giveCell(c);
     label = new QLabel(c.cell);
     label->setWordWrap(true);
     const bool error = which == &Cell::error;

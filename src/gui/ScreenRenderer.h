@@ -90,6 +90,8 @@ class ScreenRenderer : public QObject {
 
     QWidget* build();
     static QLabel* lineUnder(Cell& c, QLabel* Cell::*which);
+    static QVBoxLayout* cellLayout(QWidget* cell);
+    static void giveCell(Cell& c);
     Fold& fold(const std::string& id, QVBoxLayout* page);
     void setFoldOpen(Fold& f, bool open);
     Cell makeCell(const Element& e, QWidget* parent);

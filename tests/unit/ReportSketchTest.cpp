@@ -166,6 +166,32 @@ TEST(ReportSketch, APictureMissingOrDamagedLeavesThePageOutAndSaysWhy) {
     }
 }
 
+TEST(ReportSketch, APrintWhosePictureIsMissingIsSharedWithoutTheSketchAndTheLogSaysWhy) {
+    TempDir data, pictures;
+    RuntimeOptions o;
+    o.dataFolder = data.path();
+    o.documentsFolder = data.path() / "documentos";
+    o.picturesFolder = pictures.path();
+    o.buildKind = BuildKind::Other;
+    HeadlessRuntime runtime(o);
+    App& app = runtime.app();
+    app.start();
+    app.userCall("AbrirMenuPrincipal");
+    app.userCall("OpcionCalculo");
+    app.userCall("AbrirPantallaADD");
+    app.userCall("ImpresionADD");
+    app.flushLog();
+    const std::string log = readWholeFile(data.path() / HeadlessRuntime::kLogFile).value_or("");
+    EXPECT_NE(log.find("El PDF del informe sale sin croquis: no se pudo leer "
+                       "micro/micro_ADD_00.svg en " +
+                       pictures.path().string()),
+              std::string::npos)
+        << log;
+    const std::string pdf = readWholeFile(data.path() / "impresionADD.pdf").value_or("");
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_NE(pdf.find("/Count 2 >>"), std::string::npos);
+}
+
 TEST(ReportSketch, APrintMadeBeforeSketchesKeepsItsPages) {
     TestApp t;
     PrintRecord record = printed(t, "AbrirPantallaADD", {"InputMasa", "3000"}, "ImpresionADD");

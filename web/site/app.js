@@ -299,10 +299,8 @@ function startStorage() {
   return recorder;
 }
 
-function saveFirstScreen(recorder, screen, texts, imageUrl) {
-  const reads = recorder.reads;
-  recorder.reads = null;
-  if (!siteVersion || recorder.listed || !screen || screen.closed) return;
+function saveFirstScreen(reads, screen, texts, imageUrl) {
+  if (!siteVersion || !screen || screen.closed) return;
   const images = {};
   for (const e of screen.elements || [])
     for (const r of [e.image, e.icon]) if (r && !e.dataFile) images[r] = imageUrl(r);
@@ -456,9 +454,16 @@ async function start() {
     performance.mark("trinca-arrancada");
     renderer.revision = -1;
     refresh();
-    if (!testing) saveFirstScreen(storage, renderer.screen, texts, renderer.imageUrl);
+    const reads = storage.listed ? null : storage.reads;
     storage.reads = null;
     document.body.inert = false;
+    // Kept once the screen is up, while it is still the first one.
+    const first = renderer.screen;
+    const revision = renderer.revision;
+    if (!testing && reads)
+      setTimeout(() => {
+        if (renderer.revision === revision) saveFirstScreen(reads, first, texts, renderer.imageUrl);
+      }, 500);
   };
   $("atras").addEventListener("click", () => {
     core.back();

@@ -38,6 +38,8 @@ try {
     await page.evaluateOnNewDocument(watchFirstDraw);
     await page.goto(url);
     await page.waitForFunction(() => performance.getEntriesByName("trinca-lista")[0], { timeout: 30000 });
+    // The page keeps its first screen once it has been up a moment.
+    await new Promise((r) => setTimeout(r, 1500));
     const seen = await page.evaluate(() => ({ ...window.firstDrawn, kept: !window.rebuiltByCore, inertAfter: document.body.inert }));
     return { page, seen };
   };
