@@ -64,7 +64,7 @@ using NamedValues = std::vector<std::pair<std::string, float>>;
 // The unrounded results of the last computation, as the compute action kept them.
 NamedValues resultsOf(const CalculatorSpec& spec, const CalculatorState& st) {
     NamedValues values;
-    for (const auto& r : spec.cliResults)
+    for (const auto& r : spec.resultValues)
         values.emplace_back(r.name, st.*r.field);
     return values;
 }
@@ -104,7 +104,7 @@ void printJson(App& app, const CalculatorSpec& spec, std::ostream& out) {
         inputs.emplace_back(optionName(in.quantity), st.*in.field());
     std::string labels = "[";
     for (const auto& r : spec.results)
-        labels += (labels.size() > 1 ? "," : "") + jsonString(app.text(r.element));
+        labels += (labels.size() > 1 ? "," : "") + jsonString(app.text(r.element()));
     labels += "]";
     std::string avisos = "[";
     for (const auto& a : st.avisos)
@@ -287,7 +287,7 @@ int runCalcular(const std::vector<std::string>& args, std::ostream& out,
         return 0;
     }
     for (const auto& r : spec.results)
-        out << app.text(r.element) << '\n';
+        out << app.text(r.element()) << '\n';
     return 0;
 }
 

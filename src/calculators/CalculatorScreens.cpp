@@ -359,7 +359,7 @@ ScreenDef calculatorScreen(const CalculatorSpec& spec) {
     el.push_back(std::move(otra));
     def.handlers[kUsarOtraLectura] = [&spec](App& app) { usarOtraLectura(app, spec); };
     for (const auto& r : spec.results) {
-        Element result = label(r.element, r.initialText, Style::Result);
+        Element result = label(r.element(), r.initialText, Style::Result);
         result.docked = true;
         el.push_back(std::move(result));
     }

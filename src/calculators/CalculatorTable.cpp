@@ -84,13 +84,27 @@ std::vector<int> firstPictures(int count) {
     return v;
 }
 
-std::vector<StateFieldSpec> pairFields(float CalculatorState::*resultado) {
+std::vector<StateFieldSpec> pairFields() {
     using S = CalculatorState;
-    return {{"angulob", &S::angulob},
-            {"stf", &S::stf},
-            {"ancho", &S::ancho},
-            {"alto", &S::alto},
-            {"resultado", resultado}};
+    return {{"angulob", &S::angulob}, {"stf", &S::stf}, {"ancho", &S::ancho}, {"alto", &S::alto}};
+}
+
+std::string resultElement(ResultLabel label) {
+    switch (label) {
+    case ResultLabel::Resultado:
+        return "TextResultado";
+    case ResultLabel::ResultadoLong:
+        return "TextResultadoLong";
+    case ResultLabel::ResultadoSin:
+        return "TextResultadoSin";
+    case ResultLabel::ResultadoASEVL:
+        return "TextResultadoASEVL";
+    case ResultLabel::ResultadoASED:
+        return "TextResultadoASED";
+    case ResultLabel::ResultadoAS:
+        return "TextResultadoAS";
+    }
+    return {};
 }
 
 InputSpec input(Quantity q) {

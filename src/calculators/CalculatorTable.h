@@ -67,9 +67,22 @@ struct OpenSpec {
     std::string caption;
 };
 
+// The result labels of the calculator screens, each named "TextResultado" and its suffix.
+enum class ResultLabel {
+    Resultado,
+    ResultadoLong,
+    ResultadoSin,
+    ResultadoASEVL,
+    ResultadoASED,
+    ResultadoAS
+};
+std::string resultElement(ResultLabel label);
+
 struct ResultLabelSpec {
-    std::string element;
+    ResultLabel label;
     std::string initialText;
+
+    std::string element() const { return resultElement(label); }
 };
 
 // A field of the class as the `state` query names it.
@@ -78,9 +91,18 @@ struct StateFieldSpec {
     StateMember member;
 };
 
-// A value of the one-shot calculation's JSON, read from the class after its compute action.
-struct NamedResultSpec {
+// What a result counts.
+enum class ResultUnit {
+    Lashings, // lashings, straps or wires
+    Pairs,    // pairs of loop lashings
+    DaN       // the lashing capacity one lashing needs
+};
+
+// A result of the method, as the `state` query and the one-shot calculation's JSON name it, read
+// from the class after its compute action.
+struct ResultValueSpec {
     const char* name;
+    ResultUnit unit;
     float CalculatorState::*field;
 };
 
@@ -164,13 +186,15 @@ struct CalculatorSpec {
                     const std::function<App&()>& startApp) = nullptr;
     PrintSpec print{};
     std::vector<std::string> loadTypes{};
-    std::vector<StateFieldSpec> stateFields{}; // beyond the ones every class has
+    // Beyond the ones every class has and the results.
+    std::vector<StateFieldSpec> stateFields{};
+    // The results, in the JSON's order (ComputeFrame.h's `methodResults`).
+    std::vector<ResultValueSpec> resultValues{};
     std::vector<TiltCaptureSpec> tiltCaptures{};
 
-    // The one-shot calculation: its method name, its place in the list of methods, its results.
+    // The one-shot calculation: its method name and its place in the list of methods.
     std::string cliName{};
     int cliOrder = 0;
-    std::vector<NamedResultSpec> cliResults{};
 
     // Technical sheets "ficha_" + sheetCode + "_NN", sheetImages of them built in.
     std::string sheetCode{};

@@ -18,7 +18,7 @@ OpenSpec help(const std::string& topic, const std::string& screen);
 OpenSpec reducir();
 // The pictures 0 to count - 1.
 std::vector<int> firstPictures(int count);
-// The `state` fields of the two pair methods beyond the common ones, with their own result.
-std::vector<StateFieldSpec> pairFields(float CalculatorState::*resultado);
+// The `state` fields of the two pair methods beyond the common ones and their results.
+std::vector<StateFieldSpec> pairFields();
 
 } // namespace trinca

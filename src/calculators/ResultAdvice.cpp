@@ -130,8 +130,8 @@ bool clearStaleResults(App& app, const CalculatorSpec& spec, const CalculatorSta
     if (!inputsDiffer(spec, before, st))
         return false;
     for (const auto& r : spec.results)
-        if (app.findElement(r.element))
-            app.setText(r.element, r.initialText);
+        if (app.findElement(r.element()))
+            app.setText(r.element(), r.initialText);
     st.avisos.clear();
     show(app, st.avisos);
     showAnswer(app, "");

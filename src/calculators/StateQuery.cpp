@@ -61,6 +61,9 @@ std::optional<std::string> describeState(const Session& session, std::string_vie
         for (const auto& f : spec.stateFields)
             if (field == f.name)
                 return describe(s, f.member);
+        for (const auto& r : spec.resultValues)
+            if (field == r.name)
+                return formatFloat(s.*r.field);
         return std::nullopt;
     }
     return std::nullopt;

@@ -28,7 +28,8 @@ struct NuevaState : CalculatorState {
 void calcularNueva(App& app) {
     NuevaState& st = stateAs<NuevaState>(app.session(), kNueva);
     st.resultado = st.masa / 100.0f;
-    app.setText("TextResultado", "LC: " + formatInt(shownCount(st.resultado)) + " daN");
+    app.setText(resultElement(ResultLabel::Resultado),
+                "LC: " + formatInt(shownCount(st.resultado)) + " daN");
 }
 
 CalculatorSpec nuevaRow() {
@@ -38,7 +39,7 @@ CalculatorSpec nuevaRow() {
     row.code = "NUE_QN";
     row.methodTitle = "Amarre nuevo";
     row.helps = {{"AbrirAyudaMasa", "AyudaMasaNUE", "Ayuda: masa de la carga"}};
-    row.results = {{"TextResultado", "Pulse CALCULAR."}};
+    row.results = {{ResultLabel::Resultado, "Pulse CALCULAR."}};
     row.newState = newState<NuevaState>;
     row.evaluate = nullptr;
     row.compute = calcularNueva;
@@ -54,10 +55,10 @@ CalculatorSpec nuevaRow() {
         if (key.kind == PrintKey::Kind::Result)
             key.field = ownField(&NuevaState::resultado);
     row.print.reportCode = "NUE";
-    row.stateFields = {{"resultado", ownField(&NuevaState::resultado)}};
+    row.stateFields = {};
     row.cliName = "NUE";
     row.cliOrder = 100; // after every built-in method
-    row.cliResults = {{"resultado", ownField(&NuevaState::resultado)}};
+    row.resultValues = {{"resultado", ResultUnit::DaN, ownField(&NuevaState::resultado)}};
     row.instructionCode = "ADR";
     row.instructionPictures = {4, 3, 2, 1, 0};
     return row;

@@ -1,5 +1,6 @@
 #include "calculators/Advice.h"
 
+#include "base/NumberText.h"
 #include "calculators/CalculatorTable.h"
 
 #include <algorithm>
@@ -13,42 +14,12 @@
 namespace trinca {
 namespace {
 
-// The first-entry values of each calculator screen.
+// The first-entry values of each calculator screen, as its row's inputs give them.
 CalculatorState defaults(Calc id) {
     CalculatorState s;
-    s.rozamiento = 0.45f;
-    s.masa = 1000.0f;
-    s.angulo = 70.0f;
-    switch (id) {
-    case Calc::ASED:
-        s.angulob = 70.0f;
-        s.stf = 500.0f;
-        break;
-    case Calc::ADD:
-        s.angulob = 70.0f;
-        break;
-    case Calc::ADR:
-        break;
-    case Calc::AEB:
-        s.angulob = 25.0f;
-        s.stf = 5000.0f;
-        break;
-    case Calc::APR:
-        s.angulob = 25.0f;
-        s.stf = 2500.0f;
-        break;
-    case Calc::AS:
-        s.stf = 500.0f;
-        s.lc = 2500.0f;
-        s.ancho = s.alto = s.largo = 1.0f;
-        break;
-    case Calc::ASEVL:
-        s.stf = 500.0f;
-        s.ancho = s.alto = s.largo = 1.0f;
-        break;
-    case Calc::COMPLETA:
-        break;
-    }
+    for (const InputSpec& in : calculatorSpec(id).inputs)
+        if (in.defaultText)
+            s.*in.field() = parseNumber(in.defaultText).value();
     return s;
 }
 

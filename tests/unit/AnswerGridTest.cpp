@@ -184,7 +184,7 @@ TEST(AnswerGrid, EveryConsumerReadsOneAnswerThatHonoursTheAdvice) {
             bool labelImposible = false;
             double floor = 0.0;
             for (const auto& r : spec.results) {
-                const std::string label = t.text(r.element);
+                const std::string label = t.text(r.element());
                 if (label.find("imposible") != std::string::npos)
                     labelImposible = true;
                 // The figure comes last: "PRECISARÁ 4 TRINCAS DE UNA LC DE 3138 (daN)*".

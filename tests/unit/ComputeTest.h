@@ -118,7 +118,7 @@ class Calculator {
     std::vector<std::string> labels() {
         std::vector<std::string> out;
         for (const auto& r : spec_.results)
-            out.push_back(app().text(r.element));
+            out.push_back(app().text(r.element()));
         return out;
     }
     std::optional<std::string> pref(const std::string& key) {

@@ -5,6 +5,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/ComputeFrame.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/MethodParts.h"
 
@@ -38,9 +39,6 @@ CifraMetodo cifra(const S& s) {
     return {Cifra::Trincas, stateAs<ADDState>(s).resultado, 0.0f};
 }
 
-constexpr auto kResultado = ownField(&ADDState::resultado);
-constexpr auto kRecomendado = ownField(&ADDState::resultado_recomendado);
-
 } // namespace
 
 CalculatorSpec methodADD() {
@@ -58,22 +56,20 @@ CalculatorSpec methodADD() {
                   reducir()},
         .volverFree = screens::kSeleccionAmarres,
         .volverPro = screens::kSeleccionAmarres,
-        .results = {{"TextResultado", calcText(T::PulseLC)}},
+        .results = {{ResultLabel::Resultado, calcText(T::PulseLC)}},
         .newState = newState<ADDState>,
-        .evaluate = evaluateADD,
-        .compute = calcularAmarresADD,
+        .evaluate = evaluateMethod<kADDCalculation>,
+        .compute = computeMethod<kADDCalculation>,
         .advice = advice,
         .rules = &kReglas,
         .sidewaysCapacity = lcCostadoEN,
         .cifra = cifra,
         .print = {.reportCode = "ADD", .report = reportADD()},
         .loadTypes = catalogueList(ADDText::Tipos),
-        .stateFields = {{"angulob", &S::angulob},
-                        {"resultado", kResultado},
-                        {"resultado_recomendado", kRecomendado}},
+        .stateFields = {{"angulob", &S::angulob}},
+        .resultValues = methodResults(kADDCalculation),
         .cliName = "ADD",
         .cliOrder = 3,
-        .cliResults = {{"resultado", kResultado}, {"resultado_recomendado", kRecomendado}},
         .sheetCode = "ADD",
         .sheetImages = 5,
         .instructionCode = "ADD",

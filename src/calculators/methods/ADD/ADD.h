@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/TextTable.h"
-#include "calculators/CalculatorState.h"
+#include "calculators/MethodCalculation.h"
 #include "calculators/methods/ADD/FormulaADD.h"
 
 namespace trinca {
@@ -31,10 +31,8 @@ struct ADDState : CalculatorState {
     float resultado_recomendado = 0.0f;
 };
 
-// The formula on the state's inputs, into its record; the angles it used go back.
-void evaluateADD(CalculatorState& st);
-// The calculate action: the formula once, then the labels and the trace from its record.
-void calcularAmarresADD(App& app);
+// Its formula, results, labels and trace (ComputeADD.cpp).
+extern const MethodCalculation<ADDState, FormulaADDResult> kADDCalculation;
 
 // Its report: the keys its print writes and the blocks built from them (ReportADD.cpp).
 MethodReport reportADD();

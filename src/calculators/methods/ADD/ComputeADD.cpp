@@ -4,44 +4,49 @@
 #include "calculators/ComputeHandlers.h"
 #include "calculators/MethodReport.h"
 #include "calculators/methods/ADD/ADD.h"
-#include "ui/App.h"
 
 namespace trinca {
 
 // The unit's texts, compiled from the catalogue.
 #include "texts/ADD.inc"
 
-void evaluateADD(CalculatorState& s) {
-    ADDState& st = stateAs<ADDState>(s);
-    const FormulaADDResult r = computeADD({st.rozamiento, st.masa, st.angulo, st.angulob,
-                                           st.transporte, bcEnSentido(st, Pared::Cabecera)});
-    st.ultimo = r;
-    st.imposible = esImposible(r.resultado) || directoImposible(r.bloque1, r.bloque3);
-    st.angulo = r.angulo;
-    st.angulob = r.angulob;
+namespace {
+
+using S = ADDState;
+using R = FormulaADDResult;
+
+constexpr MethodResult<S, R> kResults[] = {
+    {"resultado", ResultUnit::DaN, &S::resultado, &R::resultado},
+    // Stored after the label, which shows the computed capacity; only the stored text carries
+    // the 2000 daN floor.
+    {"resultado_recomendado", ResultUnit::DaN, &S::resultado_recomendado, &R::resultado_recomendado,
+     1},
+};
+
+R formula(const S& st) {
+    return computeADD({st.rozamiento, st.masa, st.angulo, st.angulob, st.transporte,
+                       bcEnSentido(st, Pared::Cabecera)});
 }
 
-void calcularAmarresADD(App& app) {
-    ADDState& st = stateAs<ADDState>(app.session(), Calc::ADD);
-    st.transporte = transporteElegido(app);
-    evaluateADD(st);
-    const FormulaADDResult& r = st.ultimo;
-    st.resultado = r.resultado;
-
-    app.log("rozamiento = " + formatFloat(st.rozamiento));
-    app.log("masa = " + formatFloat(st.masa));
-    app.log("angulo alfa = " + formatFloat(st.angulo));
-    app.log("angulo beta = " + formatFloat(st.angulob));
-    app.log("bloque1 = " + formatFloat(r.bloque1));
-    app.log("bloque3 = " + formatFloat(r.bloque3));
-    app.log("Resultado amarres = " + formatFloat(r.resultado));
-    app.log("Resultado amarres redondeado = " + formatInt(roundUpCount(r.resultado)));
-
-    // The label shows the computed capacity; only the stored text carries the 2000 daN floor.
-    app.setText("TextResultado", etiquetaCuenta(ADDText::Capacidad, ADDText::CapacidadImposible,
-                                                r.resultado, st.imposible));
-    st.resultado_recomendado = r.resultado_recomendado;
-    app.prefs().setString(PrintKeys("ADD").resultado, formatFloat(r.resultado_recomendado));
+bool impossible(const R& r) {
+    return esImposible(r.resultado) || directoImposible(r.bloque1, r.bloque3);
 }
+
+ComputeOutput output(const S& st, const R& r) {
+    return {{TraceLine{"rozamiento = ", st.rozamiento}, TraceLine{"masa = ", st.masa},
+             TraceLine{"angulo alfa = ", r.angulo}, TraceLine{"angulo beta = ", r.angulob},
+             TraceLine{"bloque1 = ", r.bloque1}, TraceLine{"bloque3 = ", r.bloque3},
+             TraceLine{"Resultado amarres = ", r.resultado},
+             TraceLine{"Resultado amarres redondeado = ", roundUpCount(r.resultado)},
+             LabelWrite{ResultLabel::Resultado, ADDText::Capacidad, ADDText::CapacidadImposible,
+                        r.resultado, st.imposible}},
+            PrintKeys("ADD").resultado,
+            formatFloat(r.resultado_recomendado)};
+}
+
+} // namespace
+
+constinit const MethodCalculation<S, R> kADDCalculation{Calc::ADD, formula, impossible, kResults,
+                                                        output};
 
 } // namespace trinca

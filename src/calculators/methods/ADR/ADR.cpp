@@ -4,6 +4,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/ComputeFrame.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/MethodParts.h"
 
@@ -29,10 +30,6 @@ CifraMetodo cifra(const S& s) {
     return {Cifra::LCAmarre, stateAs<ADRState>(s).sin_bloqueo, 0.0f};
 }
 
-constexpr auto kLongitudinal = ownField(&ADRState::bloqueo_longitudinal);
-constexpr auto kTransversal = ownField(&ADRState::bloqueo_transversal);
-constexpr auto kSinBloqueo = ownField(&ADRState::sin_bloqueo);
-
 } // namespace
 
 CalculatorSpec methodADR() {
@@ -47,22 +44,20 @@ CalculatorSpec methodADR() {
         .helps = {help("Transporte", "AyudaTransporteADR"), help("Bloqueo", "AyudaBloqueoADR"),
                   help(Q::Rozamiento, "AyudaRozamientoADR"), help(Q::Masa, "AyudaMasaADR"),
                   help(Q::Angulo, "AyudaAnguloADR")},
-        .results = {{"TextResultado", calcText(T::PulseLC)},
-                    {"TextResultadoLong", ""},
-                    {"TextResultadoSin", ""}},
+        .results = {{ResultLabel::Resultado, calcText(T::PulseLC)},
+                    {ResultLabel::ResultadoLong, ""},
+                    {ResultLabel::ResultadoSin, ""}},
         .newState = newState<ADRState>,
-        .evaluate = evaluateADR,
-        .compute = calcularAmarresADR,
+        .evaluate = evaluateMethod<kADRCalculation>,
+        .compute = computeMethod<kADRCalculation>,
         .advice = advice,
         .rules = &kReglas,
         .cifra = cifra,
         .print = {.reportCode = "ADR", .report = reportADR()},
         .loadTypes = catalogueList(ADRText::Tipos),
+        .resultValues = methodResults(kADRCalculation),
         .cliName = "ADR",
         .cliOrder = 4,
-        .cliResults = {{"bloqueo_longitudinal", kLongitudinal},
-                       {"bloqueo_transversal", kTransversal},
-                       {"sin_bloqueo", kSinBloqueo}},
         .sheetCode = "ADR",
         .sheetImages = 5,
         .instructionCode = "ADR",

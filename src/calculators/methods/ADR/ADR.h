@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/TextTable.h"
-#include "calculators/CalculatorState.h"
+#include "calculators/MethodCalculation.h"
 #include "calculators/methods/ADR/FormulaADR.h"
 
 namespace trinca {
@@ -36,10 +36,8 @@ struct ADRState : CalculatorState {
     float sin_bloqueo = 0.0f;
 };
 
-// The formula on the state's inputs, into its record; the angle it used goes back.
-void evaluateADR(CalculatorState& st);
-// The calculate action: the formula once, then the labels and the trace from its record.
-void calcularAmarresADR(App& app);
+// Its formula, results, labels and trace (ComputeADR.cpp).
+extern const MethodCalculation<ADRState, FormulaADRResult> kADRCalculation;
 
 // Its report: the keys its print writes and the blocks built from them (ReportADR.cpp).
 MethodReport reportADR();

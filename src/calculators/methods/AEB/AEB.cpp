@@ -5,6 +5,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/ComputeFrame.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/MethodParts.h"
 #include "calculators/Trig.h"
@@ -58,8 +59,6 @@ CifraMetodo cifra(const S& s) {
     return {Cifra::ParesBucle, stateAs<AEBState>(s).resultado, s.stf};
 }
 
-constexpr auto kResultado = ownField(&AEBState::resultado);
-
 } // namespace
 
 CalculatorSpec methodAEB() {
@@ -77,23 +76,23 @@ CalculatorSpec methodAEB() {
                   help(Q::Angulo, "AyudaAnguloAEB"), help(Q::AnguloB, "AyudaAngulobAEB"),
                   help(Q::LC, "AyudaLCAEB"), reducir()},
         .volverPro = screens::kSeleccionAmarres,
-        .results = {{"TextResultado", calcText(T::PulsePares)}},
+        .results = {{ResultLabel::Resultado, calcText(T::PulsePares)}},
         .newState = newState<AEBState>,
-        .evaluate = evaluateAEB,
-        .compute = calcularAmarresAEB,
+        .evaluate = evaluateMethod<kAEBCalculation>,
+        .compute = computeMethod<kAEBCalculation>,
         .advice = advice,
         .rules = &kReglas,
         .cifra = cifra,
         .print = {.reportCode = "AEB", .report = reportAEB()},
         .loadTypes = catalogueList(AEBText::Tipos),
-        .stateFields = pairFields(kResultado),
+        .stateFields = pairFields(),
+        .resultValues = methodResults(kAEBCalculation),
         // FijarValorB does what FijarValorB_AEB does; the button carries the latter.
         .tiltCaptures = {{"FijarValor_AEB", Q::Angulo},
                          {"FijarValorB_AEB", Q::AnguloB},
                          {"FijarValorB", Q::AnguloB, nullptr, false}},
         .cliName = "AEB",
         .cliOrder = 5,
-        .cliResults = {{"resultado", kResultado}},
         .sheetCode = "AEB",
         .instructionCode = "AEB",
         .instructionPictures = firstPictures(8),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/TextTable.h"
-#include "calculators/CalculatorState.h"
+#include "calculators/MethodCalculation.h"
 #include "calculators/methods/AEB/FormulaAEB.h"
 
 namespace trinca {
@@ -31,10 +31,8 @@ struct AEBState : CalculatorState {
     float resultado = 0.0f;    // the pairs, unrounded, as the state query and the JSON name them
 };
 
-// The formula on the state's inputs, into its record; the angles it used go back.
-void evaluateAEB(CalculatorState& st);
-// The calculate action: the formula once, then the labels and the trace from its record.
-void calcularAmarresAEB(App& app);
+// Its formula, results, labels and trace (ComputeAEB.cpp).
+extern const MethodCalculation<AEBState, FormulaAEBResult> kAEBCalculation;
 
 // Its report: the keys its print writes and the blocks built from them (ReportAEB.cpp).
 MethodReport reportAEB();

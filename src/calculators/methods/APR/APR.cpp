@@ -5,6 +5,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/ComputeFrame.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/MethodParts.h"
 
@@ -31,8 +32,6 @@ CifraMetodo cifra(const S& s) {
     return {Cifra::ParesMuelle, stateAs<APRState>(s).resultado, s.stf};
 }
 
-constexpr auto kResultado = ownField(&APRState::resultado);
-
 } // namespace
 
 CalculatorSpec methodAPR() {
@@ -50,19 +49,19 @@ CalculatorSpec methodAPR() {
                   help(Q::Angulo, "AyudaAnguloAPR"), help(Q::Angulob, "AyudaAngulobAPR"),
                   help(Q::STF, "AyudaSTFAPR"), help(Q::LC, "AyudaLCAPR"), reducir()},
         .volverPro = screens::kSeleccionAmarres,
-        .results = {{"TextResultado", calcText(T::PulsePares)}},
+        .results = {{ResultLabel::Resultado, calcText(T::PulsePares)}},
         .newState = newState<APRState>,
-        .evaluate = evaluateAPR,
-        .compute = calcularAmarresAPR,
+        .evaluate = evaluateMethod<kAPRCalculation>,
+        .compute = computeMethod<kAPRCalculation>,
         .advice = advice,
         .rules = &kReglas,
         .cifra = cifra,
         .print = {.reportCode = "APR", .report = reportAPR()},
         .loadTypes = catalogueList(APRText::Tipos),
-        .stateFields = pairFields(kResultado),
+        .stateFields = pairFields(),
+        .resultValues = methodResults(kAPRCalculation),
         .cliName = "APR",
         .cliOrder = 6,
-        .cliResults = {{"resultado", kResultado}},
         .sheetCode = "APR",
         .instructionCode = "APR",
         .instructionPictures = firstPictures(8),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/TextTable.h"
-#include "calculators/CalculatorState.h"
+#include "calculators/MethodCalculation.h"
 #include "calculators/methods/APR/FormulaAPR.h"
 
 namespace trinca {
@@ -29,10 +29,8 @@ struct APRState : CalculatorState {
     float resultado = 0.0f;    // the pairs, unrounded, as the state query and the JSON name them
 };
 
-// The formula on the state's inputs, into its record; the angles it used go back.
-void evaluateAPR(CalculatorState& st);
-// The calculate action: the formula once, then the labels and the trace from its record.
-void calcularAmarresAPR(App& app);
+// Its formula, results, labels and trace (ComputeAPR.cpp).
+extern const MethodCalculation<APRState, FormulaAPRResult> kAPRCalculation;
 
 // Its report: the keys its print writes and the blocks built from them (ReportAPR.cpp).
 MethodReport reportAPR();

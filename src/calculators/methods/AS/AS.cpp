@@ -6,6 +6,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/ComputeFrame.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/MethodParts.h"
 
@@ -35,15 +36,6 @@ CifraMetodo cifra(const S& s) {
     return {Cifra::Amarres, stateAs<ASState>(s).as_resultado, s.stf};
 }
 
-constexpr auto k_asevt1_resultado = ownField(&ASState::asevt1_resultado);
-constexpr auto k_asevt2_resultado = ownField(&ASState::asevt2_resultado);
-constexpr auto k_asevl_resultado = ownField(&ASState::asevl_resultado);
-constexpr auto k_asev_resultado = ownField(&ASState::asev_resultado);
-constexpr auto k_asedl_resultado = ownField(&ASState::asedl_resultado);
-constexpr auto k_asedt_resultado = ownField(&ASState::asedt_resultado);
-constexpr auto k_ased_resultado = ownField(&ASState::ased_resultado);
-constexpr auto k_as_resultado = ownField(&ASState::as_resultado);
-
 } // namespace
 
 CalculatorSpec methodAS() {
@@ -61,12 +53,12 @@ CalculatorSpec methodAS() {
                   help(Q::LC, "AyudaLCASEV"), reducir()},
         .backHandler = "Salir",
         .exitScreen = screens::kSeleccionAmarres,
-        .results = {{"TextResultadoASEVL", calcText(T::PulseAmarres)},
-                    {"TextResultadoASED", ""},
-                    {"TextResultadoAS", ""}},
+        .results = {{ResultLabel::ResultadoASEVL, calcText(T::PulseAmarres)},
+                    {ResultLabel::ResultadoASED, ""},
+                    {ResultLabel::ResultadoAS, ""}},
         .newState = newState<ASState>,
-        .evaluate = evaluateAS,
-        .compute = calcularAmarresASEV,
+        .evaluate = evaluateMethod<kASCalculation>,
+        .compute = computeMethod<kASCalculation>,
         .advice = advice,
         .rules = &kReglas,
         .cifra = cifra,
@@ -76,25 +68,10 @@ CalculatorSpec methodAS() {
                         {"lc", &S::lc},
                         {"ancho", &S::ancho},
                         {"alto", &S::alto},
-                        {"largo", &S::largo},
-                        {"asevt1_resultado", k_asevt1_resultado},
-                        {"asevt2_resultado", k_asevt2_resultado},
-                        {"asevl_resultado", k_asevl_resultado},
-                        {"asev_resultado", k_asev_resultado},
-                        {"asedl_resultado", k_asedl_resultado},
-                        {"asedt_resultado", k_asedt_resultado},
-                        {"ased_resultado", k_ased_resultado},
-                        {"as_resultado", k_as_resultado}},
+                        {"largo", &S::largo}},
+        .resultValues = methodResults(kASCalculation),
         .cliName = "AS",
         .cliOrder = 1,
-        .cliResults = {{"asevt1_resultado", k_asevt1_resultado},
-                       {"asevt2_resultado", k_asevt2_resultado},
-                       {"asevl_resultado", k_asevl_resultado},
-                       {"asev_resultado", k_asev_resultado},
-                       {"asedl_resultado", k_asedl_resultado},
-                       {"asedt_resultado", k_asedt_resultado},
-                       {"ased_resultado", k_ased_resultado},
-                       {"as_resultado", k_as_resultado}},
         .sheetCode = "ASEV",
         // The tipping screens show the sliding pictures; the tall loads take the nearest one.
         .instructionCode = "ASED",

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/TextTable.h"
-#include "calculators/CalculatorState.h"
+#include "calculators/MethodCalculation.h"
 #include "calculators/methods/AS/FormulaAS.h"
 
 namespace trinca {
@@ -40,10 +40,8 @@ struct ASState : CalculatorState {
     float as_resultado = 0.0f;
 };
 
-// The formula on the state's inputs, into its record; the angle it used goes back.
-void evaluateAS(CalculatorState& st);
-// The calculate action: the formula once, then the labels and the trace from its record.
-void calcularAmarresASEV(App& app);
+// Its formula, results, labels and trace (ComputeAS.cpp).
+extern const MethodCalculation<ASState, FormulaASResult> kASCalculation;
 
 // Its report: the keys its print writes and the blocks built from them (ReportAS.cpp).
 MethodReport reportAS();

@@ -5,6 +5,7 @@
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
 #include "calculators/Blocking.h"
+#include "calculators/ComputeFrame.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/MethodParts.h"
 
@@ -48,8 +49,6 @@ CifraMetodo cifra(const S& s) {
     return {Cifra::Amarres, stateAs<ASEDState>(s).resultado, s.stf};
 }
 
-constexpr auto kResultado = ownField(&ASEDState::resultado);
-
 } // namespace
 
 CalculatorSpec methodASED() {
@@ -67,21 +66,21 @@ CalculatorSpec methodASED() {
         .helps = {help("Transporte", "AyudaTransporte"), help("Bloqueo", "AyudaBloqueo"),
                   help(Q::Rozamiento, "AyudaRozamiento"), help(Q::Masa, "AyudaMasa"),
                   help(Q::Angulo, "AyudaAngulo"), help(Q::STF, "AyudaSTF")},
-        .results = {{"TextResultado", calcText(T::PulseAmarres)}},
+        .results = {{ResultLabel::Resultado, calcText(T::PulseAmarres)}},
         .newState = newState<ASEDState>,
-        .evaluate = evaluateASED,
-        .compute = calcularAmarresASED,
+        .evaluate = evaluateMethod<kASEDCalculation>,
+        .compute = computeMethod<kASEDCalculation>,
         .advice = advice,
         .rules = &kReglas,
         .cifra = cifra,
         .print = {.reportCode = "ASED", .report = reportASED()},
         .loadTypes = calcList(CalcList::TiposFriccion),
         .stateFields = {{"angulob", &S::angulob}, {"stf", &S::stf}},
+        .resultValues = methodResults(kASEDCalculation),
         .tiltCaptures = {{"FijarValor", Q::Angulo},
                          {"FijarValorBeta", Q::AnguloB, "FijarValorBeta"}},
         .cliName = "ASED",
         .cliOrder = 0,
-        .cliResults = {{"resultado", kResultado}},
         .sheetCode = "ASED",
         .instructionCode = "ASED",
         .instructionPictures = firstPictures(8),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/TextTable.h"
-#include "calculators/CalculatorState.h"
+#include "calculators/MethodCalculation.h"
 #include "calculators/methods/ASED/FormulaASED.h"
 
 namespace trinca {
@@ -29,10 +29,8 @@ struct ASEDState : CalculatorState {
     float resultado = 0.0f;     // the count, unrounded, as the state query and the JSON name it
 };
 
-// The formula on the state's inputs, into its record; the angle it used goes back.
-void evaluateASED(CalculatorState& st);
-// The calculate action: the formula once, then the labels and the trace from its record.
-void calcularAmarresASED(App& app);
+// Its formula, results, labels and trace (ComputeASED.cpp).
+extern const MethodCalculation<ASEDState, FormulaASEDResult> kASEDCalculation;
 
 // Its report: the keys its print writes and the blocks built from them (ReportASED.cpp).
 MethodReport reportASED();

@@ -3,34 +3,41 @@
 #include "calculators/Blocking.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/methods/ASED/ASED.h"
-#include "ui/App.h"
 
 namespace trinca {
 
 // The unit's texts, compiled from the catalogue.
 #include "texts/ASED.inc"
 
-void evaluateASED(CalculatorState& s) {
-    ASEDState& st = stateAs<ASEDState>(s);
-    const FormulaASEDResult r = computeASED({st.rozamiento, st.masa, st.angulo, st.stf,
-                                             st.transporte, bcEnSentido(st, Pared::Cabecera)});
-    st.ultimo = r;
-    st.imposible = esImposible(r.resultado);
-    st.angulo = r.angulo;
+namespace {
+
+using S = ASEDState;
+using R = FormulaASEDResult;
+
+// Kept for the one-shot calculation's JSON; the screen shows the rounded count.
+constexpr MethodResult<S, R> kResults[] = {
+    {"resultado", ResultUnit::Lashings, &S::resultado, &R::resultado},
+};
+
+R formula(const S& st) {
+    return computeASED({st.rozamiento, st.masa, st.angulo, st.stf, st.transporte,
+                        bcEnSentido(st, Pared::Cabecera)});
 }
 
-void calcularAmarresASED(App& app) {
-    ASEDState& st = stateAs<ASEDState>(app.session(), Calc::ASED);
-    st.transporte = transporteElegido(app);
-    evaluateASED(st);
-    const FormulaASEDResult& r = st.ultimo;
-    // Kept for the one-shot calculation's JSON; the screen shows the rounded count.
-    st.resultado = r.resultado;
-    app.log("Resultado amarres = " + formatFloat(r.resultado));
-    std::int32_t n = roundUpCount(r.resultado);
-    app.log("Resultado amarres redondeado = " + formatInt(n));
-    app.setText("TextResultado",
-                etiquetaCuenta(ASEDText::Resultado, ASEDText::ResultadoImposible, r.resultado));
+bool impossible(const R& r) {
+    return esImposible(r.resultado);
 }
+
+ComputeOutput output(const S&, const R& r) {
+    return {{TraceLine{"Resultado amarres = ", r.resultado},
+             TraceLine{"Resultado amarres redondeado = ", roundUpCount(r.resultado)},
+             LabelWrite{ResultLabel::Resultado, ASEDText::Resultado, ASEDText::ResultadoImposible,
+                        r.resultado}}};
+}
+
+} // namespace
+
+constinit const MethodCalculation<S, R> kASEDCalculation{Calc::ASED, formula, impossible, kResults,
+                                                         output};
 
 } // namespace trinca

@@ -4,6 +4,7 @@
 #include "base/TextTable.h"
 #include "calculators/Advice.h"
 #include "calculators/AdviceRules.h"
+#include "calculators/ComputeFrame.h"
 #include "calculators/ComputeHandlers.h"
 #include "calculators/MethodParts.h"
 
@@ -33,8 +34,6 @@ CifraMetodo cifra(const S& s) {
     return {Cifra::Amarres, stateAs<ASEVLState>(s).resultado, s.stf};
 }
 
-constexpr auto k_resultado = ownField(&ASEVLState::resultado);
-
 } // namespace
 
 CalculatorSpec methodASEVL() {
@@ -52,10 +51,10 @@ CalculatorSpec methodASEVL() {
                   help("DimensionesASEVL", "AyudaDimensionesASEVL"),
                   help(Q::Angulo, "AyudaAnguloASEVL"), help(Q::STF, "AyudaSTFASEVL"),
                   help(Q::LC, "AyudaLCASEVL")},
-        .results = {{"TextResultadoASEVL", calcText(T::PulseAmarres)}},
+        .results = {{ResultLabel::ResultadoASEVL, calcText(T::PulseAmarres)}},
         .newState = newState<ASEVLState>,
-        .evaluate = evaluateASEVL,
-        .compute = calcularAmarresASEVL,
+        .evaluate = evaluateMethod<kASEVLCalculation>,
+        .compute = computeMethod<kASEVLCalculation>,
         .advice = advice,
         .rules = &kReglas,
         .cifra = cifra,
@@ -69,9 +68,9 @@ CalculatorSpec methodASEVL() {
                         {"largo", &S::largo},
                         {"alto", &S::alto},
                         {"ancho", &S::ancho}},
+        .resultValues = methodResults(kASEVLCalculation),
         .cliName = "ASEVL",
         .cliOrder = 2,
-        .cliResults = {{"resultado", k_resultado}},
         // No sheet carries the code ASEVL: the longitudinal method shows the AS sheets.
         .sheetCode = "ASEV",
         .instructionCode = "ASED",

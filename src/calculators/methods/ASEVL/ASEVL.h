@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/TextTable.h"
-#include "calculators/CalculatorState.h"
+#include "calculators/MethodCalculation.h"
 #include "calculators/methods/ASEVL/FormulaASEVL.h"
 
 namespace trinca {
@@ -28,10 +28,8 @@ struct ASEVLState : CalculatorState {
     float resultado = 0.0f;      // the count, unrounded, as the state query and the JSON name it
 };
 
-// The formula on the state's inputs, into its record; the angle it used goes back.
-void evaluateASEVL(CalculatorState& st);
-// The calculate action: the formula once, then the labels and the trace from its record.
-void calcularAmarresASEVL(App& app);
+// Its formula, results, labels and trace (ComputeASEVL.cpp).
+extern const MethodCalculation<ASEVLState, FormulaASEVLResult> kASEVLCalculation;
 
 // Its report: the keys its print writes and the blocks built from them (ReportASEVL.cpp).
 MethodReport reportASEVL();

@@ -72,7 +72,7 @@ void limpiarResultados(App& app) {
     for (const char* l : kLineas)
         app.setText(l, "");
     app.setText(kTextAviso, "");
-    app.setText("TextResultado", completaText(C::Pulse));
+    app.setText(resultElement(ResultLabel::Resultado), completaText(C::Pulse));
 }
 
 // Puts the state on the screen; the lists' change actions it raises do nothing meanwhile.
@@ -238,7 +238,7 @@ bool calcular(App& app) {
             app.setText(l, "");
         app.setText(kTextRespuesta, completaText(C::RevisarDatos));
         app.setVisible(kTextRespuesta, true);
-        app.setText("TextResultado", "");
+        app.setText(resultElement(ResultLabel::Resultado), "");
         app.setText(kTextAviso, "");
         return false;
     }
@@ -257,7 +257,7 @@ bool calcular(App& app) {
         app.setText(kLineas[i], lineas.sentidos[i]);
     app.setText(kTextRespuesta, lineas.respuesta);
     app.setVisible(kTextRespuesta, true);
-    app.setText("TextResultado", "");
+    app.setText(resultElement(ResultLabel::Resultado), "");
     cs.avisos = lineas.avisos;
     std::string aviso;
     for (const Aviso& a : cs.avisos)
@@ -390,7 +390,8 @@ ScreenDef pantalla(const CalculatorSpec& spec) {
     answer.docked = true;
     answer.visible = false;
     el.push_back(std::move(answer));
-    Element pulse = label("TextResultado", completaText(C::Pulse), Style::Result);
+    Element pulse =
+        label(resultElement(ResultLabel::Resultado), completaText(C::Pulse), Style::Result);
     pulse.docked = true;
     el.push_back(std::move(pulse));
     Element aviso = label(kTextAviso, "", Style::Paragraph);
