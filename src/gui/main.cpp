@@ -193,8 +193,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Trinca");
     // The desktop entry and the icon an installed application has, named alike.
     QApplication::setDesktopFileName(TRINCA_APP_ID);
+    // Without a display there is no window manager to show the icon to.
     IconAfterFirstFrame icon;
-    app.installEventFilter(&icon);
+    if (QGuiApplication::platformName() != "offscreen")
+        app.installEventFilter(&icon);
     loadTranslations(app);
     const bool dark = args.dark.value_or(Theme::systemPrefersDark(app));
 
