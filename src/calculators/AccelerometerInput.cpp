@@ -58,8 +58,8 @@ void bindFields(App& app) {
 }
 
 void capture(App& app, Calc target, const TiltCaptureSpec& c) {
-    if (c.trace)
-        app.log(c.trace);
+    if (c.tracesName)
+        app.log(c.handler());
     AccelerometerFields& f = fields(app);
     // A screen whose load actions are declared after the component was added may have dropped
     // its load action; binding here then gives the same outcome, failures included.
@@ -131,14 +131,14 @@ void addAngleCapture(ScreenDef& def, const CalculatorSpec& spec) {
     const Calc target = spec.id;
     std::vector<const char*> buttons;
     for (const TiltCaptureSpec& c : spec.tiltCaptures) {
-        def.handlers[c.handler] = [target, c](App& app) { capture(app, target, c); };
+        def.handlers[c.handler()] = [target, c](App& app) { capture(app, target, c); };
         if (!c.button)
             continue;
         for (const CaptureButton& b : kButtons) {
             if (std::string_view(b.field) != c.element())
                 continue;
             insertAfter(def, b.field,
-                        layout::button(b.name, calcText(b.caption), c.handler, Style::Secondary));
+                        layout::button(b.name, calcText(b.caption), c.handler(), Style::Secondary));
             buttons.push_back(b.name);
         }
     }

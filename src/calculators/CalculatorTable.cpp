@@ -87,6 +87,22 @@ OpenSpec helpOn(const std::string& topic, const std::string& screen) {
 
 } // namespace
 
+std::string tiltHandler(TiltAction action) {
+    switch (action) {
+    case TiltAction::FijarValor:
+        return "FijarValor";
+    case TiltAction::FijarValorB:
+        return "FijarValorB";
+    case TiltAction::FijarValorBeta:
+        return "FijarValorBeta";
+    case TiltAction::FijarValorAEB:
+        return "FijarValor_AEB";
+    case TiltAction::FijarValorBAEB:
+        return "FijarValorB_AEB";
+    }
+    return {};
+}
+
 std::string helpHandler(HelpTopic topic) {
     return "AbrirAyuda" + std::string(topicName(topic));
 }

@@ -122,12 +122,19 @@ struct PrintSpec {
 // The report screen of a report code, which its print action opens: "ImpresionADD".
 std::string reportScreenName(std::string_view reportCode);
 
+// The actions that fill an angle field from the device's tilt.
+enum class TiltAction { FijarValor, FijarValorB, FijarValorBeta, FijarValorAEB, FijarValorBAEB };
+// Its name: "FijarValorB_AEB".
+std::string tiltHandler(TiltAction action);
+
 // An angle field filled from the device's tilt.
 struct TiltCaptureSpec {
-    const char* handler;
-    Quantity quantity;           // the angle it fills
-    const char* trace = nullptr; // nullptr: no debug line
-    bool button = true;          // false: an action of the same effect without a button of its own
+    TiltAction action;
+    Quantity quantity;       // the angle it fills
+    bool tracesName = false; // the action's name is its debug line
+    bool button = true;      // false: an action of the same effect without a button of its own
+
+    std::string handler() const { return tiltHandler(action); }
 
     std::string element() const { return inputElement(quantity); }
     float CalculatorState::*field() const { return quantityField(quantity); }

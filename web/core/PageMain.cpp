@@ -57,7 +57,7 @@ bool readsTilt(const Element& e) {
         return false;
     for (const CalculatorSpec& spec : calculatorSpecs())
         for (const TiltCaptureSpec& t : spec.tiltCaptures)
-            if (e.action == t.handler)
+            if (e.action == t.handler())
                 return true;
     return false;
 }

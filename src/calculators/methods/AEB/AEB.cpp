@@ -89,9 +89,9 @@ CalculatorSpec methodAEB() {
         .stateFields = pairFields(),
         .resultValues = methodResults(kAEBCalculation),
         // FijarValorB does what FijarValorB_AEB does; the button carries the latter.
-        .tiltCaptures = {{"FijarValor_AEB", Q::Angulo},
-                         {"FijarValorB_AEB", Q::AnguloB},
-                         {"FijarValorB", Q::AnguloB, nullptr, false}},
+        .tiltCaptures = {{TiltAction::FijarValorAEB, Q::Angulo},
+                         {TiltAction::FijarValorBAEB, Q::AnguloB},
+                         {TiltAction::FijarValorB, Q::AnguloB, false, false}},
         .cliName = "AEB",
         .cliOrder = 5,
         .sheetCode = "AEB",
