@@ -177,7 +177,7 @@ void rectPath(Path& p, float x, float y, float w, float h, float r) {
 }
 
 // An elliptical arc from `from` as the SVG path's A command gives it, as cubic segments of at
-// most a quarter turn each (the centre form of the SVG specification's implementation notes).
+// most a quarter turn each (the arc converted to its centre form, as SVG renderers do).
 void arcTo(Path& p, Point from, double rx, double ry, double degrees, bool large, bool sweep,
            Point to) {
     if (from.x == to.x && from.y == to.y)
