@@ -163,7 +163,9 @@ bool logIsFoldedBack(sqlite3* db) {
     // The newest committed frame of each page, against that page of the database file.
     frames.resize(committed);
     for (std::size_t i = committed; i-- > 0;) {
-        const auto [number, at] = frames[i];
+        // Copies, not a structured binding: clang 14 cannot capture a binding in a lambda.
+        const auto number = frames[i].first;
+        const auto at = frames[i].second;
         const bool newer = std::any_of(frames.begin() + std::ptrdiff_t(i) + 1, frames.end(),
                                        [number](const auto& f) { return f.first == number; });
         if (newer || number == 0 || number > pages)
