@@ -41,7 +41,7 @@ run_one() {
 
 status=0
 pids=()
-targets=(NumberTextFuzz CatalogueSearchFuzz PreferenceStoreFuzz ScriptRunnerFuzz)
+targets=(NumberTextFuzz CatalogueSearchFuzz PreferenceStoreFuzz ScriptRunnerFuzz SvgDrawingFuzz)
 [ -x "$build/tests/fuzz/QtScriptFuzz" ] && targets+=(QtScriptFuzz)
 for target in "${targets[@]}"; do
   run_one "$target" &
