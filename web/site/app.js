@@ -333,6 +333,9 @@ function drawFrame(s) {
 
 async function start() {
   performance.mark("trinca-modulos");
+  // A saved screen index.html drew is left alone until its frame is out: what follows is the
+  // longest task of the start.
+  if (!testing && window.trincaDrawn) await window.trincaDrawn;
   const page = $("pagina");
   // What the renderer uses from the core, filled in once the core is there.
   const core = {};

@@ -3,7 +3,9 @@
 // reference it is measured against in the same run:
 // - first screen drawn, from navigation, with the site cached, against a static page with one
 //   button, the two loaded in turns; also from about:blank, where the page starts cold; beside
-//   it when the core has taken over and the page takes touches;
+//   it when the core has taken over and the page takes touches. Each page marks its first
+//   screen two animation frames after it put the screen in the document, when the frame that
+//   draws it has gone out; the count of loads whose screen was there at the mark is printed;
 // - a calculate press until its result is laid out, against half a frame (8 ms);
 // - the report's PNG at 4×, drawn and encoded in a worker, against the browser's own
 //   canvas.toBlob of the same picture;
@@ -46,6 +48,15 @@ try {
   const page = await phonePage(browser);
   const cdp = await page.createCDPSession();
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  // The first screen counts only when it is there as the mark is made: a screen's elements (or
+  // the static page's button), not the empty page or "Cargando Trinca…".
+  await page.evaluateOnNewDocument(() => {
+    const mark = performance.mark.bind(performance);
+    performance.mark = (name, options) => {
+      if (name === "trinca-primera-pantalla") window.trincaDrawnAtMark = !!document.querySelector("#pagina [data-element], body > button");
+      return mark(name, options);
+    };
+  });
 
   // Time from navigation to the first screen drawn, with the site cached, the two pages taking
   // turns so that a slower moment of the machine falls on both. Twice: navigating from the other
@@ -54,12 +65,14 @@ try {
   const appUrl = `http://127.0.0.1:${server.address().port}/`;
   const plainUrl = `http://127.0.0.1:${staticServer.address().port}/`;
   let ready = [];
+  let drawn = 0;
   const load = async (url, fromBlank) => {
     if (fromBlank) await page.goto("about:blank");
     await page.goto(url);
     const at = await page
       .waitForFunction(() => performance.getEntriesByName("trinca-primera-pantalla")[0]?.startTime, { timeout: 60000 })
       .then((h) => h.jsonValue());
+    if (await page.evaluate(() => window.trincaDrawnAtMark)) drawn += 1;
     // When the core has taken over the screen and takes touches (the first screen may be the
     // one saved at an earlier open, drawn before the core is there).
     if (url === appUrl)
@@ -90,12 +103,13 @@ try {
     const app = [];
     const plain = [];
     ready = [];
+    drawn = 0;
     for (let i = 0; i < runs; ++i) {
       app.push(await load(appUrl, fromBlank));
       plain.push(await load(plainUrl, fromBlank));
     }
     console.log(
-      `primera pantalla, ${label}, ${runs} cargas alternadas, mediana [mín – máx]: Trinca ${stats(app)}; página estática con un botón ${stats(plain)}; cociente ${(median(app) / median(plain)).toFixed(2)}${fromBlank ? " (objetivo ≤ 2,5)" : " (objetivo ≤ 3)"}; Trinca lista para tocar ${stats(ready)}`,
+      `primera pantalla, ${label}, ${runs} cargas alternadas, mediana [mín – máx]: Trinca ${stats(app)}; página estática con un botón ${stats(plain)}; cociente ${(median(app) / median(plain)).toFixed(2)}${fromBlank ? " (objetivo ≤ 2,5)" : " (objetivo ≤ 3)"}; Trinca lista para tocar ${stats(ready)}; primera pantalla dibujada al marcarla en ${drawn} de ${2 * runs} cargas`,
     );
   }
 
