@@ -201,6 +201,9 @@ int queryText(sqlite3* db, const char* sql, std::string& out) {
 
 const char* vfsName() {
     static const char* const name = [] {
+        // Before SQLite sets itself up (a no-op after): each page's memory is taken as the page
+        // is read, not twenty pages' worth per connection laid out at once.
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
         systemVfs = sqlite3_vfs_find(nullptr);
         lastingLogVfs = *systemVfs;
         lastingLogVfs.zName = "trinca";
