@@ -22,6 +22,8 @@ RuntimeOptions coreOptions(const QtRuntimeOptions& o) {
     RuntimeOptions core;
     core.dataFolder = o.dataFolder;
     core.documentsFolder = o.documentsFolder;
+    // The window's own images folder, found already: the core need not walk its path again.
+    core.picturesFolder = ResourcePaths::imagesDir().toStdString();
     core.buildKind = o.buildKind;
     core.verbose = o.verbose;
     return core;

@@ -15,12 +15,16 @@ QString locate(const char* sub) {
 }
 } // namespace
 
+// The program does not move while it runs: each folder's path is walked once, not by every
+// part of the window that asks.
 QString ResourcePaths::imagesDir() {
-    return locate("imagenes");
+    static const QString dir = locate("imagenes");
+    return dir;
 }
 
 QString ResourcePaths::documentsDir() {
-    return locate("documentos");
+    static const QString dir = locate("documentos");
+    return dir;
 }
 
 QString ResourcePaths::imageFile(const QString& imagesDir, const QString& resource) {
