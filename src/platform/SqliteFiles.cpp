@@ -321,7 +321,8 @@ int useLastingLog(sqlite3* db, const std::filesystem::path& file, bool logExiste
     int persist = 1;
     sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
     // SQLite folds the log back itself only past 4096 pages, which no run reaches in practice.
-    sqlite3_exec(db, "PRAGMA wal_autocheckpoint=4096", nullptr, nullptr, nullptr);
+    // The call the pragma makes, without a statement to parse at every opening.
+    sqlite3_wal_autocheckpoint(db, 4096);
 
     bool fresh = !logExisted;
     std::error_code ec;
