@@ -14,11 +14,12 @@ const ScreenCatalog& applicationCatalog() {
         ScreenCatalog c;
         addShellScreens(c);
         addMethodMenuScreens(c);
-        addCalculatorScreens(c);
         addEquipmentScreen(c);
-        addReportScreens(c);
-        addDocumentScreens(c);
-        addHelpScreens(c);
+        // Named after the methods: the first screen needs none of them.
+        c.addLater(addCalculatorScreens);
+        c.addLater(addReportScreens);
+        c.addLater(addDocumentScreens);
+        c.addLater(addHelpScreens);
         return c;
     }();
     return catalog;

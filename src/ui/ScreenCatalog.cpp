@@ -20,8 +20,25 @@ void ScreenCatalog::add(ScreenDef def) {
     insert(std::move(name)).def = std::move(def);
 }
 
+void ScreenCatalog::addLater(std::function<void(ScreenCatalog&)> registration) {
+    later_.push_back(std::move(registration));
+}
+
+bool ScreenCatalog::registerLater() const {
+    if (later_.empty())
+        return false;
+    // What a registration touches is the catalogue's mutable state only.
+    auto& self = const_cast<ScreenCatalog&>(*this);
+    for (auto registrations = std::move(later_); auto& registration : registrations)
+        registration(self);
+    later_.clear();
+    return true;
+}
+
 const ScreenDef* ScreenCatalog::find(const std::string& name) const {
     auto it = screens_.find(name);
+    if (it == screens_.end() && registerLater())
+        it = screens_.find(name);
     if (it == screens_.end())
         return nullptr;
     Entry& entry = it->second;
@@ -36,6 +53,7 @@ const ScreenDef* ScreenCatalog::find(const std::string& name) const {
 }
 
 std::vector<std::string> ScreenCatalog::names() const {
+    registerLater();
     std::vector<std::string> out;
     out.reserve(screens_.size());
     for (const auto& [name, entry] : screens_)

@@ -23,6 +23,10 @@ class ScreenCatalog {
     void add(std::string name, Builder build);
     // Registers a screen already built, under its own name.
     void add(ScreenDef def);
+    // Registers screens whose names come from a table that is itself costly to build (the
+    // methods'): `registration` adds them when a name not registered yet is first looked up,
+    // or when the names are listed, and not at start.
+    void addLater(std::function<void(ScreenCatalog&)> registration);
 
     // Null for a name never registered. A built screen whose name is not the one it was
     // registered under is a programming error and throws.
@@ -36,8 +40,11 @@ class ScreenCatalog {
         std::optional<ScreenDef> def;
     };
     Entry& insert(std::string name);
+    // Runs the registrations left for later; false when there were none.
+    bool registerLater() const;
 
     mutable std::map<std::string, Entry> screens_;
+    mutable std::vector<std::function<void(ScreenCatalog&)>> later_;
 };
 
 } // namespace trinca
