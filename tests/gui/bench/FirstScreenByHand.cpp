@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -29,7 +30,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Theme::apply(app);
     QWidget window;
-    window.resize(Theme::kPhoneWidth, Theme::kPhoneHeight);
+    // The phone shape, bounded by the desktop's room as the application's is on a display;
+    // offscreen the benchmark runs the application's script, which takes the whole shape.
+    QSize size(Theme::kPhoneWidth, Theme::kPhoneHeight);
+    if (QScreen* screen = QApplication::primaryScreen();
+        screen && QGuiApplication::platformName() != "offscreen")
+        size = size.boundedTo(screen->availableSize() - QSize(0, 48));
+    window.resize(size);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -39,8 +46,10 @@ int main(int argc, char** argv) {
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setMinimumHeight(56);
     auto* barLayout = new QHBoxLayout(bar);
-    barLayout->addWidget(new QLabel(QString::fromStdString(shellText(ShellText::BienvenidaTitulo))),
-                         1);
+    barLayout->setContentsMargins(4, 4, Theme::kMargin, 4);
+    auto* title = new QLabel(QString::fromStdString(shellText(ShellText::BienvenidaTitulo)));
+    title->setContentsMargins(Theme::kMargin - 4, 0, 0, 0);
+    barLayout->addWidget(title, 1);
     layout->addWidget(bar);
 
     auto* scroll = new QScrollArea;
@@ -60,6 +69,8 @@ int main(int argc, char** argv) {
     pageLayout->addWidget(new QPushButton(QString::fromStdString(shellText(ShellText::Continuar))));
     auto* exit = new QPushButton(QString::fromStdString(shellText(ShellText::Salir)));
     exit->setProperty("estilo", Theme::styleClass(Style::Link));
+    // A link is underlined, as the application draws it.
+    exit->setStyleSheet("text-decoration: underline;");
     pageLayout->addWidget(exit);
     pageLayout->addStretch(1);
     scroll->setWidget(page);
