@@ -222,6 +222,36 @@ TEST(Catalog, BuildsAScreenOnceWhenFirstLookedUp) {
     EXPECT_EQ(catalog.find("A"), a);
 }
 
+TEST(Catalog, RunsARegistrationLeftForLaterOnlyWhenANameNeedsIt) {
+    auto screen = [](std::string name) {
+        return [name] {
+            ScreenDef def;
+            def.name = name;
+            return def;
+        };
+    };
+    int registrations = 0;
+    ScreenCatalog catalog;
+    catalog.add("A", screen("A"));
+    catalog.addLater([&](ScreenCatalog& c) {
+        ++registrations;
+        c.add("B", screen("B"));
+    });
+    ASSERT_NE(catalog.find("A"), nullptr);
+    EXPECT_EQ(registrations, 0);
+    ASSERT_NE(catalog.find("B"), nullptr);
+    EXPECT_EQ(catalog.find("NoHay"), nullptr);
+    EXPECT_EQ(registrations, 1);
+
+    ScreenCatalog listed;
+    listed.addLater([&](ScreenCatalog& c) {
+        ++registrations;
+        c.add("C", screen("C"));
+    });
+    EXPECT_EQ(listed.names(), std::vector<std::string>{"C"});
+    EXPECT_EQ(registrations, 2);
+}
+
 TEST(Catalog, EveryScreenNameLoadsWithItsElements) {
     std::set<std::string> expected = {
         "InicioVacio",         "StartNueva",     "MenuPrincipal",    "Start",
