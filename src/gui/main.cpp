@@ -20,6 +20,7 @@
 #include <QTranslator>
 #include <charconv>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -121,7 +122,6 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 // Only qtbase_es: it holds every text of Qt the window shows, and qt_es is a list of catalogues
 // that would read qtbase_es a second time.
 void loadTranslations(QApplication& app) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     auto* t = new QTranslator(&app);
     if (t->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(t);
@@ -129,23 +129,26 @@ void loadTranslations(QApplication& app) {
         delete t;
 }
 
-// The window's icon is looked up in the icon theme, and drawn for the window manager, once the
-// first frame is out: before it, it only delays what the user waits for.
-class IconAfterFirstFrame : public QObject {
+// What the first frame does not need waits until it is out, so that it does not delay what the
+// user waits for: Qt's own texts in Spanish, which only its dialogs and menus show, and the
+// window's icon, looked up in the icon theme and drawn for the window manager.
+class AfterFirstFrame : public QObject {
   public:
+    explicit AfterFirstFrame(std::function<void()> work) : work_(std::move(work)) {}
+
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QTimer::singleShot(0, this, [this] {
+        if (event->type() == QEvent::Paint && work_) {
+            QTimer::singleShot(0, this, [this, work = std::move(work_)] {
                 qApp->removeEventFilter(this);
-                QApplication::setWindowIcon(QIcon::fromTheme(TRINCA_APP_ID));
+                work();
             });
+            work_ = nullptr;
         }
         return false;
     }
 
   private:
-    bool done_ = false;
+    std::function<void()> work_;
 };
 
 int runScriptFile(MainWindow& window, QtRuntime& runtime, const std::string& file) {
@@ -193,11 +196,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Trinca");
     // The desktop entry and the icon an installed application has, named alike.
     QApplication::setDesktopFileName(TRINCA_APP_ID);
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     // Without a display there is no window manager to show the icon to.
-    IconAfterFirstFrame icon;
-    if (QGuiApplication::platformName() != "offscreen")
-        app.installEventFilter(&icon);
-    loadTranslations(app);
+    const bool onDisplay = QGuiApplication::platformName() != "offscreen";
+    AfterFirstFrame afterFirstFrame([&app, onDisplay] {
+        loadTranslations(app);
+        if (onDisplay)
+            QApplication::setWindowIcon(QIcon::fromTheme(TRINCA_APP_ID));
+    });
+    app.installEventFilter(&afterFirstFrame);
     const bool dark = args.dark.value_or(Theme::systemPrefersDark(app));
 
     const RuntimeOptions& o = args.runtime;
