@@ -146,6 +146,9 @@ double XServer::firstImage(const std::vector<std::string>& argv) {
         int status = 0;
         if (::waitpid(pid, &status, WNOHANG) == pid)
             return -1; // ended without an image
+        // A look every half millisecond: looking without a pause kept the server busy
+        // answering it, on the same two cores as the program it was waiting for.
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
