@@ -5,7 +5,8 @@
 //   Qt:   the window drawn whole into one QImage, then QImage::save through QSaveFile.
 // Warm runs share one process, after one run of each side; cold runs are each the first capture
 // of a fresh process. Runs alternate between the sides.
-// Run: trinca_capture_benchmark [capture|startup] [RUNS] (both, 11 runs, when not given).
+// Run: trinca_capture_benchmark [capture|startup] [RUNS] (both when not given; 11 runs of the
+// capture, 31 of the start-up).
 #include "BenchStats.h"
 #include "gui/CaptureWriter.h"
 #include "gui/Theme.h"
@@ -207,12 +208,15 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--frio-nuestro" || mode == "--frio-qt")
         return coldChild(argc, argv, mode == "--frio-nuestro");
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 11;
+    const int given = argc > 2 ? std::max(1, std::atoi(argv[2])) : 0;
+    const int runs = given ? given : 11;
+    // A start-up is a few tens of milliseconds on a machine that also does other work: the
+    // median of 31 moves much less from one run of the benchmark to the next.
     if (mode == "startup")
-        return benchStartup(argv[0], runs);
+        return benchStartup(argv[0], given ? given : 31);
     if (mode == "capture")
         return benchCapture(argc, argv, runs);
-    if (int rc = benchStartup(argv[0], runs))
+    if (int rc = benchStartup(argv[0], given ? given : 31))
         return rc;
     return benchCapture(argc, argv, runs);
 }
