@@ -105,27 +105,41 @@ int WrapButton::textWidth(int width) const {
     return std::max(1, w);
 }
 
-const QStaticText& WrapButton::laidOut(Block& block, const QString& text, const QFont& font,
-                                       int width) const {
+// The lines as static text would lay them out; drawn on the path every label takes, which is
+// warm by the first frame, where static text's own recording would be run for two buttons only.
+const WrapButton::Block& WrapButton::laidOut(Block& block, const QString& text, const QFont& font,
+                                             int width) const {
     if (block.width != width) {
-        block.text.setText(text);
-        block.text.setTextFormat(Qt::PlainText);
         QTextOption option(alignment_ & Qt::AlignHorizontal_Mask);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        block.text.setTextOption(option);
-        block.text.setTextWidth(width);
-        block.text.prepare(QTransform(), font);
+        block.layout.setText(text);
+        block.layout.setFont(font);
+        block.layout.setTextOption(option);
+        block.layout.setCacheEnabled(true);
+        qreal height = 0;
+        block.layout.beginLayout();
+        for (QTextLine line = block.layout.createLine(); line.isValid();
+             line = block.layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+            if (line.leading() < 0)
+                height += qCeil(line.leading());
+        }
+        block.layout.endLayout();
+        block.size = block.layout.boundingRect().size();
         block.width = width;
     }
-    return block.text;
+    return block;
 }
 
 int WrapButton::textHeight(int width) const {
     int h = 0;
     if (!text_.isEmpty())
-        h = qCeil(laidOut(main_, text_, mainFont(), width).size().height());
+        h = qCeil(laidOut(main_, text_, mainFont(), width).size.height());
     if (!detail_.isEmpty())
-        h += kLineGap + qCeil(laidOut(small_, detail_, detailFont(), width).size().height());
+        h += kLineGap + qCeil(laidOut(small_, detail_, detailFont(), width).size.height());
     return picture_ ? std::max(h, kPicture) : h;
 }
 
@@ -161,12 +175,12 @@ void WrapButton::paintEvent(QPaintEvent* event) {
         area.setLeft(icon.right() + 1 + kGap);
     }
     const int w = std::max(1, area.width());
-    const QStaticText& main = laidOut(main_, text_, mainFont(), w);
-    int h = text_.isEmpty() ? 0 : qCeil(main.size().height());
-    const QStaticText* small = nullptr;
+    const Block& main = laidOut(main_, text_, mainFont(), w);
+    int h = text_.isEmpty() ? 0 : qCeil(main.size.height());
+    const Block* small = nullptr;
     if (!detail_.isEmpty()) {
         small = &laidOut(small_, detail_, detailFont(), w);
-        h += kLineGap + qCeil(small->size().height());
+        h += kLineGap + qCeil(small->size.height());
     }
     int y = area.top() + std::max(0, (area.height() - h) / 2);
     const QColor ink =
@@ -174,20 +188,20 @@ void WrapButton::paintEvent(QPaintEvent* event) {
     if (!text_.isEmpty()) {
         p.setFont(mainFont());
         p.setPen(ink);
-        // Static text draws an aligned line's underline from the wrong end: links are short.
+        // A laid-out line draws an aligned line's underline from the wrong end: links are short.
         if (underlined_)
-            p.drawText(QRectF(area.left(), y, w, main.size().height() + 1),
+            p.drawText(QRectF(area.left(), y, w, main.size.height() + 1),
                        int(alignment_ & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap, text_);
         else
-            p.drawStaticText(area.left(), y, main);
-        y += qCeil(main.size().height()) + kLineGap;
+            main.layout.draw(&p, QPointF(area.left(), y));
+        y += qCeil(main.size.height()) + kLineGap;
     }
     if (small) {
         QColor soft = ink;
         soft.setAlphaF(0.75);
         p.setFont(detailFont());
         p.setPen(soft);
-        p.drawStaticText(area.left(), y, *small);
+        small->layout.draw(&p, QPointF(area.left(), y));
     }
 }
 

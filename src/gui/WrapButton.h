@@ -3,7 +3,7 @@
 #include "gui/VectorPicture.h"
 
 #include <QPushButton>
-#include <QStaticText>
+#include <QTextLayout>
 #include <array>
 #include <memory>
 #include <utility>
@@ -41,15 +41,15 @@ class WrapButton : public QPushButton {
 
   private:
     struct Block {
-        QStaticText text;
+        QTextLayout layout;
+        QSizeF size;
         int width = -1;
     };
     QFont mainFont() const;
     QFont detailFont() const;
     int textWidth(int width) const;
-    // Lays the text out for the width, once.
-    const QStaticText& laidOut(Block& block, const QString& text, const QFont& font,
-                               int width) const;
+    // Lays the text out for the width, once, in lines of `width` pixels.
+    const Block& laidOut(Block& block, const QString& text, const QFont& font, int width) const;
     int textHeight(int textWidth) const;
     void changed();
 
