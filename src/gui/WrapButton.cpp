@@ -188,7 +188,8 @@ void WrapButton::paintEvent(QPaintEvent* event) {
     if (!text_.isEmpty()) {
         p.setFont(mainFont());
         p.setPen(ink);
-        // A laid-out line draws an aligned line's underline from the wrong end: links are short.
+        // Drawn as text in a rectangle, which underlines an aligned line under its letters;
+        // links are short.
         if (underlined_)
             p.drawText(QRectF(area.left(), y, w, main.size.height() + 1),
                        int(alignment_ & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap, text_);

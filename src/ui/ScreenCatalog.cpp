@@ -1,6 +1,7 @@
 #include "ui/ScreenCatalog.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace trinca {
 
@@ -29,9 +30,8 @@ bool ScreenCatalog::registerLater() const {
         return false;
     // What a registration touches is the catalogue's mutable state only.
     auto& self = const_cast<ScreenCatalog&>(*this);
-    for (auto registrations = std::move(later_); auto& registration : registrations)
+    for (auto& registration : std::exchange(later_, {}))
         registration(self);
-    later_.clear();
     return true;
 }
 
