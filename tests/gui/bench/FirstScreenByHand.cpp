@@ -70,7 +70,9 @@ int main(int argc, char** argv) {
     auto* exit = new QPushButton(QString::fromStdString(shellText(ShellText::Salir)));
     exit->setProperty("estilo", Theme::styleClass(Style::Link));
     // A link is underlined, as the application draws it.
-    exit->setStyleSheet("text-decoration: underline;");
+    QFont underlined = exit->font();
+    underlined.setUnderline(true);
+    exit->setFont(underlined);
     pageLayout->addWidget(exit);
     pageLayout->addStretch(1);
     scroll->setWidget(page);
