@@ -209,14 +209,15 @@ int main(int argc, char** argv) {
     if (mode == "--frio-nuestro" || mode == "--frio-qt")
         return coldChild(argc, argv, mode == "--frio-nuestro");
     const int given = argc > 2 ? std::max(1, std::atoi(argv[2])) : 0;
-    const int runs = given ? given : 11;
+    const int captureRuns = given ? given : 11;
     // A start-up is a few tens of milliseconds on a machine that also does other work: the
     // median of 31 moves much less from one run of the benchmark to the next.
+    const int startupRuns = given ? given : 31;
     if (mode == "startup")
-        return benchStartup(argv[0], given ? given : 31);
+        return benchStartup(argv[0], startupRuns);
     if (mode == "capture")
-        return benchCapture(argc, argv, runs);
-    if (int rc = benchStartup(argv[0], given ? given : 31))
+        return benchCapture(argc, argv, captureRuns);
+    if (int rc = benchStartup(argv[0], startupRuns))
         return rc;
-    return benchCapture(argc, argv, runs);
+    return benchCapture(argc, argv, captureRuns);
 }
